@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CString.h"
+#include "formkit_global.h"
+
+#include <QString>
+#include <set>
+#include <string>
+
+// Flags of convertToXMLString: either bit turns escaping on.
+constexpr int XMLESCAPE_ON = 4;
+constexpr int XMLESCAPE_ON_ALT = 8;
+
+// Flag of loadFileToString: decode the file as UTF-8 instead of the local code page.
+constexpr int LOADFILE_UTF8 = 0x40;
+
+// Thrown by the application core where an operation gives up; it carries an error code only.
+class FORMKIT_EXPORT CBaseException
+{
+public:
+    explicit CBaseException(int errorCode);
+    int getErrorCode() const;
+    CString getErrorMessage() const;
+
+private:
+    int m_errorCode;
+};
+
+// Text helpers
+FORMKIT_EXPORT int stricmp(char const *a, char const *b);
+FORMKIT_EXPORT CString getLeadingString(CString const &text, int count);
+FORMKIT_EXPORT void trimSpaces(std::string &text);
+FORMKIT_EXPORT void removeContinuousSpace(CString &text);
+FORMKIT_EXPORT bool stringEndwith(CString const &text, char const *tail, bool caseSensitive);
+FORMKIT_EXPORT void removeBeforeKeywordFromKeyChar(CString &text, char const *keyword, char keyChar);
+FORMKIT_EXPORT int makeValidFilename(CString &text);
+FORMKIT_EXPORT void formatStringToMaxCharsPerLine(CString const &text, int maxChars, CString &out);
+FORMKIT_EXPORT CString convertToXMLString(CString const &text, int maxChars, int flags);
+FORMKIT_EXPORT CString convertToXMLString(CString const &text);
+
+// Number text
+FORMKIT_EXPORT bool isNumericStr(CString const &text, bool digitsOnly);
+FORMKIT_EXPORT double myStringToDouble(std::string const &text);
+FORMKIT_EXPORT void myDoubleToString(double value, int decimals, CString &out);
+FORMKIT_EXPORT int myStringTimeHourValidate(CString &text);
+FORMKIT_EXPORT int myStringTimeMinsValidate(CString &text);
+FORMKIT_EXPORT double GetOneIfZero(double value);
+
+// Files and folders
+FORMKIT_EXPORT int loadFileToString(CString const &path, std::string &out, int flags);
+FORMKIT_EXPORT void loadFileToQString(char const *path, QString &out, int unused = 0);
+FORMKIT_EXPORT void ReadNumberFromLineBeginIntoAList(CString &path, std::set<std::string> &numbers);
+FORMKIT_EXPORT void ReadNumberFromLineEndIntoAList(CString &path, std::set<std::string> &numbers);
+FORMKIT_EXPORT bool makeFolderExists(CString const &path);
+// Keeps the Windows file name of a plug-in ("<base>.dll") for display; the loader uses the platform's suffix.
+FORMKIT_EXPORT void getOSLibFilename(QString const &unused, QString &baseName);
+FORMKIT_EXPORT CString getQTBuildFolderNameVerStr();
