@@ -1,0 +1,97 @@
+#include "NetfileLineMap.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+bool isStoiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Reads the leading integer of the key as std::stoi does; false when there
+// is none or it lies outside the int range (where std::stoi would throw).
+bool readLeadingInt(std::string const &key, long long &value)
+{
+    std::size_t pos = 0;
+    while (pos < key.size() && isStoiSpace(key[pos]))
+        ++pos;
+    bool negative = false;
+    if (pos < key.size() && (key[pos] == '+' || key[pos] == '-')) {
+        negative = key[pos] == '-';
+        ++pos;
+    }
+    std::size_t const firstDigit = pos;
+    long long magnitude = 0;
+    for (; pos < key.size() && key[pos] >= '0' && key[pos] <= '9'; ++pos) {
+        magnitude = magnitude * 10 + (key[pos] - '0');
+        if (magnitude > static_cast<long long>(INT_MAX) + 1)
+            return false;
+    }
+    if (pos == firstDigit)
+        return false;
+    value = negative ? -magnitude : magnitude;
+    return value >= INT_MIN && value <= INT_MAX;
+}
+
+// Amounts at or below this in absolute value never give a netfile line.
+constexpr double zeroAmountLimit = 0.009;
+
+} // namespace
+
+bool fPredicateStrNum::operator()(std::string const &left, std::string const &right) const
+{
+    long long leftValue = 0;
+    long long rightValue = 0;
+    bool const leftNumeric = readLeadingInt(left, leftValue);
+    bool const rightNumeric = readLeadingInt(right, rightValue);
+    if (leftNumeric && rightNumeric)
+        return leftValue < rightValue;
+    if (leftNumeric != rightNumeric)
+        return leftNumeric;
+    return left < right;
+}
+
+std::string netfileLineKey(int lineCode)
+{
+    return QStringLiteral("%1").arg(lineCode, 2, 10, QLatin1Char('0')).toUtf8().toStdString();
+}
+
+bool netfileWholeDollarText(double amount, CString &text)
+{
+    if (!(std::fabs(amount) > zeroAmountLimit))
+        return false;
+    double const shifted = amount < 0 ? amount - 0.5 : amount + 0.5;
+    // Beyond the 64-bit range (or infinite) there is no whole number to write.
+    if (!(std::fabs(shifted) < 9.2e18))
+        return false;
+    long long const rounded = static_cast<long long>(shifted);
+    if (rounded == 0)
+        return false;
+    text = QString::number(rounded);
+    return true;
+}
+
+bool netfileTwoDecimalText(double amount, CString &text)
+{
+    if (!(std::fabs(amount) > zeroAmountLimit) || !std::isfinite(amount))
+        return false;
+    double const shifted = amount < 0 ? amount - 0.000001 : amount + 0.000001;
+    text = QString::number(shifted, 'f', 2);
+    return true;
+}
+
+void setNetfileWholeDollarLine(NetfileLineMap &lines, int lineCode, double amount)
+{
+    CString text;
+    if (netfileWholeDollarText(amount, text))
+        lines[netfileLineKey(lineCode)] = text;
+}
+
+void setNetfileTwoDecimalLine(NetfileLineMap &lines, int lineCode, double amount)
+{
+    CString text;
+    if (netfileTwoDecimalText(amount, text))
+        lines[netfileLineKey(lineCode)] = text;
+}

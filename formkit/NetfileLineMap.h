@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CString.h"
+#include "formkit_global.h"
+
+#include <map>
+#include <string>
+
+// Orders netfile line codes by their integer value, read the way std::stoi
+// reads it (leading white space, one sign, digits up to the first other
+// character), so 09 < 10 < 99 < 101 and 1, 01 and 001 name one line.
+// It never throws: a key that holds no number within the int range orders
+// after every numeric key, and such keys order among themselves by text.
+struct FORMKIT_EXPORT fPredicateStrNum
+{
+    bool operator()(std::string const &left, std::string const &right) const;
+};
+
+// The filing lines of one request: line code as text -> value text.
+typedef std::map<std::string, CString, fPredicateStrNum> NetfileLineMap;
+
+// The record that a filing request hands to every form's WriteNetfile.
+// Forms only add to `lines`; the other members belong to whoever builds it.
+struct NetfileGenObjParamStruct
+{
+    unsigned char mode = 0;  // purpose of the request, 1 for the T3 Internet filing
+    int reserved = 0;        // set to 0 by the builder; read by no form
+    NetfileLineMap lines;
+    std::map<std::string, CString> plainValues; // further values in plain text order
+};
+
+// The key of a line code: its decimal digits, padded with 0 to two characters
+// (1 -> "01", 471 -> "471").
+FORMKIT_EXPORT std::string netfileLineKey(int lineCode);
+
+// Whole dollars: the amount rounded half away from zero. Returns false, and
+// leaves the text alone, when no line is due: the amount is 0.009 or less
+// in absolute value, or rounds to 0, or is not a finite amount.
+FORMKIT_EXPORT bool netfileWholeDollarText(double amount, CString &text);
+
+// Two decimals: the amount moved 0.000001 away from zero, so that a half
+// cent held slightly below its decimal value still rounds away from zero
+// (1.005 -> "1.01"). Returns false when no line is due: the amount is 0.009
+// or less in absolute value, or is not a finite amount.
+FORMKIT_EXPORT bool netfileTwoDecimalText(double amount, CString &text);
+
+// Insert or replace the line of the code when the amount gives one.
+FORMKIT_EXPORT void setNetfileWholeDollarLine(NetfileLineMap &lines, int lineCode, double amount);
+FORMKIT_EXPORT void setNetfileTwoDecimalLine(NetfileLineMap &lines, int lineCode, double amount);
