@@ -1,5 +1,7 @@
 #include "NetfileLineMap.h"
 
+#include "DateUtils.h"
+
 #include <climits>
 #include <cmath>
 
@@ -94,4 +96,16 @@ void setNetfileTwoDecimalLine(NetfileLineMap &lines, int lineCode, double amount
     CString text;
     if (netfileTwoDecimalText(amount, text))
         lines[netfileLineKey(lineCode)] = text;
+}
+
+CString netfileDateText(QDate const &date)
+{
+    CString text;
+    FormatQDate(text, date, DATEFMT_YYYYMMDD);
+    return text;
+}
+
+void setNetfileDateLine(NetfileLineMap &lines, int lineCode, QDate const &date)
+{
+    lines[netfileLineKey(lineCode)] = netfileDateText(date);
 }

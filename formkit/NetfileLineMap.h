@@ -3,6 +3,7 @@
 #include "CString.h"
 #include "formkit_global.h"
 
+#include <QDate>
 #include <map>
 #include <string>
 
@@ -44,6 +45,12 @@ FORMKIT_EXPORT bool netfileWholeDollarText(double amount, CString &text);
 // or less in absolute value, or is not a finite amount.
 FORMKIT_EXPORT bool netfileTwoDecimalText(double amount, CString &text);
 
+// A date line: "yyyyMMdd", or "00000000" for a null or invalid date.
+FORMKIT_EXPORT CString netfileDateText(QDate const &date);
+
 // Insert or replace the line of the code when the amount gives one.
 FORMKIT_EXPORT void setNetfileWholeDollarLine(NetfileLineMap &lines, int lineCode, double amount);
 FORMKIT_EXPORT void setNetfileTwoDecimalLine(NetfileLineMap &lines, int lineCode, double amount);
+// Always writes the line; a form that files a date only when it is valid
+// tests the date first.
+FORMKIT_EXPORT void setNetfileDateLine(NetfileLineMap &lines, int lineCode, QDate const &date);

@@ -108,6 +108,17 @@ private slots:
             QCOMPARE(lines.at("94").m_str, text);
     }
 
+    void dateLines()
+    {
+        NetfileLineMap lines;
+        setNetfileDateLine(lines, 1, QDate(2025, 3, 5));
+        setNetfileDateLine(lines, 2, QDate());
+        setNetfileDateLine(lines, 3, QDate(2025, 2, 30));
+        QCOMPARE(lines.at("01").m_str, QStringLiteral("20250305"));
+        QCOMPARE(lines.at("02").m_str, QStringLiteral("00000000"));
+        QCOMPARE(lines.at("03").m_str, QStringLiteral("00000000"));
+    }
+
     void lineKeys()
     {
         QCOMPARE(netfileLineKey(1), std::string("01"));
