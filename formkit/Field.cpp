@@ -1,0 +1,73 @@
+#include "Field.h"
+
+CField::CField(int lineCode, bool negativeAllowed, unsigned int firstVersion,
+               unsigned int lastVersion, ENUMTYPE_FIELD_ATTR attribute, int extra)
+    : m_negativeAllowed(negativeAllowed)
+    , m_lineCode(lineCode)
+    , m_firstVersion(firstVersion)
+    , m_lastVersion(lastVersion)
+    , m_attribute(attribute)
+    , m_extra(extra)
+{
+}
+
+CField::~CField() = default;
+
+void CField::Serialize(unsigned int /*version*/, MyDataStream & /*ar*/)
+{
+}
+
+int CField::ValidateAndCorrect()
+{
+    return 0;
+}
+
+bool CField::canFieldSavedInXML() const
+{
+    return m_name.find("notused") == std::string::npos;
+}
+
+int CField::toString(CString & /*text*/)
+{
+    return 0;
+}
+
+QString CField::nameText() const
+{
+    return QString::fromLatin1(m_name.data(), static_cast<int>(m_name.size()));
+}
+
+QString CField::valueText()
+{
+    CString value;
+    toString(value);
+    return value.m_str;
+}
+
+int CField::writeToString(CString &text)
+{
+    if (!canFieldSavedInXML())
+        return -1;
+    text.m_str = QStringLiteral("<f n=\"%1\">%2</f>")
+                     .arg(nameText(), valueText());
+    return 0;
+}
+
+int CField::writeToXmlForPdf(CString &text)
+{
+    if (!canFieldSavedInXML())
+        return -1;
+    text.m_str = QStringLiteral("<f><c>%1</c><v>%2</v></f>")
+                     .arg(nameText(), valueText());
+    return 0;
+}
+
+bool CField::IsInArchiveWindow(unsigned int version) const
+{
+    return m_firstVersion <= version && version <= m_lastVersion;
+}
+
+bool CField::KeepsBlanks() const
+{
+    return (static_cast<int>(m_attribute) & FIELD_ATTR_KEEP_BLANKS) != 0;
+}

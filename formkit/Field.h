@@ -1,0 +1,85 @@
+#pragma once
+
+#include "CString.h"
+#include "formkit_global.h"
+
+#include <string>
+
+class MyDataStream;
+
+// Type code of a field kind, returned by CField::getFieldType. Code that walks a field list
+// dispatches on it and then casts to the kind.
+enum ENUMTYPE_FIELD {
+    FIELD_TYPE_INT = 0,      // CIntField
+    FIELD_TYPE_BOOL = 1,     // CBoolField, CBoolFieldNotused
+    FIELD_TYPE_STRING = 2,   // CStringField
+    FIELD_TYPE_FLOAT = 3,    // CFloatField, CPercentField
+    FIELD_TYPE_DATE = 4,     // CDateField
+    FIELD_TYPE_DATETIME = 5, // CDateTimeField
+};
+
+// How a field is carried into the next tax year, plus the bit that keeps blanks in text.
+// The roll-forward rules are compared for equality; the bit is tested on its own.
+enum ENUMTYPE_FIELD_ATTR {
+    FIELD_ATTR_NONE = 0,           // amounts are cleared, every other value stays
+    FIELD_ATTR_KEEP_AMOUNT = 1,    // keep the amount
+    FIELD_ATTR_INCREMENT_INT = 2,  // add 1 to the integer
+    FIELD_ATTR_DATE_NEXT_YEAR = 3, // move the date one year later
+    FIELD_ATTR_NULL_DATE = 4,      // make the date null
+    FIELD_ATTR_EMPTY_TEXT = 5,     // empty the text
+    FIELD_ATTR_KEEP_BLANKS = 0x10000, // correction neither trims a text nor reduces its spaces
+};
+
+// First and last archive version of a field that is still stored.
+constexpr unsigned int kFieldFirstArchiveVersion = 0x10000;
+constexpr unsigned int kFieldLastArchiveVersion = 0x0FFFFFFF;
+
+// One line of a form: a named, typed value with its government line code, the range of archive
+// versions in which it is stored and its year roll-forward rule. Forms hold fields as members,
+// list pointers to them in a fixed order and set the name right after construction.
+class FORMKIT_EXPORT CField
+{
+public:
+    CField(int lineCode, bool negativeAllowed, unsigned int firstVersion, unsigned int lastVersion,
+           ENUMTYPE_FIELD_ATTR attribute, int extra);
+    CField(CField const &) = default;
+    virtual ~CField();
+
+    virtual ENUMTYPE_FIELD getFieldType() const = 0;
+    // Reads or writes the value when the version lies within the field's window; the base stores
+    // nothing.
+    virtual void Serialize(unsigned int version, MyDataStream &ar);
+    virtual int ValidateAndCorrect();
+    // False when the name contains "notused": such a line is not kept in the XML body.
+    virtual bool canFieldSavedInXML() const;
+    // Replaces the text with the XML element <f n="name">value</f> and returns 0; returns -1 and
+    // leaves the text unchanged when the field is not saved in XML.
+    virtual int writeToString(CString &text);
+    // Sets the value from its text form (already unescaped); returns 0.
+    virtual int readFromString(CString const &text) = 0;
+    // Sets the text to the value's text form; the base leaves it unchanged. Returns 0.
+    virtual int toString(CString &text);
+    // Replaces the text with the print-data element <f><c>name</c><v>value</v></f> and returns 0;
+    // -1 as for writeToString.
+    virtual int writeToXmlForPdf(CString &text);
+
+    // True when first version <= version <= last version.
+    bool IsInArchiveWindow(unsigned int version) const;
+    // True when the attribute carries the keep-blanks bit.
+    bool KeepsBlanks() const;
+
+    std::string m_name;
+    std::string m_alias;
+    // Lets an amount keep a negative value through correction.
+    bool m_negativeAllowed;
+    int m_lineCode;
+    unsigned int m_firstVersion;
+    unsigned int m_lastVersion;
+    ENUMTYPE_FIELD_ATTR m_attribute;
+    int m_extra;
+
+protected:
+    QString nameText() const;
+    QString valueText();
+    CField &operator=(CField const &) = default;
+};

@@ -1,0 +1,74 @@
+#include "FieldInt.h"
+
+#include "MyDataStream.h"
+
+CIntField::CIntField(int value, ENUMTYPE_FIELD_ATTR attribute)
+    : CIntField(0, value, attribute, 0, kFieldFirstArchiveVersion)
+{
+}
+
+CIntField::CIntField(int lineCode, int value, ENUMTYPE_FIELD_ATTR attribute)
+    : CIntField(lineCode, value, attribute, 0, kFieldFirstArchiveVersion)
+{
+}
+
+CIntField::CIntField(int lineCode, int value, ENUMTYPE_FIELD_ATTR attribute, int extra,
+                     unsigned int firstVersion)
+    : CField(lineCode, false, firstVersion, kFieldLastArchiveVersion, attribute, extra)
+    , m_value(value)
+{
+}
+
+CIntField &CIntField::operator=(CIntField const &other)
+{
+    m_value = other.m_value;
+    return *this;
+}
+
+bool CIntField::operator!=(CIntField const &other) const
+{
+    return m_value != other.m_value;
+}
+
+ENUMTYPE_FIELD CIntField::getFieldType() const
+{
+    return FIELD_TYPE_INT;
+}
+
+void CIntField::Serialize(unsigned int version, MyDataStream &ar)
+{
+    if (!IsInArchiveWindow(version))
+        return;
+    if (ar.IsStoring()) {
+        ar << qint32(m_value);
+    } else {
+        qint32 value = 0;
+        ar >> value;
+        m_value = value;
+    }
+}
+
+int CIntField::writeToString(CString &text)
+{
+    if (m_alias.empty())
+        return CField::writeToString(text);
+    if (!canFieldSavedInXML())
+        return -1;
+    text.m_str = QStringLiteral("<f n=\"%1\" p=\"%2\">%3</f>")
+                     .arg(nameText(),
+                          QString::fromLatin1(m_alias.data(), static_cast<int>(m_alias.size())),
+                          valueText());
+    return 0;
+}
+
+int CIntField::readFromString(CString const &text)
+{
+    m_value = text.m_str.toInt();
+    return 0;
+}
+
+int CIntField::toString(CString &text)
+{
+    text.m_str = QString::number(m_value);
+    return 0;
+}

@@ -1,0 +1,183 @@
+#include "MemoryBlock.h"
+
+#include "MyDataStream.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <climits>
+#include <cstring>
+
+int abcTwo(char *data, int length, char const *key, int keyLength)
+{
+    if (!data || !key || keyLength < 1)
+        return 0;
+    for (int i = 0; i < length; ++i)
+        data[i] = static_cast<char>(data[i] ^ key[i % keyLength]);
+    return length;
+}
+
+CMemoryBlock::CMemoryBlock() : m_data(new char[kGrowStep]), m_capacity(kGrowStep), m_length(0)
+{
+}
+
+CMemoryBlock::~CMemoryBlock()
+{
+    delete[] m_data;
+}
+
+int CMemoryBlock::ReadFromReturnArchive(MyDataStream &ar)
+{
+    qint32 count = 0;
+    ar >> count;
+    m_length = 0;
+    if (count <= 0 || ar.status() != QDataStream::Ok)
+        return 0;
+    if (count > ar.BytesLeft()) {
+        ar.setStatus(QDataStream::ReadCorruptData);
+        return 0;
+    }
+    if (count > m_capacity) {
+        delete[] m_data;
+        m_data = nullptr;
+        m_capacity = 0;
+        m_data = new char[count];
+        m_capacity = count;
+    }
+    int const delivered = ar.Read(m_data, count);
+    m_length = delivered > 0 ? delivered : 0;
+    return m_length;
+}
+
+int CMemoryBlock::WriteToReturnArchive(MyDataStream &ar)
+{
+    ar << qint32(m_length);
+    if (m_length > 0)
+        ar.Write(m_data, m_length);
+    return m_length;
+}
+
+int CMemoryBlock::Append(char const *bytes, int count)
+{
+    if (!bytes || count <= 0)
+        return m_length;
+    qint64 const needed = qint64(m_length) + count;
+    if (needed > INT_MAX)
+        return -1;
+    if (needed > m_capacity) {
+        qint64 capacity = m_capacity;
+        while (capacity < needed)
+            capacity += kGrowStep;
+        if (capacity > INT_MAX)
+            capacity = INT_MAX;
+        char *grown = new char[capacity];
+        if (m_length > 0)
+            std::memcpy(grown, m_data, m_length);
+        delete[] m_data;
+        m_data = grown;
+        m_capacity = static_cast<int>(capacity);
+    }
+    std::memcpy(m_data + m_length, bytes, count);
+    m_length += count;
+    return m_length;
+}
+
+int CMemoryBlock::Append(char const *text)
+{
+    if (!text)
+        return m_length;
+    size_t const length = std::strlen(text);
+    if (length > size_t(INT_MAX))
+        return -1;
+    return Append(text, static_cast<int>(length));
+}
+
+int CMemoryBlock::GetContentSize() const
+{
+    return m_length;
+}
+
+int CMemoryBlock::GetContent(int start, char *buffer, int maxCount) const
+{
+    if (!buffer || start < 0 || start >= m_length || maxCount <= 0)
+        return 0;
+    int const count = qMin(maxCount, m_length - start);
+    std::memcpy(buffer, m_data + start, count);
+    return count;
+}
+
+int CMemoryBlock::GetContent(CString &text) const
+{
+    if (m_length <= 0) {
+        text.m_str = QString();
+        return 0;
+    }
+    text.m_str = QString::fromUtf8(m_data, m_length);
+    return m_length;
+}
+
+void CMemoryBlock::XORWith(unsigned char const *key, int keyLength)
+{
+    abcTwo(m_data, m_length, reinterpret_cast<char const *>(key), keyLength);
+}
+
+char *CMemoryBlock::SearchString(char const *text, int &position, bool /*flag*/)
+{
+    if (!text || position < 0)
+        return nullptr;
+    int const textLength = static_cast<int>(std::strlen(text));
+    while (position + textLength < m_length) {
+        char *start = m_data + position;
+        int const room = m_length - position;
+        char const *end = static_cast<char const *>(std::memchr(start, 0, room));
+        int const stringLength = end ? static_cast<int>(end - start) : room;
+        if (stringLength >= textLength) {
+            for (int i = 0; i + textLength <= stringLength; ++i) {
+                if (std::memcmp(start + i, text, textLength) == 0) {
+                    position += i + textLength;
+                    return start + i;
+                }
+            }
+        }
+        position += stringLength + 1;
+    }
+    return nullptr;
+}
+
+int CMemoryBlock::LoadFile(char const *path)
+{
+    QFile file(QString::fromLatin1(path ? path : ""));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 107;
+    QTextStream in(&file);
+    in.setAutoDetectUnicode(true);
+    QByteArray const bytes = in.readAll().toUtf8();
+    if (bytes.isEmpty())
+        return -2;
+    if (Append(bytes.constData(), bytes.size()) < 0)
+        return -2;
+    char const terminator = 0;
+    Append(&terminator, 1);
+    return 0;
+}
+
+CT1EncryptedMemoryBlock::CT1EncryptedMemoryBlock(CString const &key)
+    : m_key(key.m_str.toUtf8())
+{
+    int const zero = m_key.indexOf('\0');
+    if (zero >= 0)
+        m_key.truncate(zero);
+}
+
+int CT1EncryptedMemoryBlock::ReadFromReturnArchive(MyDataStream &ar)
+{
+    int const length = CMemoryBlock::ReadFromReturnArchive(ar);
+    abcTwo(m_data, m_length, m_key.constData(), m_key.size());
+    return length;
+}
+
+int CT1EncryptedMemoryBlock::WriteToReturnArchive(MyDataStream &ar)
+{
+    abcTwo(m_data, m_length, m_key.constData(), m_key.size());
+    return CMemoryBlock::WriteToReturnArchive(ar);
+}

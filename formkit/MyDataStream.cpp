@@ -1,0 +1,36 @@
+#include "MyDataStream.h"
+
+#include <QIODevice>
+
+MyDataStream::MyDataStream(QIODevice *device) : QDataStream(device)
+{
+    setByteOrder(QDataStream::LittleEndian);
+}
+
+bool MyDataStream::IsLoading() const
+{
+    QIODevice const *dev = device();
+    return dev && dev->isReadable();
+}
+
+bool MyDataStream::IsStoring() const
+{
+    QIODevice const *dev = device();
+    return dev && dev->isWritable();
+}
+
+int MyDataStream::Read(char *data, int length)
+{
+    return readRawData(data, length);
+}
+
+int MyDataStream::Write(char const *data, int length)
+{
+    return writeRawData(data, length);
+}
+
+qint64 MyDataStream::BytesLeft() const
+{
+    QIODevice const *dev = device();
+    return dev ? dev->bytesAvailable() : 0;
+}
