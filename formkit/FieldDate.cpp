@@ -1,0 +1,158 @@
+#include "FieldDate.h"
+
+#include "DateUtils.h"
+#include "MyDataStream.h"
+
+#include <limits>
+
+CDateField::CDateField(int lineCode, ENUMTYPE_FIELD_ATTR attribute)
+    : CField(lineCode, false, kFieldFirstArchiveVersion, kFieldLastArchiveVersion, attribute, 0)
+{
+}
+
+CDateField::CDateField(QDate date, bool negativeAllowed, ENUMTYPE_FIELD_ATTR attribute, int extra,
+                       unsigned int firstVersion)
+    : CField(0, negativeAllowed, firstVersion, kFieldLastArchiveVersion, attribute, extra)
+    , m_value(date)
+{
+}
+
+QDate CDateField::BlankDate()
+{
+    return QDate(1752, 9, 14);
+}
+
+CDateField &CDateField::operator=(CDateField const &other)
+{
+    m_value = other.m_value;
+    return *this;
+}
+
+bool CDateField::operator!=(CDateField const &other) const
+{
+    return m_value != other.m_value;
+}
+
+ENUMTYPE_FIELD CDateField::getFieldType() const
+{
+    return FIELD_TYPE_DATE;
+}
+
+void CDateField::Serialize(unsigned int version, MyDataStream &ar)
+{
+    if (!IsInArchiveWindow(version))
+        return;
+    if (ar.IsStoring()) {
+        if (!m_value.isValid())
+            m_value = QDate();
+        qint64 const julianDay =
+            m_value.isValid() ? m_value.toJulianDay() : std::numeric_limits<qint64>::min();
+        ar << julianDay;
+    } else {
+        qint64 julianDay = 0;
+        ar >> julianDay;
+        // fromJulianDay gives the null date for a day outside the valid range.
+        m_value = QDate::fromJulianDay(julianDay);
+    }
+}
+
+int CDateField::readFromString(CString const &text)
+{
+    ReadQDate2(text, DATEFMT_YYYYMMDD, m_value);
+    return 0;
+}
+
+int CDateField::toString(CString &text)
+{
+    FormatQDate(text, m_value, DATEFMT_YYYYMMDD);
+    return 0;
+}
+
+void CDateField::setNull()
+{
+    m_value = QDate();
+}
+
+void CDateField::setZero()
+{
+    m_value = QDate();
+}
+
+void CDateField::setCurTime()
+{
+    m_value = QDate::currentDate();
+}
+
+void CDateField::set1YLater()
+{
+    m_value = QDate(m_value.year() + 1, m_value.month(), m_value.day());
+}
+
+int CDateField::getYear() const
+{
+    return m_value.isValid() ? m_value.year() : 0;
+}
+
+int CDateField::getMonth() const
+{
+    return m_value.isValid() ? m_value.month() : 0;
+}
+
+int CDateField::getDay() const
+{
+    return m_value.isValid() ? m_value.day() : 0;
+}
+
+bool CDateField::IsZero() const
+{
+    return !m_value.isValid() || m_value == BlankDate();
+}
+
+bool CDateField::IsValid() const
+{
+    return !IsZero();
+}
+
+// QDate(y, m, d) of an impossible day is the null date, which compares below every valid date.
+bool CDateField::IsBefore(int year, int month, int day) const
+{
+    return IsValid() && m_value < QDate(year, month, day);
+}
+
+bool CDateField::IsNotBefore(int year, int month, int day) const
+{
+    return IsValid() && m_value >= QDate(year, month, day);
+}
+
+bool CDateField::IsAfter(int year, int month, int day) const
+{
+    return IsValid() && m_value > QDate(year, month, day);
+}
+
+bool CDateField::IsNotAfter(int year, int month, int day) const
+{
+    return IsValid() && m_value <= QDate(year, month, day);
+}
+
+CDateTimeField::CDateTimeField(ENUMTYPE_FIELD_ATTR attribute)
+    : CField(0, false, kFieldFirstArchiveVersion, kFieldLastArchiveVersion, attribute, 0)
+    , m_value(QDateTime::currentDateTime())
+{
+}
+
+ENUMTYPE_FIELD CDateTimeField::getFieldType() const
+{
+    return FIELD_TYPE_DATETIME;
+}
+
+int CDateTimeField::readFromString(CString const &text)
+{
+    ReadQDateTime(text, 0, m_value);
+    return 0;
+}
+
+int CDateTimeField::toString(CString &text)
+{
+    FormatQDateTime(text, m_value, 0);
+    return 0;
+}

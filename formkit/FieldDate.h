@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Field.h"
+
+#include <QDate>
+#include <QDateTime>
+
+// Date field (type code 4). The date widgets show their minimum date, 14 September 1752, as blank,
+// so the field treats that date like a null date in its tests.
+class FORMKIT_EXPORT CDateField : public CField
+{
+public:
+    CDateField(int lineCode, ENUMTYPE_FIELD_ATTR attribute);
+    CDateField(QDate date, bool negativeAllowed, ENUMTYPE_FIELD_ATTR attribute, int extra,
+               unsigned int firstVersion);
+    CDateField(CDateField const &) = default;
+
+    // The minimum date of the date widgets, which they show as blank.
+    static QDate BlankDate();
+
+    // Copies and compares the value only.
+    CDateField &operator=(CDateField const &other);
+    bool operator!=(CDateField const &other) const;
+
+    ENUMTYPE_FIELD getFieldType() const override;
+    // A signed 64-bit Julian day; the null date is the smallest 64-bit value. A date that is not
+    // valid is made null before writing; a day outside the valid range reads as null.
+    void Serialize(unsigned int version, MyDataStream &ar) override;
+    // Eight digits "yyyyMMdd"; "00000000" for a null or invalid date.
+    int readFromString(CString const &text) override;
+    int toString(CString &text) override;
+
+    void setNull();
+    void setZero();
+    void setCurTime();
+    // The same month and day one year later; 29 February without one gives an invalid date.
+    void set1YLater();
+
+    // The parts of the date, 0 for a null date.
+    int getYear() const;
+    int getMonth() const;
+    int getDay() const;
+
+    // True for a date that is not valid (null included) or is the blank date.
+    bool IsZero() const;
+    // True for a valid date other than the blank date.
+    bool IsValid() const;
+    // Comparisons with year, month and day; each is false while IsValid() is false. A given date
+    // that is itself invalid counts as the null date, earlier than every date.
+    bool IsBefore(int year, int month, int day) const;
+    bool IsNotBefore(int year, int month, int day) const;
+    bool IsAfter(int year, int month, int day) const;
+    bool IsNotAfter(int year, int month, int day) const;
+
+    QDate m_value;
+};
+
+// Date-and-time field (type code 5). It lives only in the XML body: nothing goes to the archive.
+class FORMKIT_EXPORT CDateTimeField : public CField
+{
+public:
+    // Starts at the current local date and time.
+    explicit CDateTimeField(ENUMTYPE_FIELD_ATTR attribute);
+
+    ENUMTYPE_FIELD getFieldType() const override;
+    // "yyyy-MM-dd HH:mm:ssAP".
+    int readFromString(CString const &text) override;
+    int toString(CString &text) override;
+
+    QDateTime m_value;
+};

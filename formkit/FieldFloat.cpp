@@ -1,0 +1,142 @@
+#include "FieldFloat.h"
+
+#include "MyDataStream.h"
+
+#include <cmath>
+
+namespace {
+
+// Last archive version whose amounts were narrowed to single precision.
+constexpr unsigned int kLastSinglePrecisionVersion = 65713;
+
+constexpr double kAmountTolerance = 0.009;
+
+} // namespace
+
+bool CFloatField::p_for_corvel = false;
+
+CFloatField::CFloatField(double value, int lineCode)
+    : CFloatField(true, value, lineCode, false, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion)
+{
+}
+
+CFloatField::CFloatField(double value, int lineCode, bool negativeAllowed,
+                         unsigned int firstVersion, ENUMTYPE_FIELD_ATTR attribute)
+    : CFloatField(true, value, lineCode, negativeAllowed, attribute, 0, firstVersion)
+{
+}
+
+CFloatField::CFloatField(bool nonNegative, double value, int lineCode, bool negativeAllowed,
+                         ENUMTYPE_FIELD_ATTR attribute, int extra, unsigned int firstVersion)
+    : CField(lineCode, negativeAllowed, firstVersion, kFieldLastArchiveVersion, attribute, extra)
+    , m_value(value)
+    , m_nonNegative(nonNegative)
+    , m_inversePrint(false)
+    , m_decimals(2)
+{
+}
+
+CFloatField &CFloatField::operator=(double value)
+{
+    m_value = RoundFloatAtDecision(value, p_for_corvel ? 0 : 2);
+    return *this;
+}
+
+CFloatField &CFloatField::operator=(CFloatField const &other)
+{
+    m_value = other.m_value;
+    return *this;
+}
+
+bool CFloatField::operator!=(CFloatField const &other) const
+{
+    bool const thisNaN = std::isnan(m_value);
+    bool const otherNaN = std::isnan(other.m_value);
+    if (thisNaN || otherNaN)
+        return thisNaN != otherNaN;
+    return !(std::fabs(m_value - other.m_value) < kAmountTolerance);
+}
+
+double CFloatField::operator*(double factor) const
+{
+    return m_value * factor;
+}
+
+double CFloatField::operator/(double divisor) const
+{
+    return m_value / divisor;
+}
+
+void CFloatField::setNDecimalsToSave(int decimals)
+{
+    m_decimals = decimals;
+}
+
+ENUMTYPE_FIELD CFloatField::getFieldType() const
+{
+    return FIELD_TYPE_FLOAT;
+}
+
+void CFloatField::Serialize(unsigned int version, MyDataStream &ar)
+{
+    if (!IsInArchiveWindow(version))
+        return;
+    if (ar.IsStoring()) {
+        ar << m_value;
+        return;
+    }
+    double value = 0;
+    ar >> value;
+    m_value = version > kLastSinglePrecisionVersion ? value : static_cast<double>(static_cast<float>(value));
+}
+
+int CFloatField::ValidateAndCorrect()
+{
+    if (m_nonNegative && !m_negativeAllowed && m_value < 0)
+        m_value = 0;
+    return 0;
+}
+
+int CFloatField::readFromString(CString const &text)
+{
+    QString digits = text.m_str;
+    digits.remove(QLatin1Char(','));
+    bool ok = false;
+    double const value = digits.toDouble(&ok);
+    m_value = ok ? value : 0.0;
+    return 0;
+}
+
+int CFloatField::toString(CString &text)
+{
+    text.m_str = QString::number(m_value, 'f', m_decimals < 0 ? 0 : m_decimals);
+    return 0;
+}
+
+CPercentField::CPercentField(double value, int lineCode, bool negativeAllowed,
+                             unsigned int firstVersion)
+    : CPercentField(true, value, lineCode, negativeAllowed, FIELD_ATTR_NONE, 0, firstVersion)
+{
+}
+
+CPercentField::CPercentField(bool nonNegative, double value, int lineCode, bool negativeAllowed,
+                             ENUMTYPE_FIELD_ATTR attribute, int extra, unsigned int firstVersion)
+    : CFloatField(nonNegative, value, lineCode, negativeAllowed, attribute, extra, firstVersion)
+{
+    m_decimals = 4;
+}
+
+CPercentField &CPercentField::operator=(double value)
+{
+    m_value = RoundFloatAtDecision(value, 4);
+    return *this;
+}
+
+int CPercentField::ValidateAndCorrect()
+{
+    if (m_value < 0)
+        m_value = 0;
+    else if (m_value > 100)
+        m_value = 100;
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "formkit_global.h"
+
+// Rounds to the given number of decimals, half away from zero. Supported are 0, 2, 4, 5 and 6
+// decimals; any other count rounds to four. The whole millions are split off before scaling, and
+// a positive remainder gets slightly more than half a unit (0.005001 at two decimals) so that
+// values such as 1.005, stored just below their decimal value, still round up; a remainder of
+// zero or less loses exactly half a unit before the cut.
+FORMKIT_EXPORT double RoundFloatAtDecision(double value, int decimals);
+
+// The quotient, or the fallback when the divisor's absolute value is below 0.009.
+FORMKIT_EXPORT double div(double dividend, double divisor, double fallback);

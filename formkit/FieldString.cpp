@@ -1,0 +1,178 @@
+#include "FieldString.h"
+
+#include "MyDataStream.h"
+#include "StringHelpers.h"
+
+#include <QByteArray>
+
+namespace {
+
+// Cuts UTF-8 bytes to at most maxBytes without splitting a character.
+QByteArray cutUtf8(QByteArray bytes, int maxBytes)
+{
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    int cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(bytes.at(cut)) & 0xC0) == 0x80)
+        --cut;
+    bytes.truncate(cut);
+    return bytes;
+}
+
+} // namespace
+
+bool CStringField::p_for_large_size_serialize = false;
+unsigned int CStringField::p_for_large_size_serialize_version = 0;
+unsigned int CStringField::p_for_large_size_serialize_size = 0;
+
+void CStringField::setLargeSizeSerializeOption(unsigned int firstVersion, unsigned int size)
+{
+    p_for_large_size_serialize = true;
+    p_for_large_size_serialize_version = firstVersion;
+    p_for_large_size_serialize_size = size;
+}
+
+CStringField::CStringField(char const *text, int maxLength)
+    : CStringField(0, text, maxLength, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion)
+{
+}
+
+CStringField::CStringField(int lineCode, char const *text, int maxLength,
+                           unsigned int firstVersion)
+    : CStringField(lineCode, text, maxLength, FIELD_ATTR_NONE, 0, firstVersion)
+{
+}
+
+CStringField::CStringField(int lineCode, char const *text, int maxLength,
+                           ENUMTYPE_FIELD_ATTR attribute, int extra, unsigned int firstVersion)
+    : CField(lineCode, false, firstVersion, kFieldLastArchiveVersion, attribute, extra)
+    , m_value(text)
+    , m_maxLength(maxLength)
+{
+}
+
+CStringField &CStringField::operator=(CStringField const &other)
+{
+    m_value = other.m_value;
+    return *this;
+}
+
+bool CStringField::operator!=(CStringField const &other) const
+{
+    return m_value.m_str.simplified() != other.m_value.m_str.simplified();
+}
+
+bool CStringField::IsEmptyIfRemoveBlank() const
+{
+    return m_value.m_str.trimmed().isEmpty();
+}
+
+CString CStringField::GetTrimedString() const
+{
+    return CString(m_value.m_str.trimmed());
+}
+
+CStringField::operator std::string() const
+{
+    return GetTrimedString().toStdStringUTF8();
+}
+
+void CStringField::RemoveBlanks()
+{
+    m_value.m_str = m_value.m_str.trimmed();
+}
+
+ENUMTYPE_FIELD CStringField::getFieldType() const
+{
+    return FIELD_TYPE_STRING;
+}
+
+bool CStringField::reachesLargeSize() const
+{
+    return m_maxLength >= 0
+           && static_cast<unsigned int>(m_maxLength) >= p_for_large_size_serialize_size;
+}
+
+bool CStringField::usesLongForm(unsigned int version) const
+{
+    return p_for_large_size_serialize && version >= p_for_large_size_serialize_version
+           && reachesLargeSize();
+}
+
+void CStringField::Serialize(unsigned int version, MyDataStream &ar)
+{
+    if (!IsInArchiveWindow(version))
+        return;
+    if (usesLongForm(version)) {
+        if (ar.IsStoring()) {
+            QByteArray const bytes = m_value.m_str.toUtf8();
+            ar << qint32(bytes.size());
+            ar.Write(bytes.constData(), bytes.size());
+            return;
+        }
+        qint32 count = 0;
+        ar >> count;
+        if (count <= 0) {
+            m_value.m_str = QString();
+            return;
+        }
+        if (count > ar.BytesLeft()) {
+            ar.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+        QByteArray bytes(count, '\0');
+        int const delivered = ar.Read(bytes.data(), count);
+        bytes.truncate(delivered > 0 ? delivered : 0);
+        m_value.m_str = QString::fromUtf8(bytes);
+        return;
+    }
+    if (m_maxLength <= 0)
+        return;
+    if (ar.IsStoring()) {
+        QByteArray bytes = cutUtf8(m_value.m_str.toUtf8(), m_maxLength);
+        bytes.append(QByteArray(m_maxLength - bytes.size(), '\0'));
+        ar.Write(bytes.constData(), bytes.size());
+        return;
+    }
+    QByteArray bytes(m_maxLength, '\0');
+    int const delivered = ar.Read(bytes.data(), m_maxLength);
+    bytes.truncate(delivered > 0 ? delivered : 0);
+    int const zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    m_value.m_str = QString::fromUtf8(bytes);
+}
+
+int CStringField::ValidateAndCorrect()
+{
+    if (KeepsBlanks())
+        return 0;
+    m_value.m_str = m_value.m_str.trimmed();
+    removeContinuousSpace(m_value);
+    return 0;
+}
+
+bool CStringField::canFieldSavedInXML() const
+{
+    if (p_for_large_size_serialize && reachesLargeSize())
+        return false;
+    return CField::canFieldSavedInXML();
+}
+
+QString CStringField::cutToMaxLength(QString const &text) const
+{
+    return m_maxLength > 0 ? text.left(m_maxLength) : QString();
+}
+
+int CStringField::readFromString(CString const &text)
+{
+    m_value.m_str = cutToMaxLength(text.m_str.trimmed());
+    return 0;
+}
+
+int CStringField::toString(CString &text)
+{
+    m_value.m_str = m_value.m_str.trimmed();
+    text = convertToXMLString(CString(cutToMaxLength(m_value.m_str)));
+    return 0;
+}
