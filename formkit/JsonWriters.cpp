@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -47,6 +48,17 @@ std::int64_t wholeDollars(double amount)
     if (shifted < -kLimit)
         return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(shifted);
+}
+
+// Fixed notation with the given decimals, from the exact binary value (12.345, held just below
+// it, gives 12.34), with a full stop whatever the locale.
+std::string fixedText(double amount, int decimals)
+{
+    std::string text(400 + std::size_t(decimals), '\0');
+    const auto result = std::to_chars(&text[0], &text[0] + text.size(), amount,
+                                      std::chars_format::fixed, decimals);
+    text.resize(std::size_t(result.ptr - &text[0]));
+    return text;
 }
 
 // The two-letter code of a jurisdiction row; null for a value that is not a row.
@@ -125,7 +137,7 @@ int JsonFloatField(nlohmann::ordered_json &target, char const *key, CFloatField 
     if (precision < 1)
         target[key] = std::to_string(wholeDollars(amount));
     else
-        target[key] = utf8(QString::number(amount, 'f', precision));
+        target[key] = fixedText(amount, precision);
     return 0;
 }
 

@@ -141,7 +141,11 @@ private slots:
         QTest::newRow("102: 0.005 skipped") << 0.005 << 102 << "null";
         QTest::newRow("102: 0.009 written") << 0.009 << 102 << R"({"a":"0.01"})";
         QTest::newRow("102: -0.009 written") << -0.009 << 102 << R"({"a":"-0.01"})";
-        QTest::newRow("102: 12.345 unshifted") << 12.345 << 102 << R"({"a":"12.34"})";
+        // No shift away from zero: the exact binary value decides (2.675 and 1.005 are held just
+        // below their decimal value, 12.345 just above it).
+        QTest::newRow("102: 2.675 unshifted") << 2.675 << 102 << R"({"a":"2.67"})";
+        QTest::newRow("102: 1.005 unshifted") << 1.005 << 102 << R"({"a":"1.00"})";
+        QTest::newRow("102: 12.345 unshifted") << 12.345 << 102 << R"({"a":"12.35"})";
         QTest::newRow("2: zero written") << 0.0 << 2 << R"({"a":"0.00"})";
         QTest::newRow("2: no grouping") << 1234567.5 << 2 << R"({"a":"1234567.50"})";
         QTest::newRow("4 decimals") << 12.5 << 4 << R"({"a":"12.5000"})";
