@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("unknown area") << QByteArray("Z9Z 9Z9") << 0;
         QTest::newRow("two bytes") << QByteArray("AB") << 0;
         QTest::newRow("empty") << QByteArray("") << 0;
-        QTest::newRow("section header") << QByteArray("[AB]") << 0;
+        QTest::newRow("section header") << QByteArray("[BC]") << 0;
         QTest::newRow("tail of an area") << QByteArray("0A 0H0") << 0;
     }
 
