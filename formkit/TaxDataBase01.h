@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Fields.h"
+#include "TaxDataForm.h"
+
+#include <map>
+#include <string>
+
+// The base of the forms that carry the trust's identification and tax year at their head. Its
+// five fields come first in the field list; the return's basic-information step fills them and
+// the forms only read them.
+class FORMKIT_EXPORT CTaxDataBase01 : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    explicit CTaxDataBase01(ENUMTYPE_FORM formId);
+    CTaxDataBase01(ENUMTYPE_SLIP slipId, ENUMTYPE_FROM from);
+    ~CTaxDataBase01() override;
+
+    // Copies what the form base copies (marker, id, field values); the flags are the
+    // recalculation's and stay as they are.
+    CTaxDataBase01 &operator=(CTaxDataBase01 const &source);
+
+    bool shouldSkipWriteNetfile() override;
+
+    CStringField fld_TrustName;
+    CStringField fld_TrustNumber;
+    CDateField fld_TaxYearStart;
+    CDateField fld_TaxYearEnd;
+    CStringField fld_YearPrint;
+
+    // Set by the recalculation when the trust is a graduated rate estate or a qualified
+    // disability trust; the provincial and credit calculations read it.
+    bool m_isGREorQDT;
+    // The same flag under the name the older calculations use.
+    bool &m_bGraduatedRate;
+
+private:
+    void appendTrustFields();
+};
+
+// The base of every slip the trust received or issues: the trust-form fields, then the slip's
+// name, description, and once filed, its confirmation code and filing date.
+class FORMKIT_EXPORT CSlipTaxDataBase01 : public CTaxDataBase01
+{
+    Q_OBJECT
+
+public:
+    CSlipTaxDataBase01(ENUMTYPE_SLIP slipId, ENUMTYPE_FROM from);
+    ~CSlipTaxDataBase01() override;
+
+    // The slip code, " - ", then the document name, the slip's name or "Untitled".
+    void GetDisplayName(CString &name) override;
+
+    // Document operations used when slips are listed, printed or attached.
+    virtual void GetDocName(CString &name);
+    virtual void GetDocID(CString &id);
+    virtual void GetDocDescription(CString &description);
+    // -1000: the base slip has no content to attach.
+    virtual int getSlipContentForAttachDoc(CString &content, std::map<std::string, CString> &values);
+    // Stores both texts unchanged.
+    virtual void updateConfirmationCode(CString const &confirmation, CString const &fileDate);
+
+    CStringField fld_name;
+    CStringField fld_description;
+    CStringField fld_confirmation;
+    CStringField fld_filedate;
+};

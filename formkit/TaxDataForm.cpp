@@ -1,0 +1,223 @@
+#include "TaxDataForm.h"
+
+#include "Fields.h"
+#include "TaxDataFormFieldOps.h"
+
+#include <algorithm>
+
+CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM formId, ENUMTYPE_FROM from)
+    : QObject(nullptr)
+    , m_from(from)
+    , m_formID(static_cast<short>(formId))
+    , m_province(0)
+    , m_archiveMarker(kArchiveMarker)
+{
+}
+
+CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP slipId, ENUMTYPE_FROM from)
+    : QObject(nullptr)
+    , m_from(from)
+    , m_formID(static_cast<short>(slipId))
+    , m_province(0)
+    , m_archiveMarker(kArchiveMarker)
+{
+}
+
+// The fields and records belong to the concrete class: only the lists go here.
+CTaxData_Form::~CTaxData_Form() = default;
+
+int CTaxData_Form::getUIPages(QList<BaseTaxPage *> & /*pages*/, QWidget * /*parent*/)
+{
+    return 0;
+}
+
+CTaxData_Form &CTaxData_Form::operator=(CTaxData_Form const &source)
+{
+    if (&source == this)
+        return *this;
+    m_archiveMarker = source.m_archiveMarker;
+    m_formID = source.m_formID;
+    const size_t count = std::min(m_vecFields.size(), source.m_vecFields.size());
+    for (size_t i = 0; i < count; ++i)
+        TaxDataFieldOps::copyValue(m_vecFields[i], source.m_vecFields[i], true);
+    return *this;
+}
+
+bool CTaxData_Form::operator!=(CTaxData_Form const &other)
+{
+    const size_t count = std::min(m_vecFields.size(), other.m_vecFields.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (TaxDataFieldOps::valuesDiffer(other.m_vecFields[i], m_vecFields[i]))
+            return true;
+    }
+    return false;
+}
+
+int CTaxData_Form::setFloatField(int lineCode, double value)
+{
+    if (lineCode == 0)
+        return 0;
+    for (CField *field : m_vecFields) {
+        if (field && field->m_lineCode == lineCode && field->getFieldType() == FIELD_TYPE_FLOAT) {
+            static_cast<CFloatField *>(field)->m_value = TaxDataFieldOps::applyNonNegativeRule(field, value);
+            return lineCode;
+        }
+    }
+    return 0;
+}
+
+int CTaxData_Form::getFloatField(int /*lineCode*/, double & /*value*/)
+{
+    return 0;
+}
+
+bool CTaxData_Form::ShouldBeImported(unsigned char returnTypeMask, ENUMTYPE_PROVINCE province)
+{
+    const ENUMTYPE_FORM form = getFormID();
+    if (IsFormMandatory(returnTypeMask, province, form))
+        return true;
+    // An id outside the forms table (a slip's, for instance) has no carry-forward flag.
+    if (m_formID < 0 || m_formID >= GLOBAL_FORMS_COUNT)
+        return false;
+    return Global_Forms_Info[m_formID].flags[FORM_FLAG_CARRYFORWARD] != 0;
+}
+
+void CTaxData_Form::ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param)
+{
+    const bool keep = param.bCopyAllOldData != 0;
+    for (CField *field : m_vecFields)
+        TaxDataFieldOps::rollForward(field, keep);
+}
+
+int CTaxData_Form::setFieldDataByFldNumAndString(int lineCode, CString const &text)
+{
+    if (lineCode == 0)
+        return 0;
+    for (CField *field : m_vecFields) {
+        if (!field || field->m_lineCode != lineCode)
+            continue;
+        switch (field->getFieldType()) {
+        case FIELD_TYPE_INT: {
+            // A choice numbered from 1 is kept as an index from 0, and only fills an empty choice.
+            CIntField *intField = static_cast<CIntField *>(field);
+            const int number = TaxDataFieldOps::leadingInt(text);
+            if (intField->m_value == -1 && number > 0)
+                intField->m_value = number - 1;
+            return lineCode;
+        }
+        case FIELD_TYPE_BOOL:
+            static_cast<CBoolField *>(field)->m_value = TaxDataFieldOps::leadingInt(text) != 0 ? 1 : 0;
+            return lineCode;
+        case FIELD_TYPE_STRING:
+            static_cast<CStringField *>(field)->m_value = text;
+            return lineCode;
+        case FIELD_TYPE_FLOAT:
+            static_cast<CFloatField *>(field)->m_value =
+                TaxDataFieldOps::applyNonNegativeRule(field, TaxDataFieldOps::leadingDouble(text));
+            return lineCode;
+        case FIELD_TYPE_DATE:
+            field->readFromString(text);
+            return lineCode;
+        case FIELD_TYPE_DATETIME:
+            break; // passed over: the search goes on
+        }
+    }
+    return 0;
+}
+
+int CTaxData_Form::afterSetFieldDataByFldNumAndString(int /*lineCode*/)
+{
+    return 0;
+}
+
+void CTaxData_Form::GetDisplayName(CString &name)
+{
+    if (m_from == FROM_FORM) {
+        if (m_formID >= 0 && m_formID < GLOBAL_FORMS_COUNT)
+            name = Global_Forms_Info[m_formID].title;
+        else
+            name = "";
+        return;
+    }
+    if (m_from == FROM_SLIP) {
+        const int row = locateSlipTypeIndex(getSlipID());
+        name = row >= 0 ? Global_Slips_Info[row].code : "";
+        return;
+    }
+    name = tr("");
+}
+
+int CTaxData_Form::resetForCalculation()
+{
+    for (CField *field : m_vecFields) {
+        if (field && field->getFieldType() == FIELD_TYPE_FLOAT)
+            static_cast<CFloatField *>(field)->m_value = 0.0;
+    }
+    return 0;
+}
+
+int CTaxData_Form::Calculate02()
+{
+    return 0;
+}
+
+void CTaxData_Form::Warning(std::list<CString> & /*warnings*/)
+{
+}
+
+int CTaxData_Form::ValidateAndCorrect()
+{
+    for (CField *field : m_vecFields) {
+        if (field)
+            field->ValidateAndCorrect();
+    }
+    return 0;
+}
+
+int CTaxData_Form::Validate(unsigned char /*mode*/, std::list<CString> & /*messages*/)
+{
+    return 0;
+}
+
+int CTaxData_Form::IsEligibleForPurpose(unsigned char /*purpose*/, CString & /*message*/)
+{
+    return 0;
+}
+
+bool CTaxData_Form::shouldSkipWriteNetfile()
+{
+    return false;
+}
+
+void CTaxData_Form::WriteNetfile(unsigned char /*mode*/, NetfileGenObjParamStruct * /*param*/)
+{
+}
+
+void CTaxData_Form::WriteNetfileForLoopedString(unsigned char /*mode*/, NetfileGenObjParamStruct * /*param*/)
+{
+}
+
+void CTaxData_Form::FillTestPrintData()
+{
+}
+
+void CTaxData_Form::WriteJavaFileImplementation(FILE * /*file*/)
+{
+}
+
+void CTaxData_Form::addFieldOldName(char const *name, char const *oldName)
+{
+    if (!name || !oldName)
+        return;
+    m_mapFieldOldNames[name].push_back(oldName);
+}
+
+ENUMTYPE_FORM CTaxData_Form::getFormID() const
+{
+    return static_cast<ENUMTYPE_FORM>(m_formID);
+}
+
+ENUMTYPE_SLIP CTaxData_Form::getSlipID() const
+{
+    return static_cast<ENUMTYPE_SLIP>(m_formID);
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "CString.h"
+#include "CodeTables.h"
+#include "formkit_global.h"
+
+#include <QList>
+#include <QObject>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+class BaseTaxPage;
+class CField;
+class CWSBaseData;
+class MyDataStream;
+class QWidget;
+struct NetfileGenObjParamStruct;
+
+// Where a form data object comes from: 0 a form (its display name comes from the forms table),
+// 3 a slip (from the slips table). Other values, such as the 1 of the T5013 slip, give the base
+// no display name.
+typedef int ENUMTYPE_FROM;
+constexpr ENUMTYPE_FROM FROM_FORM = 0;
+constexpr ENUMTYPE_FROM FROM_SLIP = 3;
+
+// Options of a prior-year import, filled from the import-options dialog.
+struct STRUCT_IMPORT_LASTYEAR_PARAM {
+    unsigned char bKeepTaxYear = 0;      // keep the tax year start and end
+    unsigned char bKeepAllNotes = 0;     // keep all tax notes
+    unsigned char bKeepAllForms = 0;     // keep all forms and slips without asking each form
+    unsigned char bCopyAllOldData = 0;   // "Copy all of old data": integers, amounts and dates keep their values
+};
+
+// The base of the data of every form, schedule, slip and note of a return.
+//
+// The concrete class owns its fields as members; its constructor names them and appends pointers
+// to them to m_vecFields in a fixed order (the order of the form body and of every list walk),
+// appends its worksheet records to m_listSubRecords and registers former field names. The base
+// never deletes a field or a record.
+class FORMKIT_EXPORT CTaxData_Form : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The archive marker every form body starts with.
+    static constexpr int kArchiveMarker = 0x01020304;
+    // First archive version whose form bodies hold the scrambled XML block.
+    static constexpr unsigned int kFirstXmlBodyVersion = 66032;
+    // The archive version this program writes.
+    static constexpr unsigned int kCurrentArchiveVersion = 66048;
+
+    explicit CTaxData_Form(ENUMTYPE_FORM formId = FORM_NA, ENUMTYPE_FROM from = FROM_FORM);
+    CTaxData_Form(ENUMTYPE_SLIP slipId, ENUMTYPE_FROM from);
+    ~CTaxData_Form() override;
+
+    // Operations every form may override, in this order.
+    virtual int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent);
+    // Copies the marker, the id and the field values pair by pair up to the shorter field list.
+    virtual CTaxData_Form &operator=(CTaxData_Form const &source);
+    // True at the first pair of fields of the same kind whose values differ.
+    virtual bool operator!=(CTaxData_Form const &other);
+    // Sets the first amount field with the line code; returns the code, 0 when none has it.
+    virtual int setFloatField(int lineCode, double value);
+    virtual int getFloatField(int lineCode, double &value);
+    // Whether the form stays in the return at the previous-year import.
+    virtual bool ShouldBeImported(unsigned char returnTypeMask, ENUMTYPE_PROVINCE province);
+    // Applies the fields' roll-forward attributes.
+    virtual void ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param);
+    // Sets the first field with the line code from text; returns the code, 0 when none has it.
+    virtual int setFieldDataByFldNumAndString(int lineCode, CString const &text);
+    virtual int afterSetFieldDataByFldNumAndString(int lineCode);
+    // The form body in the return archive. A body that is present but cannot be read leaves every
+    // field as it was and sets the stream's status to QDataStream::ReadCorruptData.
+    virtual void Serialize(unsigned int version, CString const &key, MyDataStream &ar);
+    virtual void GetDisplayName(CString &name);
+    // Sets every amount field to 0.
+    virtual int resetForCalculation();
+    virtual int Calculate02();
+    virtual void Warning(std::list<CString> &warnings);
+    // Corrects every field in list order (worksheet records not included).
+    virtual int ValidateAndCorrect();
+    virtual int Validate(unsigned char mode, std::list<CString> &messages);
+    virtual int IsEligibleForPurpose(unsigned char purpose, CString &message);
+    virtual bool shouldSkipWriteNetfile();
+    virtual void WriteNetfile(unsigned char mode, NetfileGenObjParamStruct *param);
+    virtual void WriteNetfileForLoopedString(unsigned char mode, NetfileGenObjParamStruct *param);
+    // Developer print-file generators.
+    virtual void WriteBrilliantFormXmlFile(char const *folder, char const *className, char const *fileName,
+                                           unsigned int version);
+    virtual void WriteJavaFile(char const *folder, char const *className, bool flag);
+    virtual void WriteXMLFile(char const *folder, char const *className, char const *fileName,
+                              unsigned int version);
+    virtual void FillTestPrintData();
+    virtual void WriteJavaFileDeclaration(FILE *file);
+    virtual void WriteJavaFileContruction(FILE *file);
+    virtual void WriteJavaFileImplementation(FILE *file);
+
+    // Registers a former name of a field; a field may have several, tried in the order registered
+    // when a stored body holds no value under the current name.
+    void addFieldOldName(char const *name, char const *oldName);
+
+    // Reads the marker and the form body as Serialize does on a loading stream. Returns 0 when the
+    // body was read, -1 when the archive version holds no body (only the marker is read), and
+    // kBodyDamaged when the body could not be unscrambled or parsed: the fields are then untouched.
+    static constexpr int kBodyDamaged = 1;
+    int ReadFormBody(unsigned int version, CString const &key, MyDataStream &ar);
+    // Writes the marker and the form body block.
+    void WriteFormBody(CString const &key, MyDataStream &ar);
+
+    ENUMTYPE_FORM getFormID() const;
+    ENUMTYPE_SLIP getSlipID() const;
+
+    // The key the return-file writer scrambles form bodies with (and stores in the reserved area).
+    static void setFormBodyKey(CString const &key);
+    static CString getFormBodyKey();
+
+    // The form's fields in their fixed order; pointers to members of the concrete class.
+    std::vector<CField *> m_vecFields;
+    // Worksheet records embedded in the form, owned by the concrete class.
+    std::list<CWSBaseData *> m_listSubRecords;
+    // Field name -> its former names, in the order registered.
+    std::map<std::string, std::list<std::string>> m_mapFieldOldNames;
+    ENUMTYPE_FROM m_from;
+    // Form id (row of Global_Forms_Info) or slip id (Global_Slips_Info).
+    short m_formID;
+    // The trust's province or territory, written by the return's basic-information step.
+    int m_province;
+    int m_archiveMarker;
+
+private:
+    static CString s_formBodyKey;
+};
