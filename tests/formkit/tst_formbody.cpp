@@ -1,0 +1,308 @@
+#include "Fields.h"
+#include "FormBodyXml.h"
+#include "MyDataStream.h"
+#include "TaxDataForm.h"
+#include "WSBaseData.h"
+#include "XmlHelpers.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+namespace {
+
+const CString kKey("k3y9x2q7w");
+
+class BodyRecord : public CWSBaseData
+{
+public:
+    BodyRecord()
+    {
+        m_vecFields.push_back(&fld_ws_a);
+        fld_ws_a.m_name = "fld_ws_a";
+        m_namePrefix = "fld_ws_rec";
+    }
+    CFloatField fld_ws_a{0.0, 0};
+};
+
+class BodyForm : public CTaxData_Form
+{
+public:
+    BodyForm()
+        : CTaxData_Form(FORM_SCH8)
+    {
+        add(fld_choice, "fld_choice");
+        add(fld_flag, "fld_flag");
+        add(fld_name, "fld_name");
+        add(fld_note, "fld_note");
+        add(fld_amount, "fld_amount");
+        add(fld_rate, "fld_rate");
+        add(fld_date, "fld_date");
+        add(fld_stamp, "fld_stamp");
+        add(fld_notused_1, "fld_notused_1");
+        m_listSubRecords.push_back(&record);
+    }
+
+    CIntField fld_choice{-1, FIELD_ATTR_NONE};
+    CBoolField fld_flag{0, 0};
+    CStringField fld_name{"", 60};
+    CStringField fld_note{0, "", 200, FIELD_ATTR_KEEP_BLANKS, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_amount{0.0, 0};
+    CPercentField fld_rate{0.0, 0, false, kFieldFirstArchiveVersion};
+    CDateField fld_date{0, FIELD_ATTR_NONE};
+    CDateTimeField fld_stamp{FIELD_ATTR_NONE};
+    CBoolFieldNotused fld_notused_1{65640, 65695};
+    BodyRecord record;
+
+private:
+    void add(CField &field, char const *name)
+    {
+        m_vecFields.push_back(&field);
+        field.m_name = name;
+    }
+};
+
+class EmptyForm : public CTaxData_Form
+{
+};
+
+QByteArray scramble(QByteArray bytes, QByteArray const &key)
+{
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(bytes[i] ^ key[i % key.size()]);
+    return bytes;
+}
+
+// A stored form body as the return file holds it: marker, count, scrambled bytes.
+QByteArray storedBody(QByteArray const &text, QByteArray const &key = kKey.m_str.toUtf8())
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer);
+    ar << qint32(0x01020304) << qint32(text.size());
+    const QByteArray scrambled = scramble(text, key);
+    ar.Write(scrambled.constData(), scrambled.size());
+    return out;
+}
+
+QByteArray writeForm(CTaxData_Form &form, CString const &key = kKey)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer);
+    form.Serialize(CTaxData_Form::kCurrentArchiveVersion, key, ar);
+    return out;
+}
+
+QDataStream::Status readForm(CTaxData_Form &form, QByteArray data, unsigned int version = 66048,
+                             CString const &key = kKey)
+{
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream ar(&buffer);
+    form.Serialize(version, key, ar);
+    return ar.status();
+}
+
+void fill(BodyForm &form)
+{
+    form.fld_choice.m_value = 4;
+    form.fld_choice.m_alias = "Quebec";
+    form.fld_flag.m_value = 1;
+    form.fld_name.m_value = CString(QString::fromUtf8("R\xc3\xa9my & <Sons> \"Ltd\""));
+    form.fld_note.m_value = "line one\nline  two";
+    form.fld_amount.m_value = 1234.56;
+    form.fld_rate.m_value = 12.3456;
+    form.fld_date.m_value = QDate(2025, 2, 28);
+    form.fld_stamp.m_value = QDateTime(QDate(2025, 3, 1), QTime(13, 45, 10));
+    form.fld_notused_1.m_value = 1;
+    form.record.fld_ws_a.m_value = 77.5;
+}
+
+} // namespace
+
+class TestFormBody : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultKey()
+    {
+        QCOMPARE(CTaxData_Form::getFormBodyKey().m_str, QStringLiteral("b3N$wX8pLz5e"));
+        CTaxData_Form::setFormBodyKey(CString("other"));
+        QCOMPARE(CTaxData_Form::getFormBodyKey().m_str, QStringLiteral("other"));
+        CTaxData_Form::setFormBodyKey(CString("b3N$wX8pLz5e"));
+    }
+
+    void emptyFormWritesBareBody()
+    {
+        EmptyForm form;
+        const QByteArray key("abc");
+        QCOMPARE(writeForm(form, CString("abc")), storedBody("<m></m>", key));
+    }
+
+    void bodyText()
+    {
+        BodyForm form;
+        fill(form);
+        const QByteArray text = buildFormBodyText(form.m_vecFields, form.m_listSubRecords);
+        QVERIFY(text.startsWith("<m><f n=\"fld_choice\" p=\"Quebec\">4</f><f n=\"fld_flag\">1</f>"));
+        QVERIFY(text.contains("R\xc3\xa9my &#38; &#60;Sons&#62; &#34;Ltd&#34;"));
+        QVERIFY(!text.contains("notused"));
+        QVERIFY(text.endsWith("<f n=\"fld_ws_rec_fld_ws_a\">77.50</f></m>"));
+        QVERIFY(!text.contains('\n' + QByteArray("<f")));
+    }
+
+    void roundTrip()
+    {
+        BodyForm written;
+        fill(written);
+        const QByteArray data = writeForm(written) + QByteArray("\x2a\0\0\0", 4);
+
+        BodyForm read;
+        QBuffer buffer;
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        MyDataStream ar(&buffer);
+        QCOMPARE(read.ReadFormBody(66048, kKey, ar), 0);
+        qint32 extra = 0;
+        ar >> extra; // what a form class stores after the body
+        QCOMPARE(extra, 42);
+        QCOMPARE(ar.status(), QDataStream::Ok);
+
+        QCOMPARE(read.fld_choice.m_value, 4);
+        QVERIFY(read.fld_choice.m_alias.empty());
+        QCOMPARE(read.fld_flag.m_value, 1);
+        QCOMPARE(read.fld_name.m_value.m_str, written.fld_name.m_value.m_str);
+        QCOMPARE(read.fld_note.m_value.m_str, QStringLiteral("line one\nline  two"));
+        QCOMPARE(read.fld_amount.m_value, 1234.56);
+        QCOMPARE(read.fld_rate.m_value, 12.3456);
+        QCOMPARE(read.fld_date.m_value, QDate(2025, 2, 28));
+        QCOMPARE(read.fld_stamp.m_value.date(), QDate(2025, 3, 1));
+        QCOMPARE(read.fld_stamp.m_value.time(), QTime(13, 45, 10));
+        QCOMPARE(read.fld_notused_1.m_value, 0);
+        QCOMPARE(read.record.fld_ws_a.m_value, 77.5);
+        QVERIFY(!(read != written));
+    }
+
+    void namesInTheBody_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("formerNames");
+        QTest::addColumn<QString>("name");
+
+        const QStringList none;
+        const QStringList two{QStringLiteral("fld_old1"), QStringLiteral("fld_old2")};
+        QTest::newRow("current name") << QByteArray("<m><f n=\"fld_name\">now</f></m>") << two << "now";
+        QTest::newRow("unknown name is ignored")
+            << QByteArray("<m><f n=\"fld_other\">x</f></m>") << none << "constructed";
+        QTest::newRow("former name")
+            << QByteArray("<m><f n=\"fld_old2\">before</f></m>") << two << "before";
+        QTest::newRow("current name wins over a former one")
+            << QByteArray("<m><f n=\"fld_old1\">before</f><f n=\"fld_name\">now</f></m>") << two << "now";
+        QTest::newRow("first registered former name wins")
+            << QByteArray("<m><f n=\"fld_old2\">second</f><f n=\"fld_old1\">first</f></m>") << two << "first";
+        QTest::newRow("later duplicate wins")
+            << QByteArray("<m><f n=\"fld_name\">one</f><f n=\"fld_name\">two</f></m>") << none << "two";
+        QTest::newRow("element without n is skipped")
+            << QByteArray("<m><f>lost</f><g n=\"fld_name\">any tag</g></m>") << none << "any tag";
+        QTest::newRow("escaped text") << QByteArray("<m><f n=\"fld_name\">a &lt; b &amp;&#38; c</f></m>")
+                                      << none << "a < b && c";
+    }
+
+    void namesInTheBody()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, formerNames);
+        BodyForm form;
+        form.fld_name.m_value = "constructed";
+        for (QString const &former : formerNames)
+            form.addFieldOldName("fld_name", former.toLatin1().constData());
+        QCOMPARE(readForm(form, storedBody(text)), QDataStream::Ok);
+        QTEST(form.fld_name.m_value.m_str, "name");
+    }
+
+    void olderVersionsReadOnlyTheMarker_data()
+    {
+        QTest::addColumn<unsigned int>("version");
+        QTest::addColumn<bool>("bodyRead");
+        QTest::newRow("66031") << 66031u << false;
+        QTest::newRow("65900") << 65900u << false;
+        QTest::newRow("66032") << 66032u << true;
+    }
+
+    void olderVersionsReadOnlyTheMarker()
+    {
+        QFETCH(unsigned int, version);
+        QFETCH(bool, bodyRead);
+        BodyForm form;
+        form.fld_amount.m_value = 5.0;
+        QByteArray data = storedBody("<m><f n=\"fld_amount\">9.00</f></m>");
+        data[0] = 0x11; // a marker of the file's own
+
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        MyDataStream ar(&buffer);
+        QCOMPARE(form.ReadFormBody(version, kKey, ar), bodyRead ? 0 : -1);
+        QCOMPARE(form.m_archiveMarker, 0x01020311);
+        QCOMPARE(form.fld_amount.m_value, bodyRead ? 9.0 : 5.0);
+        QCOMPARE(buffer.pos(), bodyRead ? qint64(data.size()) : qint64(4));
+    }
+
+    void damagedBodyIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray good = storedBody("<m><f n=\"fld_amount\">9.00</f></m>");
+        QTest::newRow("wrong key") << storedBody("<m><f n=\"fld_amount\">9.00</f></m>", "zzz");
+        QTest::newRow("not XML") << storedBody("garbage that is no body");
+        QTest::newRow("unclosed element") << storedBody("<m><f n=\"fld_amount\">9.00</f>");
+        QTest::newRow("empty block") << storedBody("");
+        QTest::newRow("stream ends inside the block") << good.left(good.size() - 6);
+        QTest::newRow("stream ends inside the marker") << good.left(2);
+        QByteArray zeroed = good;
+        zeroed[11] = char(zeroed[11] ^ '<'); // the first f element's "<" unscrambles to 0
+        QTest::newRow("zero byte inside") << zeroed;
+    }
+
+    void damagedBodyIsReported()
+    {
+        QFETCH(QByteArray, data);
+        BodyForm form;
+        form.fld_amount.m_value = 5.0;
+        form.fld_name.m_value = "kept";
+        QCOMPARE(readForm(form, data) == QDataStream::Ok, false);
+        QCOMPARE(form.fld_amount.m_value, 5.0);
+        QCOMPARE(form.fld_name.m_value.m_str, QStringLiteral("kept"));
+
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        MyDataStream ar(&buffer);
+        QCOMPARE(form.ReadFormBody(66048, kKey, ar), CTaxData_Form::kBodyDamaged);
+    }
+
+    void wrongKeyReadsAsCorrupt()
+    {
+        BodyForm written;
+        fill(written);
+        const QByteArray data = writeForm(written, CString("first-key"));
+        BodyForm read;
+        QCOMPARE(readForm(read, data, 66048, CString("other-key")), QDataStream::ReadCorruptData);
+        QCOMPARE(read.fld_amount.m_value, 0.0);
+        QCOMPARE(readForm(read, data, 66048, CString("first-key")), QDataStream::Ok);
+        QCOMPARE(read.fld_amount.m_value, 1234.56);
+    }
+
+    void parsingKeepsTheLibrarySetting()
+    {
+        TiXmlBase::SetCondenseWhiteSpace(true);
+        std::map<std::string, CString> values;
+        QVERIFY(parseFormBodyText("<m><f n=\"a\"> x  y </f></m>", values));
+        QCOMPARE(values["a"].m_str, QStringLiteral(" x  y "));
+        QVERIFY(TiXmlBase::IsWhiteSpaceCondensed());
+        QVERIFY(!parseFormBodyText(QByteArray(), values));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFormBody)
+#include "tst_formbody.moc"
