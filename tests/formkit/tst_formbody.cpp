@@ -183,6 +183,7 @@ private slots:
         QCOMPARE(read.fld_stamp.m_value.time(), QTime(13, 45, 10));
         QCOMPARE(read.fld_notused_1.m_value, 0);
         QCOMPARE(read.record.fld_ws_a.m_value, 77.5);
+        written.fld_notused_1.m_value = 0; // retired lines stay out of the body
         QVERIFY(!(read != written));
     }
 

@@ -173,7 +173,7 @@ private slots:
         SampleForm target;
         target.m_vecFields.resize(9); // the last three fields take no part
         target.m_vecFields[1] = &target.fld_year; // an integer facing the source's flag: skipped
-        target = static_cast<CTaxData_Form const &>(source);
+        static_cast<CTaxData_Form &>(target) = source; // the way the document copies its forms
 
         QCOMPARE(target.m_archiveMarker, 77);
         QCOMPARE(int(target.getFormID()), int(FORM_SCH9));
