@@ -31,7 +31,7 @@ private:
 
 CString defaultFormBodyKey()
 {
-    return CString("b3N$wX8pLz5e");
+    return CString("k4p9w7ze3");
 }
 
 } // namespace

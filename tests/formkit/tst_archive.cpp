@@ -191,7 +191,7 @@ private slots:
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         MyDataStream out(&buffer);
-        CT1EncryptedMemoryBlock block(CString("b3N$wX8pLz5e"));
+        CT1EncryptedMemoryBlock block(CString("k4p9w7ze3"));
         QByteArray const body("<m><f n=\"fld_a\">1.00</f></m>");
         block.Append(body.constData(), body.size());
         block.WriteToReturnArchive(out);
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(!bytes.contains("fld_a"));
 
         ReadBack same(bytes);
-        CT1EncryptedMemoryBlock sameKey(CString("b3N$wX8pLz5e"));
+        CT1EncryptedMemoryBlock sameKey(CString("k4p9w7ze3"));
         sameKey.ReadFromReturnArchive(same.stream());
         QCOMPARE(QByteArray(sameKey.m_data, sameKey.m_length), body);
 
@@ -264,7 +264,7 @@ private slots:
         CReservedArea area;
         QCOMPARE(area.m_layoutVersion, 0);
         area.setString(1, CString("Estate"));
-        area.setString(2, CString("b3N$wX8pLz5e"));
+        area.setString(2, CString("k4p9w7ze3"));
 
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -285,7 +285,7 @@ private slots:
         CString first;
         CString second;
         QCOMPARE(read.getString(1, first).m_str, QStringLiteral("Estate"));
-        QCOMPARE(read.getString(2, second).m_str, QStringLiteral("b3N$wX8pLz5e"));
+        QCOMPARE(read.getString(2, second).m_str, QStringLiteral("k4p9w7ze3"));
         QCOMPARE(read.m_layoutVersion, 2);
     }
 

@@ -1,6 +1,7 @@
 #include "Fields.h"
 #include "FormBodyXml.h"
 #include "MyDataStream.h"
+#include "ReservedArea.h"
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
 #include "XmlHelpers.h"
@@ -129,10 +130,33 @@ class TestFormBody : public QObject
 private slots:
     void defaultKey()
     {
-        QCOMPARE(CTaxData_Form::getFormBodyKey().m_str, QStringLiteral("b3N$wX8pLz5e"));
+        QCOMPARE(CTaxData_Form::getFormBodyKey().m_str, QStringLiteral("k4p9w7ze3"));
         CTaxData_Form::setFormBodyKey(CString("other"));
         QCOMPARE(CTaxData_Form::getFormBodyKey().m_str, QStringLiteral("other"));
-        CTaxData_Form::setFormBodyKey(CString("b3N$wX8pLz5e"));
+        CTaxData_Form::setFormBodyKey(CString("k4p9w7ze3"));
+    }
+
+    // The return file keeps the body key in entry 2 of the reserved area, scrambled with the
+    // reserved-area key: a character shared at the same position would turn into a zero byte
+    // and cut the key, so every body would then fail to unscramble.
+    void defaultKeySurvivesReservedArea()
+    {
+        CString const key = CTaxData_Form::getFormBodyKey();
+        QCOMPARE(key.GetLength(), 9);
+        CReservedArea area;
+        area.setString(2, key);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        MyDataStream out(&buffer);
+        area.writeToArchive(out);
+        buffer.close();
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        MyDataStream in(&buffer);
+        CReservedArea read;
+        read.readFromArchive(in);
+        CString back;
+        QCOMPARE(read.getString(2, back).m_str, key.m_str);
     }
 
     void emptyFormWritesBareBody()
