@@ -10,6 +10,7 @@
 
 #include <tinyxml.h>
 
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -220,7 +221,11 @@ void writeTextElement(FILE *out, char const *tag, std::string const &text)
 // Positions are written with one decimal and a full stop, whatever the locale of the process.
 void writeCoordinate(FILE *out, char const *tag, float value)
 {
-    writeElement(out, tag, QByteArray::number(double(value), 'f', 1).constData());
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text - 1, value,
+                                      std::chars_format::fixed, 1);
+    *result.ptr = '\0';
+    writeElement(out, tag, text);
 }
 
 void writeNumber(FILE *out, char const *tag, int value)
