@@ -1,6 +1,8 @@
 #include "PrintFileGenerators.h"
 
 #include "Fields.h"
+#include "TaxDataForm.h"
+#include "WSBaseData.h"
 #include "XmlHelpers.h"
 
 #include <QByteArray>
@@ -394,6 +396,23 @@ bool writeJavaPrintClassFile(char const *folder, char const *className,
         body.implementation(out);
     std::fprintf(out, "}\n");
     return file.commit();
+}
+
+bool writeFormPrintClass(CTaxData_Form &form, char const *folder, char const *className)
+{
+    JavaPrintClassBody body;
+    body.declarations = [&form](FILE *out) {
+        form.WriteJavaFileDeclaration(out);
+        for (CWSBaseData *record : form.m_listSubRecords)
+            record->WriteJavaFileDeclaration(out);
+    };
+    body.constructions = [&form](FILE *out) {
+        form.WriteJavaFileContruction(out);
+        for (CWSBaseData *record : form.m_listSubRecords)
+            record->WriteJavaFileContruction(out);
+    };
+    body.implementation = [&form](FILE *out) { form.WriteJavaFileImplementation(out); };
+    return writeJavaPrintClassFile(folder, className, body);
 }
 
 bool writeFieldPositionFile(std::vector<CField *> const &fields, char const *folder,

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CField;
+class CTaxData_Form;
 
 // Developer print files generated from a form's field list, for the Java report engine:
 // - the print class source, folder/<class name>.java;
@@ -51,6 +52,12 @@ struct JavaPrintClassBody
 // false when nothing was written.
 FORMKIT_EXPORT bool writeJavaPrintClassFile(char const *folder, char const *className,
                                             JavaPrintClassBody const &body);
+
+// The print class of a form: writeJavaPrintClassFile with the form's own declarations and those
+// of its worksheet records in list order, the same for the constructions, then the form's
+// implementation part (all through the form's and the records' virtual operations).
+FORMKIT_EXPORT bool writeFormPrintClass(CTaxData_Form &form, char const *folder,
+                                        char const *className);
 
 // Writes folder/<fileName>, the positions of the fields stored in archive version `version`
 // (retired fields are left out, and so are worksheet-only, override and no-print fields: names

@@ -1,5 +1,7 @@
 #include "Fields.h"
 #include "PrintFileGenerators.h"
+#include "TaxDataForm.h"
+#include "WSBaseData.h"
 
 #include <QtTest>
 
@@ -78,6 +80,51 @@ struct SampleForm
     }
 };
 
+// A worksheet record and a form that write their print-class parts with the generators.
+class SampleRecord : public CWSBaseData
+{
+public:
+    explicit SampleRecord(std::vector<CField *> const &fields)
+    {
+        m_vecFields = fields;
+        m_namePrefix = "wsA";
+    }
+    void WriteJavaFileDeclaration(FILE *file) override
+    {
+        writeRecordJavaDeclarations(file, m_vecFields, m_namePrefix);
+    }
+    void WriteJavaFileContruction(FILE *file) override
+    {
+        writeRecordJavaConstructions(file, m_vecFields, m_namePrefix);
+    }
+};
+
+class SampleTaxForm : public CTaxData_Form
+{
+public:
+    SampleTaxForm() : m_record(m_sample.recordFields)
+    {
+        m_vecFields = m_sample.fields;
+        m_listSubRecords.push_back(&m_record);
+    }
+    void WriteJavaFileDeclaration(FILE *file) override
+    {
+        writeFormJavaDeclarations(file, m_vecFields);
+    }
+    void WriteJavaFileContruction(FILE *file) override
+    {
+        writeFormJavaConstructions(file, m_vecFields);
+    }
+    void WriteJavaFileImplementation(FILE *file) override
+    {
+        fprintf(file, "public int pages() { return 1; }\n");
+    }
+
+private:
+    SampleForm m_sample;
+    SampleRecord m_record;
+};
+
 } // namespace
 
 class TestPrintFileGenerators : public QObject
@@ -119,6 +166,18 @@ private slots:
         QVERIFY(writeJavaPrintClassFile(folder.constData(), "TaxData_Sample", body));
         QCOMPARE(readFile(dir.filePath(subfolder + "/TaxData_Sample.java")),
                  readFile(golden(expected)));
+    }
+
+    // The form's part, then its records' in list order, for declarations and constructions alike;
+    // the form's implementation part last.
+    void formPrintClass()
+    {
+        QTemporaryDir dir;
+        SampleTaxForm form;
+        QVERIFY(writeFormPrintClass(form, QFile::encodeName(dir.path()).constData(),
+                                    "TaxData_Sample"));
+        QCOMPARE(readFile(dir.filePath("TaxData_Sample.java")),
+                 readFile(golden("TaxData_Sample.java")));
     }
 
     void javaPrintClassNeedsClassNameAndFolder()
