@@ -80,7 +80,8 @@ struct SampleForm
     }
 };
 
-// A worksheet record and a form that write their print-class parts with the generators.
+// A worksheet record and a form that keep the base print-file operations; the form adds an
+// implementation part of its own.
 class SampleRecord : public CWSBaseData
 {
 public:
@@ -88,14 +89,6 @@ public:
     {
         m_vecFields = fields;
         m_namePrefix = "wsA";
-    }
-    void WriteJavaFileDeclaration(FILE *file) override
-    {
-        writeRecordJavaDeclarations(file, m_vecFields, m_namePrefix);
-    }
-    void WriteJavaFileContruction(FILE *file) override
-    {
-        writeRecordJavaConstructions(file, m_vecFields, m_namePrefix);
     }
 };
 
@@ -106,14 +99,6 @@ public:
     {
         m_vecFields = m_sample.fields;
         m_listSubRecords.push_back(&m_record);
-    }
-    void WriteJavaFileDeclaration(FILE *file) override
-    {
-        writeFormJavaDeclarations(file, m_vecFields);
-    }
-    void WriteJavaFileContruction(FILE *file) override
-    {
-        writeFormJavaConstructions(file, m_vecFields);
     }
     void WriteJavaFileImplementation(FILE *file) override
     {
@@ -178,6 +163,24 @@ private slots:
                                     "TaxData_Sample"));
         QCOMPARE(readFile(dir.filePath("TaxData_Sample.java")),
                  readFile(golden("TaxData_Sample.java")));
+    }
+
+    // The developer command reaches the generators through the form's own operations.
+    void formOperationsWriteAllThreeFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("xml"));
+        SampleTaxForm form;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        CTaxData_Form &base = form;
+        base.WriteJavaFile(folder.constData(), "TaxData_Sample", false);
+        base.WriteXMLFile(folder.constData(), "TaxData_Sample", "sample.xml", kCurrentVersion);
+        base.WriteBrilliantFormXmlFile(folder.constData(), "TaxData_Sample", "sample.xml",
+                                       kCurrentVersion);
+        QCOMPARE(readFile(dir.filePath("TaxData_Sample.java")),
+                 readFile(golden("TaxData_Sample.java")));
+        QCOMPARE(readFile(dir.filePath("sample.xml")), readFile(golden("positions_new.xml")));
+        QCOMPARE(readFile(dir.filePath("xml/sample.xml")), readFile(golden("layout.xml")));
     }
 
     void javaPrintClassNeedsClassNameAndFolder()
