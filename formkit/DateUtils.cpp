@@ -1,5 +1,7 @@
 #include "DateUtils.h"
 
+#include <QLocale>
+
 #include <cstdlib>
 
 namespace {
@@ -50,17 +52,26 @@ bool inYear(QDate date, int year)
     return date.isValid() && date.year() == year;
 }
 
+// The date texts are fixed forms kept in return files, netfile lines and JSON: they are
+// written with Latin digits and the "AM"/"PM" markers whatever the user's locale, so that a
+// return saved on one desktop reads back on another.
+QLocale const &fixedLocale()
+{
+    static const QLocale c = QLocale::c();
+    return c;
+}
+
 } // namespace
 
 void GetCurTime(CString &text, int)
 {
-    text = QDateTime::currentDateTime().toString(QLatin1String(kDefaultTimePattern));
+    text = fixedLocale().toString(QDateTime::currentDateTime(), QLatin1String(kDefaultTimePattern));
 }
 
 void getCurTimeStr(CString &text, char const *pattern)
 {
     const QString format = (pattern && *pattern) ? QString::fromLatin1(pattern) : QString::fromLatin1(kDefaultTimePattern);
-    text = QDateTime::currentDateTime().toString(format);
+    text = fixedLocale().toString(QDateTime::currentDateTime(), format);
 }
 
 void FormatQDate(CString &text, QDate date, int format)
@@ -71,7 +82,7 @@ void FormatQDate(CString &text, QDate date, int format)
     if (!date.isValid())
         text = f->zeroText;
     else
-        text = date.toString(QLatin1String(f->pattern));
+        text = fixedLocale().toString(date, QLatin1String(f->pattern));
 }
 
 void ReadQDate2(CString const &text, int format, QDate &date)
@@ -112,12 +123,15 @@ bool ValidQDate(QDate date, int lastYear)
 
 void ReadQDateTime(CString const &text, int, QDateTime &dateTime)
 {
-    dateTime = QDateTime::fromString(text.m_str, QLatin1String(kDateTimePattern));
+    dateTime = fixedLocale().toDateTime(text.m_str, QLatin1String(kDateTimePattern));
+    // Text written by an earlier release in the desktop's own locale (its digits and markers).
+    if (!dateTime.isValid())
+        dateTime = QLocale::system().toDateTime(text.m_str, QLatin1String(kDateTimePattern));
 }
 
 void FormatQDateTime(CString &text, QDateTime dateTime, int)
 {
-    text = dateTime.toString(QLatin1String(kDateTimePattern));
+    text = fixedLocale().toString(dateTime, QLatin1String(kDateTimePattern));
 }
 
 bool ValidQDateTime(QDateTime dateTime, int lastYear)

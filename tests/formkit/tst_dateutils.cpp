@@ -92,11 +92,15 @@ private slots:
         const QDateTime original(QDate(2025, 3, 5), QTime(14, 30, 15));
         CString text;
         FormatQDateTime(text, original, 0);
+        QCOMPARE(text.m_str, QString("2025-03-05 14:30:15PM"));
         QDateTime back;
         ReadQDateTime(text, 0, back);
         QCOMPARE(back, original);
         ReadQDateTime(CString("not a date"), 0, back);
         QVERIFY(!back.isValid());
+        // A text written in the desktop's own digits and markers still reads.
+        ReadQDateTime(CString(QLocale::system().toString(original, "yyyy-MM-dd HH:mm:ssAP")), 0, back);
+        QCOMPARE(back, original);
     }
 
     void dateStrings()
@@ -181,7 +185,7 @@ private slots:
     {
         CString text;
         GetCurTime(text, 0);
-        QVERIFY(QDateTime::fromString(text.m_str, "yyyy-MM-dd HH:mm:ss").isValid());
+        QVERIFY(QLocale::c().toDateTime(text.m_str, "yyyy-MM-dd HH:mm:ss").isValid());
         getCurTimeStr(text, "yyyy");
         QCOMPARE(text.m_str, QString::number(QDate::currentDate().year()));
         getCurTimeStr(text, nullptr);
@@ -189,5 +193,12 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestDateUtils)
+// The date texts are fixed forms: run every case under a desktop locale whose digits and
+// AM/PM markers differ from the fixed ones.
+int main(int argc, char *argv[])
+{
+    qputenv("LC_ALL", "ar_EG.UTF-8");
+    TestDateUtils test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_dateutils.moc"
