@@ -103,7 +103,9 @@ int CFloatField::readFromString(CString const &text)
     digits.remove(QLatin1Char(','));
     bool ok = false;
     double const value = digits.toDouble(&ok);
-    m_value = ok ? value : 0.0;
+    // Only a decimal number counts: the words "nan" and "inf", which the converter also takes,
+    // would otherwise carry a value no calculation or return line can use.
+    m_value = ok && std::isfinite(value) ? value : 0.0;
     return 0;
 }
 

@@ -166,6 +166,8 @@ private slots:
         QTest::newRow("negative") << "-3.5" << -3.5;
         QTest::newRow("kept unrounded") << "1.23456" << 1.23456;
         QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("not-a-number word") << "nan" << 0.0;
+        QTest::newRow("infinity word") << "-inf" << 0.0;
     }
 
     void amountText()
