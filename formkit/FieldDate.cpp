@@ -140,6 +140,12 @@ CDateTimeField::CDateTimeField(ENUMTYPE_FIELD_ATTR attribute)
 {
 }
 
+CDateTimeField &CDateTimeField::operator=(CDateTimeField const &other)
+{
+    m_value = other.m_value;
+    return *this;
+}
+
 ENUMTYPE_FIELD CDateTimeField::getFieldType() const
 {
     return FIELD_TYPE_DATETIME;

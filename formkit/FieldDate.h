@@ -61,6 +61,8 @@ class FORMKIT_EXPORT CDateTimeField : public CField
 public:
     // Starts at the current local date and time.
     explicit CDateTimeField(ENUMTYPE_FIELD_ATTR attribute);
+    // Copies the value only, like the other kinds: name, line code and window stay.
+    CDateTimeField &operator=(CDateTimeField const &other);
 
     ENUMTYPE_FIELD getFieldType() const override;
     // "yyyy-MM-dd HH:mm:ssAP".

@@ -1,6 +1,7 @@
 #include "FieldInt.h"
 
 #include "MyDataStream.h"
+#include "StringHelpers.h"
 
 CIntField::CIntField(int value, ENUMTYPE_FIELD_ATTR attribute)
     : CIntField(0, value, attribute, 0, kFieldFirstArchiveVersion)
@@ -56,7 +57,11 @@ int CIntField::writeToString(CString &text)
         return -1;
     text.m_str = QStringLiteral("<f n=\"%1\" p=\"%2\">%3</f>")
                      .arg(nameText(),
-                          QString::fromLatin1(m_alias.data(), static_cast<int>(m_alias.size())),
+                          // Escaped, so that an alias holding a quote or an ampersand cannot
+                          // make the whole form body unreadable.
+                          convertToXMLString(CString(QString::fromLatin1(
+                                                 m_alias.data(), static_cast<int>(m_alias.size()))))
+                              .m_str,
                           valueText());
     return 0;
 }

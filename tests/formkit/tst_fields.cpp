@@ -306,6 +306,9 @@ private slots:
         number.m_alias = "Ontario";
         QCOMPARE(number.writeToString(text), 0);
         QCOMPARE(text.m_str, QStringLiteral("<f n=\"fld_code\" p=\"Ontario\">7</f>"));
+        number.m_alias = "A&B \"x\"";
+        QCOMPARE(number.writeToString(text), 0);
+        QCOMPARE(text.m_str, QStringLiteral("<f n=\"fld_code\" p=\"A&#38;B &#34;x&#34;\">7</f>"));
 
         number.readFromString(CString("-12"));
         QCOMPARE(number.m_value, -12);
@@ -472,6 +475,12 @@ private slots:
         CDateTimeField copy(FIELD_ATTR_NONE);
         copy.readFromString(text);
         QCOMPARE(copy.m_value, stamp.m_value);
+
+        CDateTimeField assigned(FIELD_ATTR_NONE);
+        assigned.m_name = "fld_signed_at";
+        assigned = stamp;
+        QCOMPARE(assigned.m_value, stamp.m_value);
+        QCOMPARE(assigned.m_name, std::string("fld_signed_at"));
     }
 
     void textFormOfTextField()
