@@ -1,5 +1,7 @@
 #include "Field.h"
 
+#include "MyDataStream.h"
+
 CField::CField(int lineCode, bool negativeAllowed, unsigned int firstVersion,
                unsigned int lastVersion, ENUMTYPE_FIELD_ATTR attribute, int extra)
     : m_negativeAllowed(negativeAllowed)
@@ -30,6 +32,19 @@ bool CField::canFieldSavedInXML() const
 int CField::toString(CString & /*text*/)
 {
     return 0;
+}
+
+void CField::SerializeInt32(unsigned int version, MyDataStream &ar, int &value)
+{
+    if (!IsInArchiveWindow(version))
+        return;
+    if (ar.IsStoring()) {
+        ar << qint32(value);
+    } else {
+        qint32 read = 0;
+        ar >> read;
+        value = read;
+    }
 }
 
 QString CField::nameText() const

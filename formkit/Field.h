@@ -79,6 +79,8 @@ public:
     int m_extra;
 
 protected:
+    // Reads or writes an int value as a signed 32-bit int, inside the version window only.
+    void SerializeInt32(unsigned int version, MyDataStream &ar, int &value);
     QString nameText() const;
     QString valueText();
     CField &operator=(CField const &) = default;

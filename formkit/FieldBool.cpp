@@ -1,6 +1,5 @@
 #include "FieldBool.h"
 
-#include "MyDataStream.h"
 
 CBoolField::CBoolField(int lineCode, int value)
     : CBoolField(lineCode, value, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion)
@@ -32,15 +31,7 @@ ENUMTYPE_FIELD CBoolField::getFieldType() const
 
 void CBoolField::Serialize(unsigned int version, MyDataStream &ar)
 {
-    if (!IsInArchiveWindow(version))
-        return;
-    if (ar.IsStoring()) {
-        ar << qint32(m_value);
-    } else {
-        qint32 value = 0;
-        ar >> value;
-        m_value = value;
-    }
+    SerializeInt32(version, ar, m_value);
 }
 
 int CBoolField::readFromString(CString const &text)

@@ -38,15 +38,7 @@ ENUMTYPE_FIELD CIntField::getFieldType() const
 
 void CIntField::Serialize(unsigned int version, MyDataStream &ar)
 {
-    if (!IsInArchiveWindow(version))
-        return;
-    if (ar.IsStoring()) {
-        ar << qint32(m_value);
-    } else {
-        qint32 value = 0;
-        ar >> value;
-        m_value = value;
-    }
+    SerializeInt32(version, ar, m_value);
 }
 
 int CIntField::writeToString(CString &text)

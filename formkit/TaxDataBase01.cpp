@@ -2,34 +2,14 @@
 
 #include "CodeTables.h"
 
-namespace {
-
-const char *const kYearPrint = "2025";
-
-} // namespace
-
 CTaxDataBase01::CTaxDataBase01(ENUMTYPE_FORM formId)
     : CTaxData_Form(formId, FROM_FORM)
-    , fld_TrustName(0, "", 250, 65863)
-    , fld_TrustNumber(0, "", 20, 65841)
-    , fld_TaxYearStart(QDate(), true, FIELD_ATTR_DATE_NEXT_YEAR, 0, 65924)
-    , fld_TaxYearEnd(QDate(), true, FIELD_ATTR_DATE_NEXT_YEAR, 0, 65841)
-    , fld_YearPrint(0, kYearPrint, 4, kFieldFirstArchiveVersion)
-    , m_isGREorQDT(false)
-    , m_bGraduatedRate(m_isGREorQDT)
 {
     appendTrustFields();
 }
 
 CTaxDataBase01::CTaxDataBase01(ENUMTYPE_SLIP slipId, ENUMTYPE_FROM from)
     : CTaxData_Form(slipId, from)
-    , fld_TrustName(0, "", 250, 65863)
-    , fld_TrustNumber(0, "", 20, 65841)
-    , fld_TaxYearStart(QDate(), true, FIELD_ATTR_DATE_NEXT_YEAR, 0, 65924)
-    , fld_TaxYearEnd(QDate(), true, FIELD_ATTR_DATE_NEXT_YEAR, 0, 65841)
-    , fld_YearPrint(0, kYearPrint, 4, kFieldFirstArchiveVersion)
-    , m_isGREorQDT(false)
-    , m_bGraduatedRate(m_isGREorQDT)
 {
     appendTrustFields();
 }

@@ -24,17 +24,17 @@ public:
 
     bool shouldSkipWriteNetfile() override;
 
-    CStringField fld_TrustName;
-    CStringField fld_TrustNumber;
-    CDateField fld_TaxYearStart;
-    CDateField fld_TaxYearEnd;
-    CStringField fld_YearPrint;
+    CStringField fld_TrustName{0, "", 250, 65863};
+    CStringField fld_TrustNumber{0, "", 20, 65841};
+    CDateField fld_TaxYearStart{QDate(), true, FIELD_ATTR_DATE_NEXT_YEAR, 0, 65924};
+    CDateField fld_TaxYearEnd{QDate(), true, FIELD_ATTR_DATE_NEXT_YEAR, 0, 65841};
+    CStringField fld_YearPrint{0, "2025", 4, kFieldFirstArchiveVersion};
 
     // Set by the recalculation when the trust is a graduated rate estate or a qualified
     // disability trust; the provincial and credit calculations read it.
-    bool m_isGREorQDT;
+    bool m_isGREorQDT = false;
     // The same flag under the name the older calculations use.
-    bool &m_bGraduatedRate;
+    bool &m_bGraduatedRate = m_isGREorQDT;
 
 private:
     void appendTrustFields();
