@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <cstdio>
 
 namespace {
 
@@ -18,6 +19,13 @@ void initArchiveOptions()
 
 int main(int argc, char *argv[])
 {
+    if (argc >= 2 && qstrcmp(argv[1], "printresult") == 0) {
+        // The batch mode needs the return document and its recalculation, which this build lacks:
+        // say so instead of opening a window that a display-less caller would wait on forever.
+        fprintf(stderr, "Tavrel2025: printresult is not available in this build.\n");
+        return 2;
+    }
+
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel 2025"));
