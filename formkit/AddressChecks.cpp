@@ -311,14 +311,11 @@ int validateAddr2(long &errorCount, std::list<CString> &messages, CStringField c
 
 CString GetRawPhoneStr(CString const &text, bool padToTen)
 {
-    QString digits;
-    for (char c : text.toStdStringUTF8()) {
-        if (IsDigitChar(c))
-            digits.append(QLatin1Char(c));
-    }
-    while (padToTen && digits.length() < 10)
-        digits.append(QLatin1Char('0'));
-    return CString(digits);
+    CString digits;
+    GetPureDigitStr(text, digits);
+    while (padToTen && digits.GetLength() < 10)
+        digits.m_str.append(QLatin1Char('0'));
+    return digits;
 }
 
 bool CheckPhoneNumber(CString const &text, bool zerosAllowed)

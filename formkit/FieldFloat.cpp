@@ -9,7 +9,6 @@ namespace {
 // Last archive version whose amounts were narrowed to single precision.
 constexpr unsigned int kLastSinglePrecisionVersion = 65713;
 
-constexpr double kAmountTolerance = 0.009;
 
 } // namespace
 
@@ -54,7 +53,7 @@ bool CFloatField::operator!=(CFloatField const &other) const
     bool const otherNaN = std::isnan(other.m_value);
     if (thisNaN || otherNaN)
         return thisNaN != otherNaN;
-    return !(std::fabs(m_value - other.m_value) < kAmountTolerance);
+    return !(std::fabs(m_value - other.m_value) < kAmountZeroTolerance);
 }
 
 double CFloatField::operator*(double factor) const

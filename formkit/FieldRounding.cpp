@@ -49,9 +49,16 @@ double RoundFloatAtDecision(double value, int decimals)
     return millions + static_cast<double>(kept) / scale.factor;
 }
 
+double RoundToWholeDollars(double amount)
+{
+    if (!(std::fabs(amount) > kAmountZeroTolerance))
+        return 0.0;
+    return std::trunc(amount < 0 ? amount - 0.5 : amount + 0.5);
+}
+
 double div(double dividend, double divisor, double fallback)
 {
-    if (std::fabs(divisor) < 0.009)
+    if (std::fabs(divisor) < kAmountZeroTolerance)
         return fallback;
     return dividend / divisor;
 }

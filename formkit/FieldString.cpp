@@ -106,18 +106,14 @@ void CStringField::Serialize(unsigned int version, MyDataStream &ar)
     if (usesLongForm(version)) {
         if (ar.IsStoring()) {
             QByteArray const bytes = m_value.m_str.toUtf8();
-            ar << qint32(bytes.size());
-            ar.Write(bytes.constData(), bytes.size());
+            ar.WriteCountedBytes(bytes.constData(), bytes.size());
             return;
         }
         qint32 count = 0;
-        ar >> count;
+        if (!ar.ReadByteCount(count))
+            return;
         if (count <= 0) {
             m_value.m_str = QString();
-            return;
-        }
-        if (count > ar.BytesLeft()) {
-            ar.setStatus(QDataStream::ReadCorruptData);
             return;
         }
         QByteArray bytes(count, '\0');

@@ -4,6 +4,7 @@
 #include "MemoryBlock.h"
 #include "MyDataStream.h"
 #include "TaxDataForm.h"
+#include "TaxDataFormFieldOps.h"
 #include "WSBaseData.h"
 #include "XmlHelpers.h"
 
@@ -86,17 +87,7 @@ void applyFormBodyValues(std::map<std::string, CString> const &values, std::vect
     for (CField *field : fields) {
         if (!field)
             continue;
-        auto found = values.find(field->m_name);
-        if (found == values.end()) {
-            auto former = formerNames.find(field->m_name);
-            if (former != formerNames.end()) {
-                for (std::string const &oldName : former->second) {
-                    found = values.find(oldName);
-                    if (found != values.end())
-                        break;
-                }
-            }
-        }
+        auto found = TaxDataFieldOps::findStoredValue(values, field->m_name, formerNames);
         if (found != values.end())
             field->readFromString(found->second);
     }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kZeroAmount = 0.009;
 constexpr int kCanadaRow = 1;
 constexpr int kUnitedStatesRow = 2;
 constexpr int kPhoneDigits = 10;
@@ -38,9 +37,7 @@ double amountOf(CFloatField const &field)
 // Half away from zero to a whole number; an amount of 0.009 or less in absolute value gives 0.
 std::int64_t wholeDollars(double amount)
 {
-    if (!(std::fabs(amount) > kZeroAmount))
-        return 0;
-    const double shifted = std::trunc(amount < 0 ? amount - 0.5 : amount + 0.5);
+    const double shifted = RoundToWholeDollars(amount);
     // 2^63 is exactly representable; anything at or beyond it is clamped.
     constexpr double kLimit = 9223372036854775808.0;
     if (shifted >= kLimit)
@@ -130,7 +127,7 @@ int JsonFloatField(nlohmann::ordered_json &target, char const *key, CFloatField 
 {
     const double amount = amountOf(field);
     if (precision > 99) {
-        if (std::fabs(amount) < kZeroAmount)
+        if (std::fabs(amount) < kAmountZeroTolerance)
             return 0;
         precision -= 100;
     }

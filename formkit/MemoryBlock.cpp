@@ -29,14 +29,9 @@ CMemoryBlock::~CMemoryBlock()
 int CMemoryBlock::ReadFromReturnArchive(MyDataStream &ar)
 {
     qint32 count = 0;
-    ar >> count;
     m_length = 0;
-    if (count <= 0 || ar.status() != QDataStream::Ok)
+    if (!ar.ReadByteCount(count) || count <= 0 || ar.status() != QDataStream::Ok)
         return 0;
-    if (count > ar.BytesLeft()) {
-        ar.setStatus(QDataStream::ReadCorruptData);
-        return 0;
-    }
     if (count > m_capacity) {
         delete[] m_data;
         m_data = nullptr;
@@ -51,9 +46,7 @@ int CMemoryBlock::ReadFromReturnArchive(MyDataStream &ar)
 
 int CMemoryBlock::WriteToReturnArchive(MyDataStream &ar)
 {
-    ar << qint32(m_length);
-    if (m_length > 0)
-        ar.Write(m_data, m_length);
+    ar.WriteCountedBytes(m_data, m_length);
     return m_length;
 }
 

@@ -29,6 +29,25 @@ int MyDataStream::Write(char const *data, int length)
     return writeRawData(data, length);
 }
 
+void MyDataStream::WriteCountedBytes(char const *data, int length)
+{
+    *this << qint32(length);
+    if (length > 0)
+        Write(data, length);
+}
+
+bool MyDataStream::ReadByteCount(qint32 &count)
+{
+    count = 0;
+    *this >> count;
+    if (count > BytesLeft()) {
+        count = 0;
+        setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    return true;
+}
+
 qint64 MyDataStream::BytesLeft() const
 {
     QIODevice const *dev = device();

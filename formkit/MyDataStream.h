@@ -22,4 +22,11 @@ public:
     // Bytes the device still holds after the current position. A count read from the archive is
     // checked against it before anything is allocated for it.
     qint64 BytesLeft() const;
+
+    // A counted block: a signed 32-bit byte count, then the bytes.
+    void WriteCountedBytes(char const *data, int length);
+    // Reads the count of a counted block. A count larger than the bytes the device still holds is
+    // refused before anything is allocated for it: the stream is marked ReadCorruptData, the count
+    // becomes 0 and the result is false.
+    bool ReadByteCount(qint32 &count);
 };

@@ -1,6 +1,7 @@
 #include "NetfileLineMap.h"
 
 #include "DateUtils.h"
+#include "FieldRounding.h"
 
 #include <climits>
 #include <cmath>
@@ -37,9 +38,6 @@ bool readLeadingInt(std::string const &key, long long &value)
     return value >= INT_MIN && value <= INT_MAX;
 }
 
-// Amounts at or below this in absolute value never give a netfile line.
-constexpr double zeroAmountLimit = 0.009;
-
 } // namespace
 
 bool fPredicateStrNum::operator()(std::string const &left, std::string const &right) const
@@ -62,22 +60,18 @@ std::string netfileLineKey(int lineCode)
 
 bool netfileWholeDollarText(double amount, CString &text)
 {
-    if (!(std::fabs(amount) > zeroAmountLimit))
-        return false;
-    double const shifted = amount < 0 ? amount - 0.5 : amount + 0.5;
+    // Amounts at or below the zero tolerance give no line.
+    double const whole = RoundToWholeDollars(amount);
     // Beyond the 64-bit range (or infinite) there is no whole number to write.
-    if (!(std::fabs(shifted) < 9.2e18))
+    if (whole == 0 || !(std::fabs(whole) < 9.2e18))
         return false;
-    long long const rounded = static_cast<long long>(shifted);
-    if (rounded == 0)
-        return false;
-    text = QString::number(rounded);
+    text = QString::number(static_cast<long long>(whole));
     return true;
 }
 
 bool netfileTwoDecimalText(double amount, CString &text)
 {
-    if (!(std::fabs(amount) > zeroAmountLimit) || !std::isfinite(amount))
+    if (!(std::fabs(amount) > kAmountZeroTolerance) || !std::isfinite(amount))
         return false;
     double const shifted = amount < 0 ? amount - 0.000001 : amount + 0.000001;
     text = QString::number(shifted, 'f', 2);

@@ -327,7 +327,7 @@ std::string printFieldIdentifier(CField const &field)
 
 std::string printRecordFieldIdentifier(std::string const &recordPrefix, CField const &field)
 {
-    return recordPrefix + "_" + field.m_name;
+    return CWSBaseData::fullFieldName(recordPrefix, field.m_name);
 }
 
 void writeFormJavaDeclarations(FILE *out, std::vector<CField *> const &fields)
@@ -366,19 +366,12 @@ bool writeJavaPrintClassFile(char const *folder, char const *className,
         return false;
     FILE *out = file.stream();
 
-    if (std::string(folder).find("t3print") != std::string::npos) {
-        std::fprintf(out, "package myquenby.t3print.v2025;\n");
-        std::fprintf(out, "import java.io.*;\n");
-        std::fprintf(out, "import java.util.Vector;\n\n");
-        std::fprintf(out, "import java.util.HashMap;\n");
-        std::fprintf(out, "import myquenby.makereport.*;\n\n");
-    } else {
-        std::fprintf(out, "package myquenby.makereport;\n");
-        std::fprintf(out, "import java.io.*;\n");
-        std::fprintf(out, "import java.util.Vector;\n\n");
-        std::fprintf(out, "import java.util.HashMap;\n");
-        std::fprintf(out, "\n");
-    }
+    const bool t3Print = std::string(folder).find("t3print") != std::string::npos;
+    std::fprintf(out, t3Print ? "package myquenby.t3print.v2025;\n" : "package myquenby.makereport;\n");
+    std::fprintf(out, "import java.io.*;\n");
+    std::fprintf(out, "import java.util.Vector;\n\n");
+    std::fprintf(out, "import java.util.HashMap;\n");
+    std::fprintf(out, t3Print ? "import myquenby.makereport.*;\n\n" : "\n");
 
     std::fprintf(out, "public class %s extends TaxFormData\n", className);
     std::fprintf(out, "{\n");

@@ -75,8 +75,7 @@ void CReservedArea::writeToArchive(MyDataStream &ar)
     qToLittleEndian<qint32>(m_layoutVersion, record);
     std::memcpy(record + 4, m_entry1, kEntrySize);
     std::memcpy(record + 4 + kEntrySize, m_entry2, kEntrySize);
-    ar << qint32(kRecordSize);
-    ar.Write(record, kRecordSize);
+    ar.WriteCountedBytes(record, kRecordSize);
 }
 
 void CReservedArea::readFromArchive(MyDataStream &ar)

@@ -1,5 +1,7 @@
 #include "StringHelpers.h"
 
+#include "FieldRounding.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -228,7 +230,7 @@ int myStringTimeMinsValidate(CString &text)
 
 double GetOneIfZero(double value)
 {
-    return std::fabs(value) < 0.009 ? 1 : value;
+    return std::fabs(value) < kAmountZeroTolerance ? 1 : value;
 }
 
 int loadFileToString(CString const &path, std::string &out, int flags)

@@ -14,12 +14,9 @@ CTaxData_Form::CTaxData_Form(ENUMTYPE_FORM formId, ENUMTYPE_FROM from)
 {
 }
 
+// Slips keep their slip id in the same member as forms keep theirs.
 CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP slipId, ENUMTYPE_FROM from)
-    : QObject(nullptr)
-    , m_from(from)
-    , m_formID(static_cast<short>(slipId))
-    , m_province(0)
-    , m_archiveMarker(kArchiveMarker)
+    : CTaxData_Form(static_cast<ENUMTYPE_FORM>(slipId), from)
 {
 }
 
@@ -207,9 +204,7 @@ void CTaxData_Form::WriteJavaFileImplementation(FILE * /*file*/)
 
 void CTaxData_Form::addFieldOldName(char const *name, char const *oldName)
 {
-    if (!name || !oldName)
-        return;
-    m_mapFieldOldNames[name].push_back(oldName);
+    TaxDataFieldOps::addFormerName(m_mapFieldOldNames, name, oldName);
 }
 
 ENUMTYPE_FORM CTaxData_Form::getFormID() const

@@ -32,7 +32,7 @@ bool copyValue(CField *destination, CField const *source, bool withDateTime)
         *static_cast<CStringField *>(destination) = *static_cast<CStringField const *>(source);
         return true;
     case FIELD_TYPE_FLOAT:
-        static_cast<CFloatField *>(destination)->m_value = static_cast<CFloatField const *>(source)->m_value;
+        *static_cast<CFloatField *>(destination) = *static_cast<CFloatField const *>(source);
         return true;
     case FIELD_TYPE_DATE:
         *static_cast<CDateField *>(destination) = *static_cast<CDateField const *>(source);
@@ -40,7 +40,7 @@ bool copyValue(CField *destination, CField const *source, bool withDateTime)
     case FIELD_TYPE_DATETIME:
         if (!withDateTime)
             return false;
-        static_cast<CDateTimeField *>(destination)->m_value = static_cast<CDateTimeField const *>(source)->m_value;
+        *static_cast<CDateTimeField *>(destination) = *static_cast<CDateTimeField const *>(source);
         return true;
     }
     return false;
@@ -104,9 +104,33 @@ void rollForward(CField *field, bool keep)
 
 double applyNonNegativeRule(CField const *amountField, double value)
 {
-    if (static_cast<CFloatField const *>(amountField)->m_nonNegative && value <= -0.009)
+    if (static_cast<CFloatField const *>(amountField)->m_nonNegative && value <= -kAmountZeroTolerance)
         return -value;
     return value;
+}
+
+void addFormerName(FormerNames &formerNames, char const *name, char const *oldName)
+{
+    if (!name || !oldName)
+        return;
+    formerNames[name].push_back(oldName);
+}
+
+StoredValues::const_iterator findStoredValue(StoredValues const &values, std::string const &name,
+                                             FormerNames const &formerNames)
+{
+    auto found = values.find(name);
+    if (found != values.end())
+        return found;
+    auto former = formerNames.find(name);
+    if (former == formerNames.end())
+        return values.end();
+    for (std::string const &oldName : former->second) {
+        found = values.find(oldName);
+        if (found != values.end())
+            return found;
+    }
+    return values.end();
 }
 
 int leadingInt(CString const &text)

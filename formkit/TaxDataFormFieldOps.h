@@ -2,6 +2,10 @@
 
 #include "CString.h"
 
+#include <list>
+#include <map>
+#include <string>
+
 class CField;
 
 // Value operations over field lists that dispatch on the field's type code; shared by the form
@@ -26,6 +30,18 @@ void rollForward(CField *field, bool keep);
 
 // An amount for a field with the non-negative flag: a value of -0.009 or less is taken positive.
 double applyNonNegativeRule(CField const *amountField, double value);
+
+// Field name -> the names under which earlier releases stored it, in the order registered.
+using FormerNames = std::map<std::string, std::list<std::string>>;
+using StoredValues = std::map<std::string, CString>;
+
+// Registers a former name of a field; null names are ignored.
+void addFormerName(FormerNames &formerNames, char const *name, char const *oldName);
+
+// The value stored under the name, else under the first of its former names that has one;
+// values.end() when none has.
+StoredValues::const_iterator findStoredValue(StoredValues const &values, std::string const &name,
+                                             FormerNames const &formerNames);
 
 // The leading decimal integer of the text, read in the C locale; 0 when there is none.
 int leadingInt(CString const &text);

@@ -68,7 +68,7 @@ double STRUCT_TAX_STAIRS_JURISDICTION::CalcAlgoForSpouseF260S2(double income) co
 {
     if (m_levelCount <= 1)
         return income;
-    if (income - m_levels[1].threshold >= 0.009)
+    if (income - m_levels[1].threshold >= kAmountZeroTolerance)
         return CalcAlgoForTax(income) / m_levels[0].rate;
     return income;
 }

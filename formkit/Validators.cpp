@@ -141,11 +141,7 @@ bool IsDigits(char const *text)
 
 bool CheckIsDigitStr(CString const &text, int /*width*/)
 {
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (!IsDigitChar(text.GetAt(i)))
-            return false;
-    }
-    return true;
+    return isNumericStr(text, true);
 }
 
 bool IsAllZeroString(CString text)

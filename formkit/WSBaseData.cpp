@@ -59,17 +59,7 @@ int CWSBaseData::readFromStringMap(std::map<std::string, CString> values)
             continue;
         std::string fullName;
         getFldFullName(field->m_name, fullName);
-        auto found = values.find(fullName);
-        if (found == values.end()) {
-            auto former = m_mapFieldOldNames.find(fullName);
-            if (former != m_mapFieldOldNames.end()) {
-                for (std::string const &oldName : former->second) {
-                    found = values.find(oldName);
-                    if (found != values.end())
-                        break;
-                }
-            }
-        }
+        auto found = TaxDataFieldOps::findStoredValue(values, fullName, m_mapFieldOldNames);
         if (found == values.end())
             found = values.find(field->m_name);
         if (found != values.end())
@@ -80,12 +70,15 @@ int CWSBaseData::readFromStringMap(std::map<std::string, CString> values)
 
 void CWSBaseData::getFldFullName(std::string name, std::string &fullName)
 {
-    fullName = m_namePrefix + "_" + name;
+    fullName = fullFieldName(m_namePrefix, name);
+}
+
+std::string CWSBaseData::fullFieldName(std::string const &prefix, std::string const &name)
+{
+    return prefix + "_" + name;
 }
 
 void CWSBaseData::addFieldOldName(char const *fullName, char const *oldName)
 {
-    if (!fullName || !oldName)
-        return;
-    m_mapFieldOldNames[fullName].push_back(oldName);
+    TaxDataFieldOps::addFormerName(m_mapFieldOldNames, fullName, oldName);
 }

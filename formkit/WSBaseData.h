@@ -47,6 +47,7 @@ public:
 
     // The prefix, "_" and the name (the underscore is there even when the prefix is empty).
     void getFldFullName(std::string name, std::string &fullName);
+    static std::string fullFieldName(std::string const &prefix, std::string const &name);
     // Registers a name under which an earlier release stored the field of this full name.
     void addFieldOldName(char const *fullName, char const *oldName);
 
