@@ -24,16 +24,11 @@ CTaxDataBase01 &CTaxDataBase01::operator=(CTaxDataBase01 const &source)
 
 void CTaxDataBase01::appendTrustFields()
 {
-    m_vecFields.push_back(&fld_TrustName);
-    fld_TrustName.m_name = "fld_TrustName";
-    m_vecFields.push_back(&fld_TrustNumber);
-    fld_TrustNumber.m_name = "fld_TrustNumber";
-    m_vecFields.push_back(&fld_TaxYearStart);
-    fld_TaxYearStart.m_name = "fld_TaxYearStart";
-    m_vecFields.push_back(&fld_TaxYearEnd);
-    fld_TaxYearEnd.m_name = "fld_TaxYearEnd";
-    m_vecFields.push_back(&fld_YearPrint);
-    fld_YearPrint.m_name = "fld_YearPrint";
+    addField(fld_TrustName, "fld_TrustName");
+    addField(fld_TrustNumber, "fld_TrustNumber");
+    addField(fld_TaxYearStart, "fld_TaxYearStart");
+    addField(fld_TaxYearEnd, "fld_TaxYearEnd");
+    addField(fld_YearPrint, "fld_YearPrint");
 }
 
 bool CTaxDataBase01::shouldSkipWriteNetfile()
@@ -48,14 +43,10 @@ CSlipTaxDataBase01::CSlipTaxDataBase01(ENUMTYPE_SLIP slipId, ENUMTYPE_FROM from)
     , fld_confirmation(0, "", 40, FIELD_ATTR_EMPTY_TEXT, 0, kFieldFirstArchiveVersion)
     , fld_filedate(0, "", 80, FIELD_ATTR_EMPTY_TEXT, 0, kFieldFirstArchiveVersion)
 {
-    m_vecFields.push_back(&fld_name);
-    fld_name.m_name = "fld_name";
-    m_vecFields.push_back(&fld_description);
-    fld_description.m_name = "fld_description";
-    m_vecFields.push_back(&fld_confirmation);
-    fld_confirmation.m_name = "fld_confirmation";
-    m_vecFields.push_back(&fld_filedate);
-    fld_filedate.m_name = "fld_filedate";
+    addField(fld_name, "fld_name");
+    addField(fld_description, "fld_description");
+    addField(fld_confirmation, "fld_confirmation");
+    addField(fld_filedate, "fld_filedate");
 }
 
 CSlipTaxDataBase01::~CSlipTaxDataBase01() = default;

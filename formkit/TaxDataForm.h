@@ -98,6 +98,9 @@ public:
     virtual void WriteJavaFileContruction(FILE *file);
     virtual void WriteJavaFileImplementation(FILE *file);
 
+    // Names a field of the concrete class and appends it to the field list (the order of the list
+    // is the order of the form body and of every walk over the fields).
+    void addField(CField &field, char const *name);
     // Registers a former name of a field; a field may have several, tried in the order registered
     // when a stored body holds no value under the current name.
     void addFieldOldName(char const *name, char const *oldName);
