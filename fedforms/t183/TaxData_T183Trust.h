@@ -1,0 +1,47 @@
+#pragma once
+
+#include "fedforms_global.h"
+
+#include "CodeTables.h"
+#include "Fields.h"
+#include "TaxDataBase01.h"
+
+// Form T183 Trust (form id 63), the information return for the electronic filing of a trust
+// return. The return's main form copies the trust's identification, the trustee and the summary
+// amounts into it at the end of every recalculation (updateT183Trust).
+class FEDFORMS_EXPORT TaxData_T183Trust : public CTaxDataBase01
+{
+    Q_OBJECT
+
+public:
+    TaxData_T183Trust();
+    ~TaxData_T183Trust() override;
+
+    // The kind (form id) of the return that last updated this form; not stored in the file.
+    ENUMTYPE_FORM m_returnKind = FORM_NA;
+
+    CBoolField fld_bFirstTime{0, 0};
+    CStringField fld_trust_name{0, "", 80, kFieldFirstArchiveVersion};
+    // Province row of the trust's residence.
+    CIntField fld_trust_prov{0, 0, FIELD_ATTR_NONE};
+    // Country row of the trust's residence at the end of the tax year.
+    CIntField fld_trust_country{0, 0, FIELD_ATTR_NONE};
+    CStringField fld_TN{0, "", 9, kFieldFirstArchiveVersion};
+    CStringField fld_trustee_name{0, "", 80, kFieldFirstArchiveVersion};
+    CStringField fld_phone{0, "(000)-0000000", 20, kFieldFirstArchiveVersion};
+    CStringField fld_addr{0, "", 80, kFieldFirstArchiveVersion};
+    CStringField fld_city{0, "", 80, kFieldFirstArchiveVersion};
+    CIntField fld_prov{0, 0, FIELD_ATTR_NONE};
+    CIntField fld_country{0, 0, FIELD_ATTR_NONE};
+    CStringField fld_postcode{0, "", 20, kFieldFirstArchiveVersion};
+    // Kind of return: 0 T3, 1 T3-RCA, 2 T3ATH-IND, 3 T3D, 4 T3GR, 5 T3M, 6 T3P, 7 T3PRP, 8 T3RI,
+    // 9 T3S; -1 not answered.
+    CIntField fld_t3_type{0, -1, FIELD_ATTR_NONE};
+    // Total income may be negative; the other amounts are non-negative.
+    CFloatField fld_t3_total_inc{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_t3_net_inc{0.0, 0};
+    CFloatField fld_t3_tax_inc{0.0, 0};
+    CFloatField fld_t3_payable{0.0, 0};
+    CFloatField fld_t3_credit{0.0, 0};
+    CFloatField fld_t3_bal{0.0, 0};
+};

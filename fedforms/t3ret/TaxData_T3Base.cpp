@@ -1,0 +1,105 @@
+#include "t3ret/TaxData_T3Base.h"
+
+#include "t183/TaxData_T183Trust.h"
+
+#include "DateUtils.h"
+
+TaxData_T3Base::TaxData_T3Base(ENUMTYPE_FORM kind)
+    : CTaxData_Form(kind, FROM_FORM)
+    , m_returnKind(kind)
+{
+    addField(fld_ws_bSetStatus, "fld_ws_bSetStatus");
+    addField(fld_ws_FileStatus, "fld_ws_FileStatus");
+    addField(fld_ws_ConfirmCode, "fld_ws_ConfirmCode");
+    addField(fld_ws_FileDate, "fld_ws_FileDate");
+}
+
+TaxData_T3Base::~TaxData_T3Base() = default;
+
+bool TaxData_T3Base::ShouldBeImported(unsigned char /*returnTypeMask*/, ENUMTYPE_PROVINCE /*province*/)
+{
+    return true;
+}
+
+void TaxData_T3Base::ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const & /*param*/)
+{
+    fld_ws_FileDate.m_value.Empty();
+    fld_ws_ConfirmCode.m_value.Empty();
+    fld_ws_FileStatus.m_value = 0;
+}
+
+int TaxData_T3Base::Validate(unsigned char /*mode*/, std::list<CString> & /*messages*/)
+{
+    return 0;
+}
+
+int TaxData_T3Base::updateT183Trust(TaxData_T183Trust *t183)
+{
+    if (!t183)
+        return 0;
+    t183->m_returnKind = m_returnKind;
+    CString text;
+    getName(text);
+    t183->fld_TrustName.m_value = text;
+    text.Empty();
+    getTrustNumber(text);
+    t183->fld_TrustNumber.m_value = text;
+    return 0;
+}
+
+int TaxData_T3Base::writeJsonHeader(nlohmann::ordered_json & /*header*/)
+{
+    return 0;
+}
+
+int TaxData_T3Base::writeJsonPrimaryTrustee(nlohmann::ordered_json & /*trustee*/)
+{
+    return 0;
+}
+
+int TaxData_T3Base::getIssuingSlipEntityData(nlohmann::ordered_json & /*entity*/)
+{
+    return 0;
+}
+
+int TaxData_T3Base::getName(CString &name)
+{
+    name = "_unamed";
+    return 1;
+}
+
+int TaxData_T3Base::getTaxReturnResult(CString &result)
+{
+    result = "not implemented";
+    return 0;
+}
+
+void TaxData_T3Base::setCIFStatus(int status, CString const &time, CString const &confirmation)
+{
+    fld_ws_FileDate.m_value = time;
+    if (status == 1 || fld_ws_FileStatus.m_value <= 0) {
+        fld_ws_FileStatus.m_value = status;
+        fld_ws_ConfirmCode.m_value = confirmation;
+        CString now;
+        getCurTimeStr(now);
+        fld_ws_FileDate.m_value = now;
+    }
+}
+
+int TaxData_T3Base::getRefundCode(std::string &code, int choice)
+{
+    switch (choice) {
+    case 0:
+        code = "ISSUE_OVERPAYMENT_00";
+        break;
+    case 1:
+        code = "TRANSFER_OVERPAYMENT_01";
+        break;
+    case 2:
+        code = "ISSUE_OVERPAYMENT_02";
+        break;
+    default:
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "fedforms_global.h"
+
+#include "CString.h"
+#include "CodeTables.h"
+#include "Fields.h"
+#include "TaxDataForm.h"
+
+#include <QDate>
+#include <nlohmann/json.hpp>
+
+#include <list>
+#include <string>
+
+class TaxData_T2000;
+class TaxData_T183Trust;
+
+// The abstract main form of a trust return. A return document holds exactly one, whose form id is
+// the return kind (1 T3 return, 2 amateur athlete trust, 3 retirement compensation arrangement,
+// 4 environmental trust, 5 supplementary unemployment benefit plan); the rest of the program reaches
+// the return through this class without knowing the kind.
+//
+// The four filing-status fields come first in every kind's field list; their names are part of the
+// return-file format of every kind.
+class FEDFORMS_EXPORT TaxData_T3Base : public CTaxData_Form
+{
+    Q_OBJECT
+
+public:
+    explicit TaxData_T3Base(ENUMTYPE_FORM kind);
+    ~TaxData_T3Base() override;
+
+    // Form-base operations this class overrides.
+    // Every return kind is carried into a new year's return.
+    bool ShouldBeImported(unsigned char returnTypeMask, ENUMTYPE_PROVINCE province) override;
+    // Resets the filing status to 0 ("Not filed yet") and empties the confirmation and filing
+    // date; no other field is touched (a kind applies its own year rules in its override).
+    void ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param) override;
+    // Adds no message and returns 0.
+    int Validate(unsigned char mode, std::list<CString> &messages) override;
+
+    // Return-level operations, in this order.
+    virtual int Calculate(TaxData_T2000 *t2000) = 0;
+    // Copies the return kind, the name and the trust number into form T183 Trust; returns 0.
+    virtual int updateT183Trust(TaxData_T183Trust *t183);
+    // Adds nothing, returns 0.
+    virtual int writeJsonHeader(nlohmann::ordered_json &header);
+    virtual int writeJsonMainPart1(nlohmann::ordered_json &root) = 0;
+    // Adds nothing, returns 0.
+    virtual int writeJsonPrimaryTrustee(nlohmann::ordered_json &trustee);
+    // The entity block of the issued-slip batch request.
+    virtual int getIssuingSlipEntityData(nlohmann::ordered_json &entity);
+    virtual int setBasicInfo(CString const &name, int province) = 0;
+    // "_unamed"; returns 1.
+    virtual int getName(CString &name);
+    virtual int setTrustNumber(CString const &number) = 0;
+    virtual int getTrustNumber(CString &number) = 0;
+    virtual int setTaxYearStartEnd(QDate const &start, QDate const &end) = 0;
+    virtual int getTaxYearStartEnd(QDate &start, QDate &end) = 0;
+    virtual double getBalOrDue() = 0;
+    // "not implemented"; returns 0.
+    virtual int getTaxReturnResult(CString &result);
+
+    // Records the outcome of a T3 Internet filing run: status 1 after an accepted filing, -1
+    // otherwise, with the time of the attempt and the confirmation or error text. A failed
+    // attempt never replaces an accepted filing's status or confirmation (nor a status of 2 or 3
+    // set by hand); only the filing date changes then.
+    void setCIFStatus(int status, CString const &time, CString const &confirmation);
+    // The filing code of a refund choice: 0 "ISSUE_OVERPAYMENT_00", 1 "TRANSFER_OVERPAYMENT_01",
+    // 2 "ISSUE_OVERPAYMENT_02"; any other choice leaves the text as it is. Returns 0.
+    static int getRefundCode(std::string &code, int choice);
+
+    ENUMTYPE_FORM getReturnKind() const { return m_returnKind; }
+    // 903 graduated rate estate, 904 qualified disability trust, 0 otherwise.
+    int getTrustTypeLineCode() const { return m_trustTypeLineCode; }
+
+    // The return kind, the constructor's argument.
+    ENUMTYPE_FORM m_returnKind;
+    // Set by the trust return's calculation from its trust type (903, 904 or 0); 0 for the other
+    // kinds. The basic-information copy flags every trust form as a graduated rate estate or
+    // qualified disability trust exactly when it is not 0.
+    int m_trustTypeLineCode = 0;
+
+    // Filing status set by hand on the result page.
+    CBoolField fld_ws_bSetStatus{0, 0};
+    // -1 none, 0 "Not filed yet", 1 "Filed successfully", 2 "Amended", 3 "Amended and re-Filed".
+    CIntField fld_ws_FileStatus{0, -1, FIELD_ATTR_NONE};
+    // Confirmation or error text of the filing attempt that last set the status.
+    CStringField fld_ws_ConfirmCode{0, "", 80, kFieldFirstArchiveVersion};
+    // Local date and time of the last filing attempt, "yyyy-MM-dd HH:mm:ss".
+    CStringField fld_ws_FileDate{0, "", 80, kFieldFirstArchiveVersion};
+};

@@ -1,0 +1,77 @@
+// Carrying the trust return into a new year, and copying it into form T183 Trust.
+#include "t3ret/TaxData_T3Ret.h"
+
+#include "t183/TaxData_T183Trust.h"
+
+#include <QString>
+
+namespace {
+
+// The year of the last return filed when the old return holds no usable year.
+const char *const kDefaultYearLast = "2024";
+
+} // namespace
+
+void TaxData_T3Ret::ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param)
+{
+    TaxData_T3Base::ChangeToNewYearData(param);
+    if (param.bCopyAllOldData != 0)
+        return;
+
+    const QDate oldEnd = fld_end_date.m_value;
+    fld_start_date.m_value = oldEnd.addDays(1);
+    fld_end_date.set1YLater();
+    // A year ending on 29 February ends on 28 February of the next year.
+    if (!fld_end_date.m_value.isValid() && oldEnd.isValid() && oldEnd.month() == 2 && oldEnd.day() == 29)
+        fld_end_date.m_value = QDate(oldEnd.year() + 1, 2, 28);
+
+    fld_first_year.m_value = 1;
+
+    bool ok = false;
+    const int lastYear = fld_year_last.GetTrimedString().m_str.toInt(&ok, 10);
+    if (ok && lastYear > 2000)
+        fld_year_last.m_value = QString::number(lastYear + 1);
+    else
+        fld_year_last.m_value = kDefaultYearLast;
+}
+
+int TaxData_T3Ret::updateT183Trust(TaxData_T183Trust *t183)
+{
+    if (!t183)
+        return 0;
+    TaxData_T3Base::updateT183Trust(t183);
+
+    t183->fld_trust_prov.m_value = fld_trust_iprov.m_value;
+    t183->fld_trust_country.m_value = fld_trust_icountry.m_value;
+    t183->fld_trust_name.m_value = fld_trust_name.m_value;
+    t183->fld_TN.m_value = fld_trust_num.m_value;
+    t183->fld_bFirstTime.m_value = fld_first_year.m_value == 0 ? 1 : 0;
+
+    if (fld_bTrusteeIsPerson.m_value == 0) {
+        t183->fld_trustee_name.m_value = fld_indv_fname.m_value.m_str + QLatin1Char(' ') + fld_indv_lname.m_value.m_str;
+        t183->fld_addr.m_value = fld_indv_addr.m_value;
+        t183->fld_city.m_value = fld_indv_city.m_value;
+        t183->fld_prov.m_value = fld_indv_prov.m_value;
+        t183->fld_postcode.m_value = fld_indv_postcode.m_value;
+        t183->fld_country.m_value = fld_indv_country.m_value;
+        t183->fld_phone.m_value = fld_indv_phone.m_value;
+    } else {
+        t183->fld_trustee_name.m_value = fld_trustee_orgname.m_value;
+        t183->fld_addr.m_value = fld_trustee_addr.m_value;
+        t183->fld_city.m_value = fld_trustee_city.m_value;
+        t183->fld_prov.m_value = fld_trustee_prov.m_value;
+        t183->fld_postcode.m_value = fld_trustee_postcode.m_value;
+        t183->fld_country.m_value = fld_trustee_country.m_value;
+        t183->fld_phone.m_value = fld_trustee_phone.m_value;
+    }
+
+    t183->fld_t3_type.m_value = 0;
+
+    t183->fld_t3_total_inc.m_value = fld_total_inc.m_value;
+    t183->fld_t3_net_inc.m_value = fld_net_inc.m_value;
+    t183->fld_t3_tax_inc.m_value = fld_taxinc.m_value;
+    t183->fld_t3_payable = fld_tax_pay.m_value;
+    t183->fld_t3_credit = fld_total_credit.m_value;
+    t183->fld_t3_bal = fld_RefDue.m_value;
+    return 0;
+}
