@@ -1,5 +1,7 @@
 #include "t183/TaxData_T183Trust.h"
 
+#include <QLocale>
+
 TaxData_T183Trust::TaxData_T183Trust()
     : CTaxDataBase01(FORM_T183TRUST)
 {
@@ -22,6 +24,50 @@ TaxData_T183Trust::TaxData_T183Trust()
     addField(fld_t3_payable, "fld_t3_payable");
     addField(fld_t3_credit, "fld_t3_credit");
     addField(fld_t3_bal, "fld_t3_bal");
+    addField(fld_efilenum, "fld_efilenum");
+    addField(fld_RepID, "fld_RepID");
+    addField(fld_represent, "fld_represent");
+    addField(fld_expirydate, "fld_expirydate");
+    addField(fld_contactmethod, "fld_contactmethod");
+    addField(fld_contactmethod_post, "fld_contactmethod_post");
+    addField(fld_controlnum, "fld_controlnum");
+    addField(fld_ws_bESigned, "fld_ws_bESigned");
+    addField(fld_ws_ESignedDate, "fld_ws_ESignedDate");
+    addField(fld_ws_ESignedReturnReqID, "fld_ws_ESignedReturnReqID");
 }
 
 TaxData_T183Trust::~TaxData_T183Trust() = default;
+
+void TaxData_T183Trust::getDCN(CString &dcn) const
+{
+    dcn = CString(QStringLiteral("25") + fld_controlnum.m_value.m_str.left(6));
+}
+
+void TaxData_T183Trust::toJsonProfData(unsigned char /*mode*/, nlohmann::ordered_json &profData) const
+{
+    auto contactCode = [](int method) {
+        return method == 0 ? "CONTACT_EFILER_BY_MAIL" : "CONTACT_WITH_CLIENT";
+    };
+    CString dcn;
+    getDCN(dcn);
+    profData["taxPreparerReturnControlNumber"] = dcn.m_str.toStdString();
+    profData["taxPreparerAuthorizationIndicator"] = fld_represent.m_value != 0;
+    if (fld_represent.m_value != 0 && fld_expirydate.IsValid())
+        profData["taxPreparerAuthorizationExpiryDate"] =
+            QLocale::c().toString(fld_expirydate.m_value, QStringLiteral("yyyy-MM-dd")).toStdString();
+    profData["taxPreparerPreAssessmentReviewContactCode"] = contactCode(fld_contactmethod.m_value);
+    profData["taxPreparerPostAssessmentReviewContactCode"] = contactCode(fld_contactmethod_post.m_value);
+    if (!fld_RepID.IsEmptyIfRemoveBlank())
+        profData["representativeId"] = fld_RepID.m_value.m_str.toStdString();
+
+    nlohmann::ordered_json signature = nlohmann::ordered_json::object();
+    bool const signedElectronically = fld_ws_bESigned.m_value != 0;
+    signature["t183ElectronicSignatureIndicator"] = signedElectronically;
+    if (signedElectronically) {
+        signature["t183ElectronicSignatureDate"] =
+            QLocale::c().toString(fld_ws_ESignedDate.m_value.date(), QStringLiteral("yyyy-MM-dd")).toStdString();
+        signature["t183ElectronicSignatureTime"] =
+            QLocale::c().toString(fld_ws_ESignedDate.m_value.time(), QStringLiteral("HH:mm:ss")).toStdString();
+    }
+    profData["t183ElectronicSignature"] = signature;
+}

@@ -6,6 +6,8 @@
 #include "Fields.h"
 #include "TaxDataBase01.h"
 
+#include <nlohmann/json.hpp>
+
 // Form T183 Trust (form id 63), the information return for the electronic filing of a trust
 // return. The return's main form copies the trust's identification, the trustee and the summary
 // amounts into it at the end of every recalculation (updateT183Trust).
@@ -16,6 +18,15 @@ class FEDFORMS_EXPORT TaxData_T183Trust : public CTaxDataBase01
 public:
     TaxData_T183Trust();
     ~TaxData_T183Trust() override;
+
+    // The document control number: "25" followed by the first six characters of fld_controlnum
+    // as stored ("25" alone when it is empty).
+    void getDCN(CString &dcn) const;
+    // Appends the form's part of the filing header's "taxProfessionalData" object: the DCN, the
+    // representative authorisation with its expiry date, the two review contact codes, the
+    // representative id and the electronic-signature block. The mode is not used. A key the
+    // object already holds keeps its place and takes the form's value.
+    void toJsonProfData(unsigned char mode, nlohmann::ordered_json &profData) const;
 
     // The kind (form id) of the return that last updated this form; not stored in the file.
     ENUMTYPE_FORM m_returnKind = FORM_NA;
@@ -44,4 +55,20 @@ public:
     CFloatField fld_t3_payable{0.0, 0};
     CFloatField fld_t3_credit{0.0, 0};
     CFloatField fld_t3_bal{0.0, 0};
+
+    // The electronic filer who transmits the return and the representative authorisation.
+    CStringField fld_efilenum{0, "", 20, kFieldFirstArchiveVersion};
+    CStringField fld_RepID{0, "", 10, kFieldFirstArchiveVersion};
+    CBoolField fld_represent{0, 0};
+    CDateField fld_expirydate{0, FIELD_ATTR_DATE_NEXT_YEAR};
+    // Review contact methods: -1 not answered, 0 the tax preparer, 1 the client, 2 not applicable.
+    CIntField fld_contactmethod{0, -1, FIELD_ATTR_NONE};
+    CIntField fld_contactmethod_post{0, -1, FIELD_ATTR_NONE};
+    // The six characters of the DCN after "25".
+    CStringField fld_controlnum{0, "", 6, kFieldFirstArchiveVersion};
+
+    // Electronic signature: signed, when (local time) and the signature service's request id.
+    CBoolField fld_ws_bESigned{0, 0};
+    CDateTimeField fld_ws_ESignedDate{FIELD_ATTR_NONE};
+    CStringField fld_ws_ESignedReturnReqID{0, "", 32, kFieldFirstArchiveVersion};
 };
