@@ -1,0 +1,267 @@
+#include "t3ret/TaxData_T3Ret.h"
+
+#include "MyDataStream.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+struct ExpectedField {
+    QString name;
+    QString kind;
+    int sizeOrLineCode;
+    QString initial;
+};
+
+QList<ExpectedField> readExpectedFields()
+{
+    QList<ExpectedField> fields;
+    QFile file(QStringLiteral(TAVREL_TEST_DATA_DIR "/t3ret_fields.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fields;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n'));
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        fields.append({parts.value(0), parts.value(1), parts.value(2).toInt(), parts.value(3)});
+    }
+    return fields;
+}
+
+QByteArray writeForm(CTaxData_Form &form)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer);
+    form.Serialize(CTaxData_Form::kCurrentArchiveVersion, CTaxData_Form::getFormBodyKey(), ar);
+    return out;
+}
+
+QDataStream::Status readForm(CTaxData_Form &form, QByteArray data)
+{
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream ar(&buffer);
+    form.Serialize(CTaxData_Form::kCurrentArchiveVersion, CTaxData_Form::getFormBodyKey(), ar);
+    return ar.status();
+}
+
+// Gives every field a value that differs from its initial one and from every other field's.
+void fillEveryField(TaxData_T3Ret &form)
+{
+    int i = 0;
+    for (CField *field : form.m_vecFields) {
+        ++i;
+        switch (field->getFieldType()) {
+        case FIELD_TYPE_INT:
+            static_cast<CIntField *>(field)->m_value = i;
+            break;
+        case FIELD_TYPE_BOOL:
+            static_cast<CBoolField *>(field)->m_value = 1;
+            break;
+        case FIELD_TYPE_STRING: {
+            auto *text = static_cast<CStringField *>(field);
+            text->m_value = QStringLiteral("%1").arg(i).left(text->m_maxLength);
+            break;
+        }
+        case FIELD_TYPE_FLOAT:
+            static_cast<CFloatField *>(field)->m_value = i * 1.25;
+            break;
+        case FIELD_TYPE_DATE:
+            static_cast<CDateField *>(field)->m_value = QDate(2024, 1, 1).addDays(i);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+QString valueText(CField *field)
+{
+    CString text;
+    field->toString(text);
+    return text.m_str;
+}
+
+// A form of an earlier release that stored the question on holding funds under its former name.
+class EarlierReturnBody : public CTaxData_Form
+{
+public:
+    EarlierReturnBody()
+        : CTaxData_Form(FORM_T3RET)
+    {
+        addField(fld_trust_name, "fld_trust_name");
+        addField(fld_q_NotOver250K, "fld_q_NotOver250K");
+    }
+    CStringField fld_trust_name{0, "", 120, kFieldFirstArchiveVersion};
+    CIntField fld_q_NotOver250K{0, -1, FIELD_ATTR_NONE};
+};
+
+} // namespace
+
+class TestT3Ret : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newReturnHasItsFieldsInOrderWithInitialValues()
+    {
+        const QList<ExpectedField> expected = readExpectedFields();
+        QCOMPARE(expected.size(), 198);
+        TaxData_T3Ret form;
+        QCOMPARE(form.getFormID(), FORM_T3RET);
+        QCOMPARE(form.getReturnKind(), FORM_T3RET);
+        QCOMPARE(form.getTrustTypeLineCode(), 0);
+        QVERIFY(!form.isTrustCode338Seen());
+        QCOMPARE(int(form.m_vecFields.size()), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            const ExpectedField &e = expected.at(i);
+            CField *field = form.m_vecFields.at(size_t(i));
+            const QByteArray where = QStringLiteral("field %1 %2").arg(i + 1).arg(e.name).toUtf8();
+            QVERIFY2(QString::fromStdString(field->m_name) == e.name, where.constData());
+            QVERIFY2(field->m_attribute == FIELD_ATTR_NONE, where.constData());
+            QVERIFY2(field->m_firstVersion == kFieldFirstArchiveVersion, where.constData());
+            if (e.kind == QLatin1String("flag")) {
+                QVERIFY2(field->getFieldType() == FIELD_TYPE_BOOL, where.constData());
+                QVERIFY2(static_cast<CBoolField *>(field)->m_value == e.initial.toInt(), where.constData());
+            } else if (e.kind == QLatin1String("answer") || e.kind == QLatin1String("code")) {
+                QVERIFY2(field->getFieldType() == FIELD_TYPE_INT, where.constData());
+                QVERIFY2(static_cast<CIntField *>(field)->m_value == e.initial.toInt(), where.constData());
+                QVERIFY2(field->m_lineCode == 0, where.constData());
+            } else if (e.kind == QLatin1String("text")) {
+                QVERIFY2(field->getFieldType() == FIELD_TYPE_STRING, where.constData());
+                auto *text = static_cast<CStringField *>(field);
+                QVERIFY2(text->m_maxLength == e.sizeOrLineCode, where.constData());
+                QVERIFY2(text->m_value.m_str == e.initial, where.constData());
+            } else if (e.kind == QLatin1String("date")) {
+                QVERIFY2(field->getFieldType() == FIELD_TYPE_DATE, where.constData());
+                QVERIFY2(static_cast<CDateField *>(field)->m_value.isNull(), where.constData());
+            } else if (e.kind == QLatin1String("amount") || e.kind == QLatin1String("computed")) {
+                QVERIFY2(field->getFieldType() == FIELD_TYPE_FLOAT, where.constData());
+                auto *amount = static_cast<CFloatField *>(field);
+                QVERIFY2(amount->m_value == 0.0, where.constData());
+                QVERIFY2(field->m_lineCode == e.sizeOrLineCode, where.constData());
+                const bool computed = e.kind == QLatin1String("computed");
+                QVERIFY2(amount->m_nonNegative == !computed, where.constData());
+                QVERIFY2(field->m_negativeAllowed == computed, where.constData());
+            } else {
+                QFAIL(where.constData());
+            }
+        }
+    }
+
+    void archiveRoundTripKeepsEveryField()
+    {
+        TaxData_T3Ret original;
+        fillEveryField(original);
+        const QByteArray stored = writeForm(original);
+
+        TaxData_T3Ret read;
+        QCOMPARE(readForm(read, stored), QDataStream::Ok);
+        QVERIFY(!(read != original));
+        for (size_t i = 0; i < original.m_vecFields.size(); ++i) {
+            QCOMPARE(valueText(read.m_vecFields[i]), valueText(original.m_vecFields[i]));
+        }
+        // Writing the read form again gives the same bytes.
+        QCOMPARE(writeForm(read), stored);
+    }
+
+    void formerNameOfTheHoldingFundsQuestionStillLoads()
+    {
+        EarlierReturnBody earlier;
+        earlier.fld_trust_name.m_value = "Old Trust";
+        earlier.fld_q_NotOver250K.m_value = 1;
+        TaxData_T3Ret read;
+        QCOMPARE(readForm(read, writeForm(earlier)), QDataStream::Ok);
+        QCOMPARE(read.fld_q_RqrdHoldFund.m_value, 1);
+        QCOMPARE(read.fld_trust_name.m_value.m_str, QStringLiteral("Old Trust"));
+    }
+
+    void correctionClearsNegativeEntriesButKeepsNegativeResults()
+    {
+        TaxData_T3Ret form;
+        form.fld_pension_inc.m_value = -25;
+        form.fld_net_inc.m_value = -25;
+        form.ValidateAndCorrect();
+        QCOMPARE(form.fld_pension_inc.m_value, 0.0);
+        QCOMPARE(form.fld_net_inc.m_value, -25.0);
+    }
+
+    void setBasicInfo_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<int>("expectedProvince");
+        QTest::addColumn<int>("expectedCountry");
+        // The form starts with province 4 and country 5 for each row.
+        QTest::newRow("Ontario") << int(PROV_ON) << int(PROV_ON) << 1;
+        QTest::newRow("prompt row") << 0 << 0 << 1;
+        QTest::newRow("Yukon, last") << int(PROV_YT) << int(PROV_YT) << 1;
+        QTest::newRow("offshore area") << 14 << 4 << 5;
+        QTest::newRow("negative") << -1 << 4 << 5;
+    }
+
+    void setBasicInfo()
+    {
+        QFETCH(int, province);
+        QFETCH(int, expectedProvince);
+        QFETCH(int, expectedCountry);
+        TaxData_T3Ret form;
+        form.fld_trust_iprov.m_value = 4;
+        form.fld_trust_icountry.m_value = 5;
+        QCOMPARE(form.setBasicInfo(CString(" Smith Family Trust "), province), 1);
+        QCOMPARE(form.fld_trust_name.m_value.m_str, QStringLiteral(" Smith Family Trust "));
+        QCOMPARE(form.fld_trust_iprov.m_value, expectedProvince);
+        QCOMPARE(form.fld_trust_icountry.m_value, expectedCountry);
+    }
+
+    void accessorsStoreAsPassed()
+    {
+        TaxData_T3Ret form;
+        CString text;
+        QCOMPARE(form.getName(text), 1);
+        QCOMPARE(text.m_str, QStringLiteral("_unamed"));
+        form.setBasicInfo(CString("Trust A"), 9);
+        QCOMPARE(form.getName(text), 1);
+        QCOMPARE(text.m_str, QStringLiteral("Trust A"));
+
+        QCOMPARE(form.setTrustNumber(CString("t1234567")), 1);
+        QCOMPARE(form.getTrustNumber(text), 1);
+        QCOMPARE(text.m_str, QStringLiteral("t1234567"));
+
+        QCOMPARE(form.setTaxYearStartEnd(QDate(2025, 1, 1), QDate(2025, 12, 31)), 1);
+        QDate start;
+        QDate end;
+        QCOMPARE(form.getTaxYearStartEnd(start, end), 0);
+        QCOMPARE(start, QDate(2025, 1, 1));
+        QCOMPARE(end, QDate(2025, 12, 31));
+        QCOMPARE(form.fld_start_date.m_value, QDate(2025, 1, 1));
+        QCOMPARE(form.fld_end_date.m_value, QDate(2025, 12, 31));
+    }
+
+    void predicates()
+    {
+        TaxData_T3Ret form;
+        QVERIFY(!form.isGRE());
+        QVERIFY(!form.isQDT());
+        QVERIFY(form.isGREorQDT());
+        QVERIFY(!form.isIndvTrustee());
+        QVERIFY(!form.isMailAddrSame());
+        form.fld_i903_904.m_value = 0;
+        QVERIFY(form.isGRE());
+        form.fld_i903_904.m_value = 1;
+        QVERIFY(form.isQDT());
+        form.fld_ws_othertype.m_value = 1;
+        QVERIFY(!form.isGREorQDT());
+        form.fld_bTrusteeIsPerson.m_value = 0;
+        QVERIFY(form.isIndvTrustee());
+        form.fld_bSameMailAddr.m_value = 1;
+        QVERIFY(form.isMailAddrSame());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestT3Ret)
+#include "tst_t3ret.moc"
