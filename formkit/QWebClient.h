@@ -1,0 +1,174 @@
+#pragma once
+
+#include "formkit_global.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPair>
+#include <QSslError>
+#include <QString>
+#include <QUrl>
+
+#include <string>
+
+class QDataStream;
+class QHttpMultiPart;
+class QNetworkAccessManager;
+class QNetworkRequest;
+
+// The program's one HTTP and HTTPS client. A caller makes a client for one
+// URL, adds form items (and names a file to upload), sends one POST and gets
+// the reply; the request operations return only when the reply has finished,
+// has failed or has timed out. Each request uses a network manager of its own
+// and waits in a local event loop on the calling (GUI) thread.
+//
+// Modes: the client builds a multipart/form-data body when it was made with
+// the multipart flag or with an upload file name, and a URL-encoded body
+// otherwise. Form items accumulate for the client's life: a second request
+// sends the earlier items again, so callers use a new client per request.
+//
+// Outcome: every request operation reports failure on a network error, a TLS
+// error, a time-out or an HTTP status of 400 and above; the status, Qt's error
+// code and an error text of the last request are then available from
+// httpStatus(), networkError() and errorString(), and whatever body the server
+// sent (an error page too) from replyBody(). TLS errors are never ignored and
+// redirects are not followed.
+//
+// Credentials: an Authorization header is only ever sent over https, or over
+// plain http to a loopback address (127.0.0.0/8, ::1, "localhost"); any other
+// request that would carry one is refused before anything is sent. The client
+// writes nothing to a log, and error texts do not contain a password that the
+// URL carries.
+//
+// Waiting: while a request waits, the local event loop keeps delivering the
+// program's events (painting, timers, sockets), but by default the user's
+// input is blocked: mouse clicks, key presses, wheel, shortcuts and window
+// close requests from the desktop are discarded until the request ends, as a
+// modal dialog would do, so that a return cannot be edited, closed or saved
+// half-way and a double click cannot send a request twice. Typical use:
+//
+//     QWebClient client(url, false);
+//     client.addQueryItem("name", "value");
+//     QApplication::setOverrideCursor(Qt::WaitCursor);   // the client sets none
+//     QString reply;
+//     bool const sent = client.post(reply, token, "Bearer");
+//     QApplication::restoreOverrideCursor();
+//     if (!sent)
+//         show the operation's own message, with client.errorString() and
+//         client.httpStatus() as details
+//
+// A caller that must keep a window usable during the wait (a cancel button,
+// say) calls setBlockUserInput(false) first and then guards its own state.
+//
+// Time-out: every request ends, at the latest, the time-out after it started
+// (defaultTimeout() unless setTimeout was called; one minute to begin with).
+// A request that times out is aborted and reported with
+// QNetworkReply::TimeoutError.
+class FORMKIT_EXPORT QWebClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum { DefaultTimeoutMs = 60000 };
+
+    // Codes of postAndExpectFileDownload.
+    enum DownloadResult {
+        DownloadOk = 0,
+        DownloadFailed = 99,         // request failed or the stream would not take the bytes
+        DownloadUploadUnreadable = 106 // the upload file cannot be opened; nothing sent
+    };
+
+    // The URL is Latin-1 text, parsed tolerantly.
+    QWebClient(char const *url, bool multipart);
+    // Multipart exactly when fileName is not empty: the file at path is then
+    // sent as the last part, named partName, with the given file name. Null
+    // pointers give empty texts; the bytes are taken as Latin-1.
+    QWebClient(char const *url, char const *path, char const *fileName, char const *partName);
+    ~QWebClient() override;
+
+    QWebClient(QWebClient const &) = delete;
+    QWebClient &operator=(QWebClient const &) = delete;
+
+    // Adds a form item (both texts Latin-1): a part of its own in multipart
+    // mode, a name=value pair of the URL-encoded body otherwise.
+    void addQueryItem(char const *name, char const *value);
+
+    // Posts the form items (and the upload file). When both credential and
+    // scheme are given (not null, not empty) sends "Authorization: <scheme>
+    // <credential>" and "Accept: application/json". The reply text is the
+    // UTF-8 body up to its first zero byte, a null text when the body is
+    // empty; it is set on failure too. Returns true on success.
+    bool post(QString &reply, char const *credential, char const *scheme);
+    // The credential, as given, with the scheme "Basic"; none when null.
+    bool post(QString &reply, char const *credential = nullptr);
+
+    // Posts the body unchanged with the given content type, its length and
+    // "SOAPAction: ucgrvbd". When user is "authorization_bearer" (any case)
+    // password is a bearer token ("Accept: application/json" is sent then in
+    // any case); otherwise a given user is sent as Basic credentials of
+    // user (Latin-1), ":" and password (UTF-8). reply receives every byte of
+    // the reply body. Returns 1 on success, 0 on failure.
+    int postSoapXML(QByteArray const &body, QString const &contentType, char const *user,
+                    char const *password, std::string &reply);
+    int postSoapXML(std::string const &body, QString const &contentType, char const *user,
+                    char const *password, std::string &reply);
+
+    // Sends like post, without credentials, and on success writes the reply
+    // body raw into the stream (no length before it), so that the file behind
+    // the stream holds exactly the document. Nothing is written on failure.
+    // Returns a DownloadResult code.
+    int postAndExpectFileDownload(QDataStream *stream);
+
+    // Time-out of this client's requests in milliseconds; 0 or less restores
+    // the default.
+    void setTimeout(int milliseconds);
+    int timeout() const;
+    // Program-wide default time-out of new clients (for the setting);
+    // 0 or less restores one minute.
+    static void setDefaultTimeout(int milliseconds);
+    static int defaultTimeout();
+
+    void setBlockUserInput(bool block);
+    bool blocksUserInput() const;
+
+    // Outcome of the last request. httpStatus is 0 when no HTTP reply came;
+    // networkError is Qt's code (TimeoutError after the time-out,
+    // ProtocolInvalidOperationError when credentials were refused);
+    // errorString is empty after a success.
+    int httpStatus() const;
+    QNetworkReply::NetworkError networkError() const;
+    QString errorString() const;
+    QByteArray const &replyBody() const;
+
+private slots:
+    void onSslError(QList<QSslError> const &errors);
+
+private:
+    bool isMultipart() const;
+    void resetOutcome();
+    void fail(QNetworkReply::NetworkError code, QString const &text);
+    bool mayCarryCredentials() const;
+    QString withoutPassword(QString text) const;
+    QByteArray urlEncodedBody() const;
+    QHttpMultiPart *buildMultipart();
+    bool send(QNetworkRequest const &request, QByteArray const *body, QHttpMultiPart *multipart);
+
+    QNetworkAccessManager *m_manager = nullptr;
+    QNetworkReply *m_reply = nullptr;
+    QList<QPair<QByteArray, QByteArray>> m_items; // form items in the order added
+    QUrl m_url;
+    QString m_uploadPath;
+    QString m_uploadFileName;
+    QString m_uploadPartName;
+    bool m_multipart = false;
+    int m_timeoutMs;
+    bool m_blockUserInput = true;
+
+    int m_httpStatus = 0;
+    QNetworkReply::NetworkError m_networkError = QNetworkReply::NoError;
+    QString m_errorString;
+    QByteArray m_replyBody;
+    QStringList m_sslErrors;
+};
