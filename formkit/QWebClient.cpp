@@ -250,9 +250,8 @@ QString QWebClient::withoutPassword(QString text) const
     if (m_url.password().isEmpty())
         return text;
     QString const shown = m_url.toString(QUrl::RemovePassword);
-    for (QUrl::FormattingOptions form : {QUrl::FormattingOptions(QUrl::PrettyDecoded),
-                                         QUrl::FormattingOptions(QUrl::FullyEncoded),
-                                         QUrl::FormattingOptions(QUrl::FullyDecoded)})
+    for (QUrl::FormattingOptions form :
+         {QUrl::FormattingOptions(QUrl::PrettyDecoded), QUrl::FormattingOptions(QUrl::FullyEncoded)})
         text.replace(m_url.toString(form), shown);
     return text;
 }
@@ -341,7 +340,8 @@ bool QWebClient::send(QNetworkRequest const &request, QByteArray const *body, QH
     timer.stop();
 
     m_httpStatus = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    m_replyBody = m_reply->readAll();
+    if (m_reply->isOpen())
+        m_replyBody = m_reply->readAll();
     bool ok = false;
     if (timedOut) {
         fail(QNetworkReply::TimeoutError,
