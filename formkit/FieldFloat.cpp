@@ -98,13 +98,7 @@ int CFloatField::ValidateAndCorrect()
 
 int CFloatField::readFromString(CString const &text)
 {
-    QString digits = text.m_str;
-    digits.remove(QLatin1Char(','));
-    bool ok = false;
-    double const value = digits.toDouble(&ok);
-    // Only a decimal number counts: the words "nan" and "inf", which the converter also takes,
-    // would otherwise carry a value no calculation or return line can use.
-    m_value = ok && std::isfinite(value) ? value : 0.0;
+    m_value = AmountFromText(text.m_str);
     return 0;
 }
 
@@ -140,4 +134,15 @@ int CPercentField::ValidateAndCorrect()
     else if (m_value > 100)
         m_value = 100;
     return 0;
+}
+
+double AmountFromText(QString const &text)
+{
+    QString digits = text;
+    digits.remove(QLatin1Char(','));
+    bool ok = false;
+    double const value = digits.toDouble(&ok);
+    // Only a decimal number counts: the words "nan" and "inf", which the converter also takes,
+    // would otherwise carry a value no calculation or return line can use.
+    return ok && std::isfinite(value) ? value : 0.0;
 }

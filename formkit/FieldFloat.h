@@ -3,6 +3,13 @@
 #include "Field.h"
 #include "FieldRounding.h"
 
+#include <QString>
+
+// The amount in a text as the user or a file gives it: every comma is removed and the rest read
+// as a number with a point. Text that is not a decimal number (the words "nan" and "inf" included)
+// reads as 0.
+FORMKIT_EXPORT double AmountFromText(QString const &text);
+
 // Amount field (type code 3): a dollar amount. Calculations and pages may write m_value directly,
 // unrounded; an assignment through operator=(double) rounds to cents.
 class FORMKIT_EXPORT CFloatField : public CField

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "formkit_global.h"
+
+#include <QObject>
+#include <QString>
+#include <map>
+
+class CBoolField;
+class CDateField;
+class CDateTimeField;
+class CFloatField;
+class CIntField;
+class CStringField;
+class CT2ComboBox;
+class DoubleLineEdit;
+class QButtonGroup;
+class QCheckBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class StyledDateEdit;
+
+// The eleven bindings of a form page or worksheet page: per kind of widget, a map from the
+// widget's object name to the widget and a map from the widget to the field it shows. A page
+// fills them in its AssociateFormData, directly or through the bind... helpers; a later entry
+// under the same name or widget replaces the earlier one. The maps own nothing.
+//
+// The "view" kinds only show a field: they are loaded but never written back and have no slot.
+class FORMKIT_EXPORT FieldBindings
+{
+public:
+    // `slotOwner` is the page whose slots (onFloatEditFinished() and so on) the bind... helpers
+    // connect the widgets to.
+    explicit FieldBindings(QObject *slotOwner);
+
+    FieldBindings(FieldBindings const &) = delete;
+    FieldBindings &operator=(FieldBindings const &) = delete;
+
+    // Enter the widget under its object name and the field under the widget, and connect the
+    // widget's change signal to the page's slot of its kind:
+    //   amount      editingFinished()        -> onFloatEditFinished()
+    //   check box   stateChanged(int)        -> onBoolChanged(int)
+    //   radio group buttonClicked(int)       -> onRadioIdClicked(int)
+    //   combo box   currentIndexChanged(int) -> onCmbCurIndexChanged(int)
+    //   date        dateChanged(QDate)       -> onDateChanged(QDate)
+    //   text        editingFinished()        -> onStringEditFinished()
+    // The view kinds, date-times and multi-line texts get no connection. A combo box is filled
+    // before it is bound, so that filling it writes no field.
+    void bindFloatEdit(DoubleLineEdit *edit, CFloatField *field);
+    void bindFloatView(DoubleLineEdit *edit, CFloatField *field);
+    void bindCheckBox(QCheckBox *box, CBoolField *field);
+    void bindRadioGroup(QButtonGroup *group, CIntField *field);
+    void bindComboBox(CT2ComboBox *combo, CIntField *field);
+    void bindDateEdit(StyledDateEdit *edit, CDateField *field);
+    void bindDateView(StyledDateEdit *edit, CDateField *field);
+    void bindDateTimeEdit(QDateTimeEdit *edit, CDateTimeField *field);
+    void bindStringEdit(QLineEdit *edit, CStringField *field);
+    void bindStringView(QLineEdit *edit, CStringField *field);
+    void bindMultiLineEdit(QPlainTextEdit *edit, CStringField *field);
+
+    // Gives each button of the group the id that ends its object name after the last '_'
+    // ("fld_x_0" id 0, "fld_x_1" id 1); buttons without such a number keep their id.
+    static void setRadioIdsFromNames(QButtonGroup *group);
+
+    // amount
+    std::map<QString, DoubleLineEdit *> m_nameToFloatEdit;
+    std::map<DoubleLineEdit *, CFloatField *> m_floatEditToField;
+    // display-only amount
+    std::map<QString, DoubleLineEdit *> m_nameToFloatView;
+    std::map<DoubleLineEdit *, CFloatField *> m_floatViewToField;
+    // boolean
+    std::map<QString, QCheckBox *> m_nameToCheckBox;
+    std::map<QCheckBox *, CBoolField *> m_checkBoxToField;
+    // radio group: the field holds the id of the checked button, -1 for none
+    std::map<QString, QButtonGroup *> m_nameToRadioGroup;
+    std::map<QButtonGroup *, CIntField *> m_radioGroupToField;
+    // combo box: the field holds the current item's data
+    std::map<QString, CT2ComboBox *> m_nameToComboBox;
+    std::map<CT2ComboBox *, CIntField *> m_comboBoxToField;
+    // date
+    std::map<QString, StyledDateEdit *> m_nameToDateEdit;
+    std::map<StyledDateEdit *, CDateField *> m_dateEditToField;
+    // display-only date
+    std::map<QString, StyledDateEdit *> m_nameToDateView;
+    std::map<StyledDateEdit *, CDateField *> m_dateViewToField;
+    // date and time
+    std::map<QString, QDateTimeEdit *> m_nameToDateTimeEdit;
+    std::map<QDateTimeEdit *, CDateTimeField *> m_dateTimeEditToField;
+    // text
+    std::map<QString, QLineEdit *> m_nameToStringEdit;
+    std::map<QLineEdit *, CStringField *> m_stringEditToField;
+    // display-only text
+    std::map<QString, QLineEdit *> m_nameToStringView;
+    std::map<QLineEdit *, CStringField *> m_stringViewToField;
+    // multi-line text
+    std::map<QString, QPlainTextEdit *> m_nameToMultiLineEdit;
+    std::map<QPlainTextEdit *, CStringField *> m_multiLineEditToField;
+
+    // The amount maps under the names some pages use.
+    std::map<QString, DoubleLineEdit *> &m_floatEdits = m_nameToFloatEdit;
+    std::map<DoubleLineEdit *, CFloatField *> &m_floatEditFields = m_floatEditToField;
+    std::map<QString, DoubleLineEdit *> &m_floatViews = m_nameToFloatView;
+    std::map<DoubleLineEdit *, CFloatField *> &m_floatViewFields = m_floatViewToField;
+
+protected:
+    ~FieldBindings();
+
+    // Writes every editable binding back into its field: texts trimmed, multi-line texts trimmed,
+    // amounts by getDouble() unrounded, check boxes 1 when checked else 0, radio groups the
+    // checked id (-1 for none), combo boxes the current item's data, dates the edit's date (its
+    // minimum date while it shows "0000/01/01"), date-times the edit's date-time.
+    void commitBindings();
+    // The field bound under the sender's object name in the given pair of maps; null when the
+    // sender is not bound there.
+    template <class W, class F>
+    static F *boundField(QObject *sender, std::map<QString, W *> const &names, std::map<W *, F *> const &fields,
+                         W **widget = nullptr)
+    {
+        if (!sender)
+            return nullptr;
+        const auto named = names.find(sender->objectName());
+        if (named == names.end())
+            return nullptr;
+        const auto bound = fields.find(named->second);
+        if (bound == fields.end())
+            return nullptr;
+        if (widget)
+            *widget = named->second;
+        return bound->second;
+    }
+
+private:
+    QObject *m_slotOwner;
+};

@@ -1,0 +1,540 @@
+#include "BaseTaxPage.h"
+#include "CT2ComboBox.h"
+#include "CustomEvents.h"
+#include "Fields.h"
+#include "PpgWizardPage.h"
+#include "ScrollTaxForm.h"
+#include "StringLineEdit.h"
+#include "StyledWidgets.h"
+#include "TaxDataForm.h"
+#include "WSBaseData.h"
+
+#include "ui_ExampleTaxPage.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWizard>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CField *)
+
+namespace {
+
+constexpr int kWorksheetId = 100;
+constexpr int kForwardedId = 200;
+
+// A small form with one field of every kind the page binds.
+class ExampleForm : public CTaxData_Form
+{
+public:
+    ExampleForm()
+        : CTaxData_Form(FORM_SCH9)
+    {
+        addField(fld_amount, "fld_amount");
+        addField(fld_total, "fld_total");
+        addField(fld_name, "fld_name");
+        addField(fld_flag, "fld_flag");
+        addField(fld_elect, "fld_elect");
+        addField(fld_answer, "fld_answer");
+        addField(fld_prov, "fld_prov");
+        addField(fld_date, "fld_date");
+        addField(fld_note, "fld_note");
+        addField(fld_ws_line, "fld_ws_line");
+        addField(fld_fwd_line, "fld_fwd_line");
+    }
+
+    CFloatField fld_amount{0.0, 10};
+    CFloatField fld_total{0.0, 20};
+    CStringField fld_name{"", 40};
+    CBoolField fld_flag{0, 0};
+    CBoolField fld_elect{0, 0};
+    CIntField fld_answer{30, -1, FIELD_ATTR_NONE};
+    CIntField fld_prov{40, 0, FIELD_ATTR_NONE};
+    CDateField fld_date{0, FIELD_ATTR_NONE};
+    CStringField fld_note{"", 1000};
+    CStringField fld_ws_line{"", 20};
+    CStringField fld_fwd_line{"", 20};
+};
+
+class Worksheet : public CWSBaseData
+{
+public:
+    Worksheet()
+    {
+        m_vecFields.push_back(&fld_hours);
+        fld_hours.m_name = "fld_hours";
+    }
+    CFloatField fld_hours{0.0, 0};
+};
+
+// A worksheet page with one amount.
+class WorksheetPage : public PpgWizardPage
+{
+    Q_OBJECT
+
+public:
+    WorksheetPage(Worksheet *record, QWidget *parent)
+        : PpgWizardPage(record, nullptr, parent)
+        , m_sheet(record)
+    {
+        m_edit = new DoubleLineEdit(this);
+        m_edit->setObjectName(QStringLiteral("fld_hours"));
+        m_widthAdd = 30;
+    }
+
+    void AssociateFormData() override { bindFloatEdit(m_edit, &m_sheet->fld_hours); }
+
+    Worksheet *m_sheet;
+    DoubleLineEdit *m_edit;
+};
+
+// The page as every form page is written: its generated layout, bound by object names.
+class TaxForm_Example_tab1 : public BaseTaxPage
+{
+    Q_OBJECT
+
+public:
+    TaxForm_Example_tab1(int page, ExampleForm *form, QWidget *parent)
+        : BaseTaxPage(page, form, parent)
+        , m_data(form)
+        , ui(new Ui_TaxForm_Example_tab1)
+    {
+        ui->setupUi(this);
+    }
+    ~TaxForm_Example_tab1() override { delete ui; }
+
+    void AssociateFormData() override
+    {
+        bindFloatEdit(ui->fld_amount, &m_data->fld_amount);
+        bindFloatEdit(ui->fld_total, &m_data->fld_total);
+        bindFloatView(ui->fld_total_1, &m_data->fld_total);
+        bindStringEdit(ui->fld_name, &m_data->fld_name);
+        bindCheckBox(ui->fld_flag, &m_data->fld_flag);
+        bindCheckBox(ui->fld_elect, &m_data->fld_elect);
+        setRadioIdsFromNames(ui->fld_answer);
+        bindRadioGroup(ui->fld_answer, &m_data->fld_answer);
+        ui->fld_prov->LoadProvs();
+        bindComboBox(ui->fld_prov, &m_data->fld_prov);
+        bindDateEdit(ui->fld_date, &m_data->fld_date);
+        bindDateView(ui->fld_date_1, &m_data->fld_date);
+        bindMultiLineEdit(ui->fld_note, &m_data->fld_note);
+        connect(ui->fld_note, SIGNAL(textChanged()), this, SLOT(onMultiLineEditFinished()));
+        bindStringView(ui->fld_ws_line, &m_data->fld_ws_line);
+        ui->fld_ws_line->setAttID(kWorksheetId);
+        bindStringView(ui->fld_fwd_line, &m_data->fld_fwd_line);
+        ui->fld_fwd_line->setAttID(kForwardedId);
+        m_forwardMap[kForwardedId] = {0, FORM_SCH8};
+        ++m_associateCalls;
+    }
+
+    PpgWizardPage *getWorksheetEditDlg(int id, long, QString &title) override
+    {
+        m_requestedWorksheets.append(id);
+        if (!m_offerWorksheet || id != kWorksheetId)
+            return nullptr;
+        title = QStringLiteral("Hours");
+        return new WorksheetPage(&m_sheet, nullptr);
+    }
+
+    ExampleForm *m_data;
+    Ui_TaxForm_Example_tab1 *ui;
+    Worksheet m_sheet;
+    bool m_offerWorksheet = false;
+    QList<int> m_requestedWorksheets;
+    int m_associateCalls = 0;
+};
+
+// Stands for the return window: records the custom events it receives.
+class OwnerWindow : public QWidget
+{
+public:
+    bool event(QEvent *e) override
+    {
+        if (e->type() >= QEvent::User)
+            received.append({int(e->type()), static_cast<MyEvent *>(e)->m_value});
+        return QWidget::event(e);
+    }
+    QList<QPair<int, int>> received;
+};
+
+} // namespace
+
+class TestBaseTaxPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void titles();
+    void fillingShowsFieldsAndEmitsNothing();
+    void editWritesFieldAndEmitsOnce_data();
+    void editWritesFieldAndEmitsOnce();
+    void textBlanksKeptByEditTrimmedByCommit();
+    void multiLineEditWritesWithoutRecalculation();
+    void unmatchedRadioValueShowsNoneAndCommitsMinusOne();
+    void nullDateShowsBlankAndCommitsMinimumDate();
+    void putDataToDocLeavesDisplayBindings();
+    void syncDataBindsOnceAndStylesCheckBoxes();
+    void worksheetLinePostsEventAndPageForwardsToOwner();
+    void worksheetDialogEmitsNullFieldWhenClosed();
+    void unknownWorksheetOpensNothing();
+    void enterMovesFocusToNextInput();
+    void tooltips();
+    void holderOwnsPageAndSetsColour();
+
+private:
+    OwnerWindow *m_owner = nullptr;
+    ExampleForm *m_form = nullptr;
+    TaxForm_Example_tab1 *m_page = nullptr;
+};
+
+void TestBaseTaxPage::init()
+{
+    qRegisterMetaType<CTaxData_Form *>();
+    qRegisterMetaType<CField *>();
+    m_owner = new OwnerWindow;
+    m_form = new ExampleForm;
+    m_page = new TaxForm_Example_tab1(1, m_form, m_owner);
+}
+
+void TestBaseTaxPage::cleanup()
+{
+    delete m_owner; // deletes the page with it
+    delete m_form;
+    m_owner = nullptr;
+    m_page = nullptr;
+    m_form = nullptr;
+}
+
+void TestBaseTaxPage::titles()
+{
+    QCOMPARE(m_page->getTitle(), QStringLiteral("Page 1"));
+    BaseTaxPage blank("   ", m_form, nullptr);
+    QCOMPARE(blank.getTitle(), QStringLiteral("Page 0"));
+    BaseTaxPage none(static_cast<char const *>(nullptr), m_form, nullptr);
+    QCOMPARE(none.getTitle(), QStringLiteral("Page 0"));
+    BaseTaxPage titled("  Identification \xe9t\xe9 ", m_form, nullptr);
+    QCOMPARE(titled.getTitle(), QStringLiteral("Identification \u00e9t\u00e9"));
+}
+
+void TestBaseTaxPage::fillingShowsFieldsAndEmitsNothing()
+{
+    m_form->fld_amount.m_value = 1234.5;
+    m_form->fld_total.m_value = -7;
+    m_form->fld_name.m_value = "Maple Trust";
+    m_form->fld_flag.m_value = 1;
+    m_form->fld_answer.m_value = 1;
+    m_form->fld_prov.m_value = PROV_ON;
+    m_form->fld_date.m_value = QDate(2025, 3, 31);
+    m_form->fld_note.m_value = "first note";
+
+    QSignalSpy calc(m_page, &BaseTaxPage::signalCalc);
+    m_page->syncData();
+    // Every widget kind changes while it is filled, and none of those changes reaches the form.
+    m_form->fld_amount.m_value = 0;
+    m_page->syncData();
+    m_form->fld_amount.m_value = 1234.5;
+    m_page->GetDataFromDoc();
+    QCOMPARE(calc.count(), 0);
+    QVERIFY(!m_page->isLoading());
+
+    QCOMPARE(m_page->ui->fld_amount->text(), QStringLiteral("1234.50"));
+    QCOMPARE(m_page->ui->fld_total->text(), QStringLiteral("-7.00"));
+    QCOMPARE(m_page->ui->fld_total_1->text(), QStringLiteral("-7.00"));
+    QCOMPARE(m_page->ui->fld_name->text(), QStringLiteral("Maple Trust"));
+    QCOMPARE(m_page->ui->fld_flag->checkState(), Qt::Checked);
+    QVERIFY(m_page->ui->fld_answer_1->isChecked());
+    QCOMPARE(m_page->ui->fld_prov->GetCurSelData(), int(PROV_ON));
+    QCOMPARE(m_page->ui->fld_date->date(), QDate(2025, 3, 31));
+    QCOMPARE(m_page->ui->fld_date_1->date(), QDate(2025, 3, 31));
+    QCOMPARE(m_page->ui->fld_note->toPlainText(), QStringLiteral("first note"));
+
+    // Multi-line texts are shown once only: a recalculation does not refresh them.
+    m_form->fld_note.m_value = "changed by the calculation";
+    m_page->syncData();
+    QCOMPARE(m_page->ui->fld_note->toPlainText(), QStringLiteral("first note"));
+}
+
+void TestBaseTaxPage::editWritesFieldAndEmitsOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("amount") << "amount";
+    QTest::newRow("text") << "text";
+    QTest::newRow("check box") << "check";
+    QTest::newRow("radio group") << "radio";
+    QTest::newRow("combo box") << "combo";
+    QTest::newRow("date") << "date";
+}
+
+void TestBaseTaxPage::editWritesFieldAndEmitsOnce()
+{
+    QFETCH(QString, kind);
+    m_page->syncData();
+    QSignalSpy calc(m_page, &BaseTaxPage::signalCalc);
+    auto *ui = m_page->ui;
+    CField *expected = nullptr;
+
+    if (kind == "amount") {
+        ui->fld_amount->setText(QStringLiteral("1,234.567"));
+        emit ui->fld_amount->editingFinished();
+        QCOMPARE(m_form->fld_amount.m_value, 1234.567); // stored unrounded
+        expected = &m_form->fld_amount;
+    } else if (kind == "text") {
+        ui->fld_name->setText(QStringLiteral("Birch Estate"));
+        emit ui->fld_name->editingFinished();
+        QCOMPARE(m_form->fld_name.m_value.m_str, QStringLiteral("Birch Estate"));
+        expected = &m_form->fld_name;
+    } else if (kind == "check") {
+        ui->fld_flag->setChecked(true);
+        QCOMPARE(m_form->fld_flag.m_value, 1);
+        expected = &m_form->fld_flag;
+    } else if (kind == "radio") {
+        QTest::mouseClick(ui->fld_answer_0, Qt::LeftButton);
+        QCOMPARE(m_form->fld_answer.m_value, 0);
+        expected = &m_form->fld_answer;
+    } else if (kind == "combo") {
+        ui->fld_prov->SetCurSelData(PROV_NU);
+        QCOMPARE(m_form->fld_prov.m_value, int(PROV_NU));
+        expected = &m_form->fld_prov;
+    } else if (kind == "date") {
+        ui->fld_date->setDate(QDate(2025, 12, 31));
+        QCOMPARE(m_form->fld_date.m_value, QDate(2025, 12, 31));
+        expected = &m_form->fld_date;
+    }
+
+    QCOMPARE(calc.count(), 1);
+    QCOMPARE(calc.at(0).at(0).value<CTaxData_Form *>(), static_cast<CTaxData_Form *>(m_form));
+    QCOMPARE(calc.at(0).at(1).value<CField *>(), expected);
+}
+
+void TestBaseTaxPage::textBlanksKeptByEditTrimmedByCommit()
+{
+    m_page->syncData();
+    m_page->ui->fld_name->setText(QStringLiteral("  Oak  "));
+    emit m_page->ui->fld_name->editingFinished();
+    QCOMPARE(m_form->fld_name.m_value.m_str, QStringLiteral("  Oak  "));
+    m_page->PutDataToDoc();
+    QCOMPARE(m_form->fld_name.m_value.m_str, QStringLiteral("Oak"));
+}
+
+void TestBaseTaxPage::multiLineEditWritesWithoutRecalculation()
+{
+    m_page->syncData();
+    QSignalSpy calc(m_page, &BaseTaxPage::signalCalc);
+    m_page->ui->fld_note->setPlainText(QStringLiteral("  a note  "));
+    QCOMPARE(m_form->fld_note.m_value.m_str, QStringLiteral("  a note  "));
+    QCOMPARE(calc.count(), 0);
+    // Filling a multi-line editor is no edit, and undo is off for it.
+    QVERIFY(!m_page->ui->fld_note->document()->isUndoRedoEnabled());
+}
+
+void TestBaseTaxPage::unmatchedRadioValueShowsNoneAndCommitsMinusOne()
+{
+    m_form->fld_answer.m_value = 0;
+    m_page->syncData();
+    QVERIFY(m_page->ui->fld_answer_0->isChecked());
+
+    m_form->fld_answer.m_value = -1;
+    m_page->GetDataFromDoc();
+    QVERIFY(!m_page->ui->fld_answer_0->isChecked());
+    QVERIFY(!m_page->ui->fld_answer_1->isChecked());
+    QVERIFY(m_page->ui->fld_answer->exclusive());
+
+    m_form->fld_answer.m_value = 7;
+    m_page->PutDataToDoc();
+    QCOMPARE(m_form->fld_answer.m_value, -1);
+}
+
+void TestBaseTaxPage::nullDateShowsBlankAndCommitsMinimumDate()
+{
+    m_form->fld_date.m_value = QDate(2024, 1, 2);
+    m_page->syncData();
+    m_form->fld_date.m_value = QDate();
+    m_page->GetDataFromDoc();
+    StyledDateEdit *edit = m_page->ui->fld_date;
+    QCOMPARE(edit->text(), QStringLiteral("0000/01/01"));
+    QCOMPARE(m_page->ui->fld_date_1->text(), QStringLiteral("0000/01/01"));
+    QVERIFY(edit->nullDate().isNull());
+
+    m_page->PutDataToDoc();
+    QCOMPARE(m_form->fld_date.m_value, edit->minimumDate());
+    QCOMPARE(m_form->fld_date.m_value, CDateField::BlankDate());
+}
+
+void TestBaseTaxPage::putDataToDocLeavesDisplayBindings()
+{
+    m_form->fld_total.m_value = 50;
+    m_form->fld_ws_line.m_value = "from worksheet";
+    m_page->syncData();
+    m_page->ui->fld_total_1->setText(QStringLiteral("99"));
+    m_page->ui->fld_ws_line->setText(QStringLiteral("typed"));
+    m_page->ui->fld_amount->setText(QStringLiteral("abc"));
+    QSignalSpy calc(m_page, &BaseTaxPage::signalCalc);
+    m_page->PutDataToDoc();
+    QCOMPARE(calc.count(), 0);
+    QCOMPARE(m_form->fld_total.m_value, 50.0);
+    QCOMPARE(m_form->fld_ws_line.m_value.m_str, QStringLiteral("from worksheet"));
+    QCOMPARE(m_form->fld_amount.m_value, 0.0); // text that is no number
+}
+
+void TestBaseTaxPage::syncDataBindsOnceAndStylesCheckBoxes()
+{
+    m_page->syncData();
+    m_page->syncData();
+    QCOMPARE(m_page->m_associateCalls, 1);
+    QVERIFY(m_page->isSynced());
+    // A short caption keeps the plain style; a long one gets the framed indicator.
+    QCOMPARE(m_page->ui->fld_flag->styleSheet(), QStringLiteral("QCheckBox:checked{color:blue}"));
+    QCOMPARE(m_page->ui->fld_elect->styleSheet(),
+             QStringLiteral("QCheckBox::indicator:!checked{border:2px solid black}  QCheckBox:checked{color:blue}"));
+    // One connection per widget: one edit, one signal.
+    QSignalSpy calc(m_page, &BaseTaxPage::signalCalc);
+    emit m_page->ui->fld_amount->editingFinished();
+    QCOMPARE(calc.count(), 1);
+}
+
+void TestBaseTaxPage::worksheetLinePostsEventAndPageForwardsToOwner()
+{
+    m_page->syncData();
+    StringLineEdit *line = m_page->ui->fld_ws_line;
+    QVERIFY(line->isReadOnly());
+
+    // The worksheet line asks its page; this page has no worksheet for it, so nothing opens.
+    QTest::mouseClick(line, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_page->m_requestedWorksheets, QList<int>{kWorksheetId});
+    QVERIFY(m_owner->received.isEmpty());
+
+    // A line computed on another form is forwarded to the owner as 1235 with the form type.
+    QTest::keyClick(m_page->ui->fld_fwd_line, Qt::Key_F2);
+    QTRY_COMPARE(m_owner->received.size(), 1);
+    QCOMPARE(m_owner->received.at(0).first, int(EVENT_FORWARD_EDIT));
+    QCOMPARE(m_owner->received.at(0).second, int(FORM_SCH8));
+    QCOMPARE(m_page->m_requestedWorksheets.size(), 1);
+
+    // The owner stays the target after the page moves into its scrolling holder.
+    ScrollTaxForm *holder = new ScrollTaxForm(QStringLiteral("#ffffff"), m_owner, m_page);
+    QCOMPARE(m_page->parentWidget(), holder->viewport());
+    QCoreApplication::postEvent(m_page, new EventNeedWorksheet(kForwardedId));
+    QTRY_COMPARE(m_owner->received.size(), 2);
+}
+
+void TestBaseTaxPage::worksheetDialogEmitsNullFieldWhenClosed()
+{
+    m_page->m_offerWorksheet = true;
+    m_page->syncData();
+    QSignalSpy calc(m_page, &BaseTaxPage::signalCalc);
+
+    QPointer<QWizard> seen;
+    QSize seenSize;
+    QString seenTitle;
+    bool hadCancel = true;
+    QString hoursText;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&]() {
+        auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget());
+        if (!wizard)
+            return;
+        closer.stop();
+        seen = wizard;
+        seenSize = wizard->size();
+        seenTitle = wizard->windowTitle();
+        hadCancel = !wizard->testOption(QWizard::NoCancelButton);
+        auto *page = qobject_cast<WorksheetPage *>(wizard->currentPage());
+        hoursText = page ? page->m_edit->text() : QString();
+        wizard->reject(); // closed without finishing
+    });
+    closer.start();
+    m_page->m_sheet.fld_hours.m_value = 12;
+    QCoreApplication::postEvent(m_page, new EventNeedWorksheet(kWorksheetId));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(calc.count(), 1);
+    QCOMPARE(calc.at(0).at(0).value<CTaxData_Form *>(), static_cast<CTaxData_Form *>(m_form));
+    QCOMPARE(calc.at(0).at(1).value<CField *>(), static_cast<CField *>(nullptr));
+    QCOMPARE(seenSize, QSize(800, 640));
+    QCOMPARE(seenTitle, QStringLiteral("Hours"));
+    QVERIFY(!hadCancel);
+    QCOMPARE(hoursText, QStringLiteral("12.00"));
+    QVERIFY(seen.isNull()); // the wizard and its page are gone
+}
+
+void TestBaseTaxPage::unknownWorksheetOpensNothing()
+{
+    QSignalSpy calc(m_page, &BaseTaxPage::signalCalc);
+    QCOMPARE(m_page->ShowWorksheetEditDlg(555, 0), 0);
+    QCOMPARE(calc.count(), 0);
+    // A worksheet event sent to a widget that is no page is ignored.
+    QWidget other;
+    QCoreApplication::postEvent(&other, new EventNeedWorksheet(kWorksheetId));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_page->m_requestedWorksheets, QList<int>{555});
+}
+
+void TestBaseTaxPage::enterMovesFocusToNextInput()
+{
+    m_page->syncData();
+    m_owner->show();
+    QApplication::setActiveWindow(m_owner);
+    QVERIFY(QTest::qWaitForWindowActive(m_owner));
+
+    QSignalSpy calc(m_page, &BaseTaxPage::signalCalc);
+    m_page->ui->fld_amount->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_page->ui->fld_amount));
+    m_page->ui->fld_amount->selectAll();
+    QTest::keyClicks(m_page->ui->fld_amount, QStringLiteral("15"));
+    QTest::keyClick(m_page->ui->fld_amount, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_page->ui->fld_total));
+    QCOMPARE(m_form->fld_amount.m_value, 15.0);
+    QVERIFY(calc.count() >= 1);
+
+    m_page->ui->fld_name->setFocus();
+    QTest::keyClick(m_page->ui->fld_name, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_page->ui->fld_flag));
+}
+
+void TestBaseTaxPage::tooltips()
+{
+    m_page->syncData();
+    QCOMPARE(m_page->getTooltip(kWorksheetId), QStringLiteral("Press key or mouse to open worksheet"));
+    QCOMPARE(m_page->getTooltip(kForwardedId),
+             QStringLiteral("Calculated from tax form [%1]").arg(QString::fromLatin1(Global_Forms_Info[FORM_SCH8].shortTitle)));
+    QCOMPARE(m_page->ui->fld_ws_line->toolTip(), QStringLiteral("press key or click to launch worksheet"));
+}
+
+void TestBaseTaxPage::holderOwnsPageAndSetsColour()
+{
+    QPointer<BaseTaxPage> page(m_page);
+    auto *holder = new ScrollTaxForm(QStringLiteral("#ffffff"), m_owner, m_page);
+    QCOMPARE(holder->getCtntWgt(), static_cast<QWidget *>(m_page));
+    QCOMPARE(holder->styleSheet(), QStringLiteral("background:#ffffff"));
+    QVERIFY(holder->widgetResizable());
+    QCOMPARE(holder->verticalScrollBar()->styleSheet(), QStringLiteral("background: #e0e0e0;"));
+    holder->setBKColor(QString());
+    QCOMPARE(holder->styleSheet(), QStringLiteral("background:"));
+
+    // A larger area stretches the page; a smaller one than its minimum shows scroll bars.
+    m_page->setMinimumSize(735, 630);
+    holder->resize(1000, 900);
+    m_owner->show();
+    QTRY_VERIFY(m_page->width() >= 900);
+    holder->resize(300, 200);
+    QTRY_VERIFY(holder->verticalScrollBar()->maximum() > 0);
+
+    delete holder;
+    QVERIFY(page.isNull());
+    m_page = nullptr;
+    QVERIFY(m_form->fld_amount.m_value == 0.0); // the form data stays
+}
+
+QTEST_MAIN(TestBaseTaxPage)
+#include "tst_basetaxpage.moc"
