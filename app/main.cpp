@@ -1,24 +1,39 @@
-#include "Fields.h"
+#include "secrets/CKeychainSecretStore.h"
+#include "startup/StartupStatics.h"
+#include "startup/TabWndApp.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QSslSocket>
 #include <cstdio>
 
 namespace {
 
-// Archive settings that must be in place before any return file is read or written:
-// text fields of 512 characters or more use the long form from archive version 65942 on,
-// and amounts are kept in cents.
-void initArchiveOptions()
+QString productTitle()
 {
-    CStringField::setLargeSizeSerializeOption(65942, 512);
-    CFloatField::p_for_corvel = false;
+    return QObject::tr("Tavrel 2025");
+}
+
+// Asks for a password or token the keyring does not hold; it is kept for this session only
+// unless a keyring takes it.
+bool askForSecret(CT2Secrets::Id, QString const &label, QString &value)
+{
+    bool ok = false;
+    QString const text = QInputDialog::getText(nullptr, productTitle(), label, QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return false;
+    value = text;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    applyStartupStatics();
+
     if (argc >= 2 && qstrcmp(argv[1], "printresult") == 0) {
         // The batch mode needs the return document and its recalculation, which this build lacks:
         // say so instead of opening a window that a display-less caller would wait on forever.
@@ -29,10 +44,22 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel 2025"));
-    initArchiveOptions();
 
-    QLabel window(QObject::tr("Tavrel 2025"));
-    window.setWindowTitle(QObject::tr("Tavrel 2025"));
+    TabWndApp tabWndApp(TabWndAppFolders::forThisProcess(), std::make_unique<CKeychainSecretStore>(), askForSecret);
+    if (tabWndApp.initInstance() != 0) {
+        QMessageBox::critical(nullptr, productTitle(), tabWndApp.errorMessage());
+        return -1;
+    }
+
+    if (!QSslSocket::supportsSsl()) {
+        QString const warning = QObject::tr("Secure connections (TLS) are not available on this computer: "
+                                            "filing, printing and the online services will not work.");
+        tabWndApp.log().warning(warning);
+        QMessageBox::warning(nullptr, productTitle(), warning);
+    }
+
+    QLabel window(productTitle());
+    window.setWindowTitle(productTitle());
     window.resize(640, 480);
     window.show();
     return app.exec();

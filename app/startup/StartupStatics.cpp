@@ -1,0 +1,11 @@
+#include "startup/StartupStatics.h"
+
+#include "Fields.h"
+
+void applyStartupStatics()
+{
+    // Text fields of 512 characters or more use the long form from archive version 65942 on.
+    CStringField::setLargeSizeSerializeOption(65942, 512);
+    // Amounts are kept in cents.
+    CFloatField::p_for_corvel = false;
+}
