@@ -1,0 +1,107 @@
+#include "log/CProgramLog.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList linesOf(QString const &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestProgramLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneLinePerEventAppended();
+    void qtMessagesLandInTheInstalledLog();
+    void secretsAreMasked();
+    void unwritableLogIsReported();
+};
+
+void TestProgramLog::oneLinePerEventAppended()
+{
+    QTemporaryDir dir;
+    QString const path = dir.filePath(QLatin1String(CProgramLog::FileName));
+    {
+        CProgramLog log;
+        QVERIFY(log.open(path));
+        log.info(QStringLiteral("first"));
+        log.warning(QStringLiteral("two\nlines\r\njoined"));
+    }
+    {
+        CProgramLog log;
+        QVERIFY(log.open(path));
+        log.error(QStringLiteral("after a restart"));
+    }
+    QStringList const lines = linesOf(path);
+    QCOMPARE(lines.size(), 3);
+    QRegularExpression const shape(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d (INFO|WARNING|ERROR) "));
+    for (QString const &line : lines)
+        QVERIFY2(shape.match(line).hasMatch(), qPrintable(line));
+    QVERIFY(lines.at(0).endsWith(QLatin1String("INFO first")));
+    QVERIFY(lines.at(1).endsWith(QLatin1String("WARNING two lines joined")));
+    QVERIFY(lines.at(2).endsWith(QLatin1String("ERROR after a restart")));
+}
+
+void TestProgramLog::qtMessagesLandInTheInstalledLog()
+{
+    QTemporaryDir dir;
+    QString const path = dir.filePath(QLatin1String(CProgramLog::FileName));
+    {
+        CProgramLog log;
+        QVERIFY(log.open(path));
+        log.installMessageHandler();
+        QCOMPARE(CProgramLog::current(), &log);
+        qInfo("cmb: %s:%d", "fld_trust_iprov", 1234);
+        qWarning() << "a warning";
+    }
+    QCOMPARE(CProgramLog::current(), nullptr);
+    qInfo("after the log is gone");  // goes to the previous handler, not the file
+
+    QStringList const lines = linesOf(path);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).endsWith(QLatin1String("INFO cmb: fld_trust_iprov:1234")));
+    QVERIFY(lines.at(1).endsWith(QLatin1String("WARNING a warning")));
+}
+
+void TestProgramLog::secretsAreMasked()
+{
+    QTemporaryDir dir;
+    QString const path = dir.filePath(QLatin1String(CProgramLog::FileName));
+    {
+        CProgramLog log;
+        QVERIFY(log.open(path));
+        log.installMessageHandler();
+        log.addSecret(QStringLiteral("Hunter2!pw"));
+        log.info(QStringLiteral("login with Hunter2!pw failed"));
+        qWarning() << "request body: password=Hunter2!pw&user=x";
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray const bytes = file.readAll();
+    QVERIFY(!bytes.contains("Hunter2!pw"));
+    QCOMPARE(bytes.count("********"), 2);
+}
+
+void TestProgramLog::unwritableLogIsReported()
+{
+    QTemporaryDir dir;
+    CProgramLog log;
+    QString error;
+    QVERIFY(!log.open(dir.filePath(QStringLiteral("missing/Tavrel2025.log")), &error));
+    QVERIFY(error.contains(QStringLiteral("missing")));
+    log.info(QStringLiteral("dropped without a crash"));
+}
+
+QTEST_GUILESS_MAIN(TestProgramLog)
+#include "tst_programlog.moc"
