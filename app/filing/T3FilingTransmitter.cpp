@@ -1,0 +1,110 @@
+#include "filing/T3FilingTransmitter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QUrl>
+
+namespace {
+
+QString tr(char const *text)
+{
+    return QCoreApplication::translate("CT3FilingTransmitter", text);
+}
+
+char const *kindName(int returnKind)
+{
+    switch (returnKind) {
+    case 1: return "T3";
+    case 2: return "T3ATH-IND";
+    case 3: return "T3-RCA";
+    case 4: return "T3M";
+    case 5: return "T3S";
+    default: return "?";
+    }
+}
+
+// One line of text: line breaks of a service's reason become "; ".
+QString oneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("; "));
+    text.replace(QLatin1Char('\n'), QLatin1String("; "));
+    text.replace(QLatin1Char('\r'), QLatin1String("; "));
+    return text;
+}
+
+} // namespace
+
+QString CT3FilingTransmitter::filingPath(int returnKind)
+{
+    static char const *const suffixes[] = {"t3", "t3ath", "t3rca", "t3m", "t3s"};
+    if (returnKind < 1 || returnKind > 5)
+        return QString();
+    return QStringLiteral("/ebci/eftr/api/2026/efile/") + QLatin1String(suffixes[returnKind - 1]);
+}
+
+QString CT3FilingTransmitter::filingUrl(QString const &host, int returnKind)
+{
+    QString const path = filingPath(returnKind);
+    if (path.isEmpty())
+        return QString();
+    return OnlineServiceCall::joinUrl(host, path);
+}
+
+CT3FilingTransmitter::Result CT3FilingTransmitter::transmit(QString const &url, std::string const &body,
+                                                            int timeoutMs)
+{
+    return judge(OnlineServiceCall::postJson(url, body, QString(), timeoutMs));
+}
+
+CT3FilingTransmitter::Result CT3FilingTransmitter::judge(CServiceResult const &outcome)
+{
+    Result result;
+    result.httpStatus = outcome.httpStatus;
+    if (!outcome.ok) {
+        result.message = outcome.message;
+        return result;
+    }
+    auto const &reply = outcome.reply;
+    if (reply.is_object()) {
+        auto const it = reply.find("confirmationNumber");
+        if (it != reply.end() && (it->is_string() || it->is_number_integer())) {
+            QString const number = it->is_string() ? QString::fromStdString(it->get<std::string>()).trimmed()
+                                                   : QString::number(it->get<long long>());
+            if (!number.isEmpty()) {
+                result.accepted = true;
+                result.confirmationNumber = number;
+                return result;
+            }
+        }
+        result.message = OnlineServiceCall::serviceReason(reply);
+    }
+    if (result.message.isEmpty())
+        result.message = tr("The filing service answered without a confirmation number.");
+    return result;
+}
+
+QString CT3FilingTransmitter::resultText(Result const &result)
+{
+    if (result.accepted)
+        return tr("The return was accepted. Confirmation number: %1").arg(result.confirmationNumber);
+    return tr("The return was not accepted: %1").arg(result.message);
+}
+
+bool CT3FilingTransmitter::appendFilingLog(QString const &logPath, QDateTime const &at, int returnKind,
+                                           QString const &url, Result const &result)
+{
+    QFile log(logPath);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return false;
+    QString const where = QUrl(url).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    QString line = QLocale::c().toString(at, QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char(' ')
+                   + QLatin1String(kindName(returnKind)) + QLatin1Char(' ') + where + QLatin1Char(' ');
+    if (result.accepted)
+        line += QStringLiteral("accepted confirmation=") + result.confirmationNumber;
+    else
+        line += QStringLiteral("failed status=%1 reason=%2").arg(result.httpStatus).arg(oneLine(result.message));
+    line += QLatin1Char('\n');
+    QByteArray const bytes = line.toUtf8();
+    return log.write(bytes) == bytes.size() && log.flush();
+}

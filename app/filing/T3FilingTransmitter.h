@@ -1,0 +1,47 @@
+#pragma once
+
+#include "services/OnlineServiceCall.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <string>
+
+// Sends a T3 Internet filing request to the tax agency's filing service and judges the reply.
+//
+// The request is posted as "application/json" to the filing host (production or certification
+// test, a setting) plus the path of the return kind. A filing is accepted only when the service
+// answers with JSON carrying a "confirmationNumber"; any other reply, an HTTP error, a refused
+// connection or a time-out is a failure whose reason the filing dialog shows.
+class CT3FilingTransmitter
+{
+public:
+    struct Result {
+        bool accepted = false;
+        QString confirmationNumber;   // set when accepted
+        QString message;              // the reason of a failure
+        int httpStatus = 0;
+    };
+
+    // The filing path of a return kind (1 T3, 2 T3ATH-IND, 3 T3-RCA, 4 T3M, 5 T3S); empty for
+    // any other kind.
+    static QString filingPath(int returnKind);
+    // The host joined with the path of the kind; empty when either is missing.
+    static QString filingUrl(QString const &host, int returnKind);
+
+    // Posts the body and judges the reply.
+    static Result transmit(QString const &url, std::string const &body, int timeoutMs);
+    // The judgement alone, on a service result.
+    static Result judge(CServiceResult const &outcome);
+
+    // The text of the filing dialog and of the return's filing status for a result.
+    static QString resultText(Result const &result);
+
+    // Appends one line for a filing attempt to the filing log: time, return kind, the URL
+    // without user information, and the outcome. The request body and the credentials are
+    // never written. False when the log cannot be written.
+    static bool appendFilingLog(QString const &logPath, QDateTime const &at, int returnKind,
+                                QString const &url, Result const &result);
+    // Name of the filing log in the run folder.
+    static constexpr char const *LogFileName = "Tavrel2025-filing.log";
+};

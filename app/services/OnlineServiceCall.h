@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+// The outcome of one request to an online service.
+struct CServiceResult
+{
+    bool ok = false;                 // the request went through and the service answered 2xx
+    int httpStatus = 0;              // 0 when no HTTP reply came
+    QString message;                 // why it failed, for the user; empty on success
+    QByteArray body;                 // the reply body as received
+    nlohmann::ordered_json reply;    // the body as JSON; discarded (is_discarded()) when it is not JSON
+};
+
+// The common part of every online-service call: the URL built from a host setting, the request
+// sent through QWebClient with the wait cursor and the client's input-blocking wait state, and the
+// reply judged into one result with a reason the user can read. Credentials are sent in the
+// Authorization header only and never appear in a result text.
+namespace OnlineServiceCall {
+
+// base + path: the base trimmed and without trailing slashes, "https://" put in front when it
+// names no scheme. An empty base gives an empty URL.
+QString joinUrl(QString const &base, QString const &path);
+
+// Posts a JSON body ("application/json"), with a bearer token when one is given.
+CServiceResult postJson(QString const &url, std::string const &body, QString const &bearerToken,
+                        int timeoutMs);
+
+// Posts a multipart form: the items in order, then the file (when filePath is not empty) as the
+// part partName with the given file name; a bearer token when one is given.
+CServiceResult postMultipart(QString const &url, QList<QPair<QByteArray, QByteArray>> const &items,
+                             QString const &filePath, QString const &fileName,
+                             QString const &partName, QString const &bearerToken, int timeoutMs);
+
+// The reason a service gave in a JSON reply: the messages of "errors" (objects with "message"
+// and maybe "code", or plain texts), or "message", or "error"; empty when there is none.
+QString serviceReason(nlohmann::ordered_json const &reply);
+
+// The text shown for a request that failed: the service's reason when it gave one, otherwise the
+// client's error text, with the HTTP status when there was one.
+QString failureText(int httpStatus, QString const &clientError, nlohmann::ordered_json const &reply);
+
+} // namespace OnlineServiceCall
+
+// Shows the wait cursor for its lifetime (when the program has a GUI).
+class CWaitCursor
+{
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(CWaitCursor const &) = delete;
+    CWaitCursor &operator=(CWaitCursor const &) = delete;
+
+private:
+    bool m_set = false;
+};

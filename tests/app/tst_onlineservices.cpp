@@ -1,0 +1,336 @@
+// The service clients against the local stand-ins: the filing transmission and its judgement,
+// the print client's PDF, the Signara signature request and status, and the Wexrow batch.
+#include "StandinServices.h"
+#include "filing/T3FilingTransmitter.h"
+#include "services/PrintServiceClient.h"
+#include "services/SignaraClient.h"
+#include "services/WexrowClient.h"
+
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using ojson = nlohmann::ordered_json;
+
+class TestOnlineServices : public QObject
+{
+    Q_OBJECT
+
+private:
+    StandinServices m_services;
+    QTemporaryDir m_dir;
+
+    static std::string filingBody()
+    {
+        ojson root;
+        root["header"] = {{"originatingIp", "127.0.0.1"},
+                          {"taxProfessionalData",
+                           {{"transmitterEFilerNumber", "T1234"},
+                            {"passwordId", "Secret-Transmitter-Pw"},
+                            {"taxPreparerEfilerNumber", "P5678"},
+                            {"taxPreparerEfilerPassword", "Secret-Preparer-Pw"}}}};
+        root["returnLines"] = ojson::array({{{"fieldCode", "471"}, {"fieldValue", "100"}}});
+        return root.dump();
+    }
+
+    QString returnFile()
+    {
+        QString const path = m_dir.filePath(QStringLiteral("Smith Family Trust.d25"));
+        QFile file(path);
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.write(QByteArray("\x00\x01\x01\x00 return body", 17));
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_services.start());
+        m_services.setServiceToken("tok-123");
+    }
+
+    void init()
+    {
+        m_services.clearRequests();
+        m_services.setFilingMode(StandinServices::Mode::Answer);
+        m_services.setPrintMode(StandinServices::Mode::Answer);
+        m_services.setSignaraMode(StandinServices::Mode::Answer);
+        m_services.setWexrowMode(StandinServices::Mode::Answer);
+        m_services.setSignatureCompletedAt(QDateTime());
+    }
+
+    void filingPaths_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("T3") << 1 << "/ebci/eftr/api/2026/efile/t3";
+        QTest::newRow("T3ATH-IND") << 2 << "/ebci/eftr/api/2026/efile/t3ath";
+        QTest::newRow("T3-RCA") << 3 << "/ebci/eftr/api/2026/efile/t3rca";
+        QTest::newRow("T3M") << 4 << "/ebci/eftr/api/2026/efile/t3m";
+        QTest::newRow("T3S") << 5 << "/ebci/eftr/api/2026/efile/t3s";
+        QTest::newRow("none") << 0 << "";
+    }
+
+    void filingPaths()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, path);
+        QCOMPARE(CT3FilingTransmitter::filingPath(kind), path);
+        if (!path.isEmpty())
+            QCOMPARE(CT3FilingTransmitter::filingUrl(QStringLiteral(" cra.example/ "), kind),
+                     QStringLiteral("https://cra.example") + path);
+    }
+
+    void filingOutcomes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("accepted") << int(StandinServices::Mode::Answer) << true << 200 << QString();
+        QTest::newRow("rejected") << int(StandinServices::Mode::Refuse) << false << 422
+                                  << "T3-0100: The return was rejected.";
+        QTest::newRow("server error") << int(StandinServices::Mode::ServerError) << false << 500 << "500";
+        QTest::newRow("time-out") << int(StandinServices::Mode::Silent) << false << 0 << "";
+    }
+
+    void filingOutcomes()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, accepted);
+        QFETCH(int, status);
+        QFETCH(QString, reason);
+        m_services.setFilingMode(StandinServices::Mode(mode));
+        auto const result = CT3FilingTransmitter::transmit(
+            CT3FilingTransmitter::filingUrl(m_services.baseUrl(), 1), filingBody(), 300);
+        QCOMPARE(result.accepted, accepted);
+        QCOMPARE(result.httpStatus, status);
+        StandinRequest const *request = m_services.lastRequest(QStringLiteral("filing"));
+        QVERIFY(request);
+        QVERIFY2(request->contractFaults.isEmpty(), qPrintable(request->contractFaults.join("; ")));
+        if (accepted) {
+            QCOMPARE(result.confirmationNumber, QStringLiteral("T3CONF-20250001"));
+            QVERIFY(result.message.isEmpty());
+        } else {
+            QVERIFY(!result.message.isEmpty());
+            QVERIFY2(result.message.contains(reason), qPrintable(result.message));
+            QVERIFY(CT3FilingTransmitter::resultText(result).contains(result.message));
+        }
+    }
+
+    void refusedConnectionFails()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        quint16 const port = closed.serverPort();
+        closed.close();
+        auto const result = CT3FilingTransmitter::transmit(
+            CT3FilingTransmitter::filingUrl(QStringLiteral("http://127.0.0.1:%1").arg(port), 1), filingBody(),
+            2000);
+        QVERIFY(!result.accepted);
+        QCOMPARE(result.httpStatus, 0);
+        QVERIFY(!result.message.isEmpty());
+    }
+
+    void replyJudgement_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("number") << QByteArray(R"({"confirmationNumber":"ABC123"})") << true << "ABC123";
+        QTest::newRow("integer number") << QByteArray(R"({"confirmationNumber":987})") << true << "987";
+        QTest::newRow("blank number") << QByteArray(R"({"confirmationNumber":"  "})") << false
+                                      << "without a confirmation number";
+        QTest::newRow("errors") << QByteArray(R"({"errors":["Line 471 is missing"]})") << false
+                                << "Line 471 is missing";
+        QTest::newRow("not json") << QByteArray("<html>OK</html>") << false << "without a confirmation number";
+    }
+
+    void replyJudgement()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, accepted);
+        QFETCH(QString, text);
+        CServiceResult outcome;
+        outcome.ok = true;
+        outcome.httpStatus = 200;
+        outcome.body = body;
+        outcome.reply = ojson::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+        auto const result = CT3FilingTransmitter::judge(outcome);
+        QCOMPARE(result.accepted, accepted);
+        QVERIFY2((accepted ? result.confirmationNumber : result.message).contains(text),
+                 qPrintable(result.message));
+    }
+
+    void filingLogHasNoCredentials()
+    {
+        QString const log = m_dir.filePath(QString::fromLatin1(CT3FilingTransmitter::LogFileName));
+        QString const url = CT3FilingTransmitter::filingUrl(
+            m_services.baseUrl().replace(QLatin1String("http://"), QLatin1String("http://user:urlpw@")), 1);
+        CT3FilingTransmitter::Result accepted;
+        accepted.accepted = true;
+        accepted.confirmationNumber = QStringLiteral("C-1");
+        CT3FilingTransmitter::Result failed;
+        failed.httpStatus = 422;
+        failed.message = QStringLiteral("first\nsecond");
+        QDateTime const at(QDate(2026, 3, 2), QTime(10, 11, 12));
+        QVERIFY(CT3FilingTransmitter::appendFilingLog(log, at, 1, url, accepted));
+        QVERIFY(CT3FilingTransmitter::appendFilingLog(log, at, 3, url, failed));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> const lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith("2026-03-02 10:11:12 T3 http://127.0.0.1:"));
+        QVERIFY(lines[0].endsWith("accepted confirmation=C-1"));
+        QVERIFY(lines[1].contains(" T3-RCA ") && lines[1].endsWith("failed status=422 reason=first; second"));
+        QVERIFY(!lines[0].contains("urlpw") && !lines[0].contains("user"));
+    }
+
+    void printStoresThePdfByteForByte()
+    {
+        QString const folder = m_dir.filePath(QStringLiteral("pdf/new"));
+        auto const result = CPrintServiceClient::printReturnFile(
+            m_services.baseUrl() + QStringLiteral("/api/v1/print"), returnFile(), QStringLiteral("all"), folder,
+            QStringLiteral("Smith Family Trust"), 5000);
+        QVERIFY2(result.ok, qPrintable(result.message));
+        QCOMPARE(result.pdfPath, QDir(folder).absoluteFilePath(QStringLiteral("Smith Family Trust.pdf")));
+        QFile pdf(result.pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.readAll(), StandinServices::samplePdf());
+
+        StandinRequest const *request = m_services.lastRequest(QStringLiteral("print"));
+        QVERIFY(request && request->contractFaults.isEmpty());
+        QList<StandinMultipartPart> parts;
+        QVERIFY(StandinServices::parseMultipart(request->header("content-type"), request->body, parts));
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts[2].fileName, QStringLiteral("Smith Family Trust.d25"));
+        QCOMPARE(parts[2].body, QByteArray("\x00\x01\x01\x00 return body", 17));
+    }
+
+    void printFailuresStoreNothing_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("refused") << int(StandinServices::Mode::Refuse);
+        QTest::newRow("server error") << int(StandinServices::Mode::ServerError);
+    }
+
+    void printFailuresStoreNothing()
+    {
+        QFETCH(int, mode);
+        m_services.setPrintMode(StandinServices::Mode(mode));
+        QString const folder = m_dir.filePath(QStringLiteral("pdf-failed"));
+        auto const result = CPrintServiceClient::printReturnFile(
+            m_services.baseUrl() + QStringLiteral("/api/v1/print"), returnFile(), QStringLiteral("all"), folder,
+            QStringLiteral("x"), 5000);
+        QVERIFY(!result.ok);
+        QVERIFY(!result.message.isEmpty());
+        QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("x.pdf"))));
+    }
+
+    void pdfNames_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Smith Trust 2025" << "Smith Trust 2025.pdf";
+        QTest::newRow("path") << "../../etc/passwd" << "_.._etc_passwd.pdf";
+        QTest::newRow("backslashes") << "C:\\Windows\\x" << "C__Windows_x.pdf";
+        QTest::newRow("empty") << "" << "Tavrel2025.pdf";
+        QTest::newRow("already pdf") << "a.PDF" << "a.PDF";
+    }
+
+    void pdfNames()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, name);
+        QCOMPARE(CPrintServiceClient::sanitizedPdfName(base), name);
+    }
+
+    void signatureRequestAndStatus()
+    {
+        QString const pdf = m_dir.filePath(QStringLiteral("t183.pdf"));
+        {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(StandinServices::samplePdf());
+        }
+        m_services.setSignatureRequestId(90210);
+        auto const request = CSignaraClient::requestESignature(
+            m_services.baseUrl(), QStringLiteral("tok-123"), pdf, {{"form", "T183"}, {"tax_year", "2025"}}, 5000);
+        QVERIFY2(request.ok, qPrintable(request.message));
+        QCOMPARE(request.srId, qint64(90210));
+        QVERIFY(m_services.lastRequest(QStringLiteral("esign"))->contractFaults.isEmpty());
+
+        auto pending = CSignaraClient::checkESignatureStatus(m_services.baseUrl(), QStringLiteral("tok-123"),
+                                                             QStringLiteral(" 90210 "), 5000);
+        QVERIFY2(pending.ok, qPrintable(pending.message));
+        QCOMPARE(pending.status, QStringLiteral("pending"));
+        QVERIFY(!pending.completed);
+
+        QDateTime const signedAt(QDate(2026, 3, 1), QTime(19, 5, 9), Qt::UTC);
+        m_services.setSignatureCompletedAt(signedAt);
+        auto const done = CSignaraClient::checkESignatureStatus(m_services.baseUrl(), QStringLiteral("tok-123"),
+                                                                QStringLiteral("90210"), 5000);
+        QVERIFY(done.completed);
+        QCOMPARE(done.completedAtUtc, signedAt);
+
+        // A wrong token is the service's refusal, shown as its reason.
+        auto const refused = CSignaraClient::checkESignatureStatus(m_services.baseUrl(), QStringLiteral("other"),
+                                                                   QStringLiteral("90210"), 5000);
+        QVERIFY(!refused.ok);
+        QVERIFY(refused.message.contains(QStringLiteral("bearer token")));
+    }
+
+    void signatureStatusRules_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<QDateTime>("utc");
+        QDateTime const t(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+        QTest::newRow("completed Z") << QByteArray(R"({"status":"completed","completed_at_utc":"2026-01-02T03:04:05Z"})")
+                                     << true << true << t;
+        QTest::newRow("completed offset")
+            << QByteArray(R"({"status":"completed","completed_at_utc":"2026-01-01T22:04:05-05:00"})") << true << true << t;
+        QTest::newRow("completed no zone")
+            << QByteArray(R"({"status":"completed","completed_at_utc":"2026-01-02T03:04:05"})") << true << true << t;
+        QTest::newRow("completed without time") << QByteArray(R"({"status":"completed"})") << true << false << QDateTime();
+        QTest::newRow("unreadable time")
+            << QByteArray(R"({"status":"completed","completed_at_utc":"yesterday"})") << true << false << QDateTime();
+        QTest::newRow("no status") << QByteArray(R"({"sr_id":1})") << false << false << QDateTime();
+    }
+
+    void signatureStatusRules()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, ok);
+        QFETCH(bool, completed);
+        QFETCH(QDateTime, utc);
+        auto const result = CSignaraClient::judgeStatus(ojson::parse(reply.toStdString()));
+        QCOMPARE(result.ok, ok);
+        QCOMPARE(result.completed, completed);
+        if (completed)
+            QCOMPARE(result.completedAtUtc, utc);
+    }
+
+    void slipBatch()
+    {
+        ojson batch;
+        batch["tax_year"] = "2025";
+        batch["entity"] = {{"name", "A"}, {"trust_account", "T1"}, {"tax_year_start", "2025-01-01"},
+                           {"tax_year_end", "2025-12-31"}};
+        batch["transmitter_data"] = ojson::object();
+        batch["slips_data"] = ojson::array({ojson::object()});
+        auto const sent = CWexrowClient::sendSlipBatch(m_services.baseUrl(), QStringLiteral("tok-123"), batch, 5000);
+        QVERIFY2(sent.ok, qPrintable(sent.message));
+        QCOMPARE(sent.batchId, QStringLiteral("WX-1"));
+
+        m_services.setWexrowMode(StandinServices::Mode::Refuse);
+        auto const refused = CWexrowClient::sendSlipBatch(m_services.baseUrl(), QStringLiteral("tok-123"), batch, 5000);
+        QVERIFY(!refused.ok);
+        QVERIFY(refused.message.contains(QStringLiteral("The batch was refused.")));
+    }
+};
+
+QTEST_MAIN(TestOnlineServices)
+#include "tst_onlineservices.moc"
