@@ -1,6 +1,7 @@
 #include "startup/StartupStatics.h"
 
 #include "Fields.h"
+#include "StringLineEdit.h"
 
 void applyStartupStatics()
 {
@@ -8,4 +9,6 @@ void applyStartupStatics()
     CStringField::setLargeSizeSerializeOption(65942, 512);
     // Amounts are kept in cents.
     CFloatField::p_for_corvel = false;
+    // Amount edits show cents.
+    DoubleLineEdit::s_defDecimals = 2;
 }
