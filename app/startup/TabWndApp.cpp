@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -96,6 +97,7 @@ int TabWndApp::initInstance()
         return fail(103, m_store.lastError());
 
     CProvPluginLoader::processLoader().setFolder(m_folders.pluginFolder);
+    m_log.info(QStringLiteral("Provincial plug-ins from %1").arg(QDir::toNativeSeparators(m_folders.pluginFolder)));
     return 0;
 }
 
@@ -137,6 +139,19 @@ QString TabWndApp::configFilePath() const
 bool TabWndApp::saveConfig(QString *errorMessage)
 {
     return m_config.writeTo(m_configFilePath, errorMessage);
+}
+
+void TabWndApp::recordReturnEvent(QString const &event, QString const &filePath, QString const &detail)
+{
+    QString const path = QDir::toNativeSeparators(filePath);
+    QString const text = detail.isEmpty() ? path : path + QLatin1Char(' ') + detail;
+    if (!m_store.addHistory(event, text))
+        m_log.warning(QStringLiteral("History row not written: %1").arg(m_store.lastError()));
+    if (event == QLatin1String(CSqliteDBManager::EventOpen) || event == QLatin1String(CSqliteDBManager::EventSave)) {
+        if (!m_store.addRecentFile(QFileInfo(filePath).absoluteFilePath()))
+            m_log.warning(QStringLiteral("Recent file not recorded: %1").arg(m_store.lastError()));
+    }
+    m_log.info(event + QLatin1Char(' ') + text);
 }
 
 QMap<QString, QString> const &TabWndApp::storeSettings() const

@@ -51,6 +51,11 @@ public:
     QString configFilePath() const;
     bool saveConfig(QString *errorMessage = nullptr);
 
+    // Records what happened to a return file in the store's history and the program log; an
+    // opened or saved file (CSqliteDBManager::EventOpen, EventSave) also goes to the front of
+    // the recent list. The detail (a confirmation number, a printer) may be empty.
+    void recordReturnEvent(QString const &event, QString const &filePath, QString const &detail = QString());
+
     // The settings rows of the store as read at start-up.
     QMap<QString, QString> const &storeSettings() const;
 

@@ -56,6 +56,7 @@ class TestTabWndApp : public QObject
 private slots:
     void firstRunCreatesStoreAndRecentFilesSurviveRestart();
     void configFromRunFolderThenProgramFolder();
+    void folderThatCannotBeMadeFailsWith99();
     void storeThatCannotBeOpenedFailsWith103();
     void noSecretInConfigStoreOrLog();
 };
@@ -72,8 +73,11 @@ void TestTabWndApp::firstRunCreatesStoreAndRecentFilesSurviveRestart()
         QVERIFY(QFile::exists(f.run("Tavrel2025.log")));
         // No gr_path.ini anywhere: the defaults, and the preferences would write the run folder's.
         QCOMPARE(app.configFilePath(), f.run("gr_path.ini"));
-        QVERIFY(app.store().addRecentFile(QStringLiteral("/returns/first.d25")));
-        QVERIFY(app.store().addRecentFile(QStringLiteral("/returns/second.d25")));
+        app.recordReturnEvent(QLatin1String(CSqliteDBManager::EventOpen), QStringLiteral("/returns/first.d25"));
+        app.recordReturnEvent(QLatin1String(CSqliteDBManager::EventSave), QStringLiteral("/returns/second.d25"));
+        // Filing and printing go to the history only.
+        app.recordReturnEvent(QLatin1String(CSqliteDBManager::EventPrint), QStringLiteral("/returns/third.d25"),
+                              QStringLiteral("T3 2025.pdf"));
         QVERIFY(app.store().setConfig(QStringLiteral("StartPage"), QStringLiteral("recent")));
     }
     QCOMPARE(theApp(), nullptr);
@@ -82,6 +86,23 @@ void TestTabWndApp::firstRunCreatesStoreAndRecentFilesSurviveRestart()
     QCOMPARE(again.initInstance(), 0);
     QCOMPARE(again.store().recentFiles(), (QStringList{"/returns/second.d25", "/returns/first.d25"}));
     QCOMPARE(again.storeSettings().value(QStringLiteral("StartPage")), QStringLiteral("recent"));
+    QList<CSqliteDBManager::HistoryRow> const history = again.store().history();
+    QCOMPARE(history.size(), 3);
+    QCOMPARE(history.at(0).event, QStringLiteral("print"));
+    QCOMPARE(history.at(0).detail, QStringLiteral("/returns/third.d25 T3 2025.pdf"));
+    QCOMPARE(history.at(2).event, QStringLiteral("open"));
+    QVERIFY(readBytes(f.run("Tavrel2025.log")).contains("INFO save /returns/second.d25"));
+}
+
+void TestTabWndApp::folderThatCannotBeMadeFailsWith99()
+{
+    Folders f;
+    writeText(f.run("a-file"), "x");
+    f.folders.dataFolder = f.run("a-file/appdata");
+    TabWndApp app(f.folders, nullptr, {});
+    QCOMPARE(app.initInstance(), 99);
+    QVERIFY(app.errorMessage().contains(QStringLiteral("a-file")));
+    QVERIFY(!QFile::exists(f.run("Tavrel2025.log")));
 }
 
 void TestTabWndApp::configFromRunFolderThenProgramFolder()
