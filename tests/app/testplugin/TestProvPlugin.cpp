@@ -4,6 +4,7 @@
 
 #include "TaxDataForm.h"
 #include "provincial/CProvincialTaxManager.h"
+#include "t3ret/TaxData_T3Ret.h"
 
 #include <map>
 #include <string>
@@ -40,10 +41,13 @@ void count(char const *what)
 }
 
 // Each calculation call leaves the province in the cluster's amount, so a test can read the
-// order in which the managers were called: 8 then 13 gives 813.
-void markOrder(StruT3FedDataCluster &fed)
+// order in which the managers were called: 8 then 13 gives 813. Calls that came with the trust
+// return in the cluster are also counted under "<operation>/withReturn".
+void markOrder(StruT3FedDataCluster &fed, char const *withReturn)
 {
     fed.dProvTaxB4FFT = fed.dProvTaxB4FFT * 100 + TEST_PROVINCE;
+    if (fed.pT3Ret)
+        count(withReturn);
 }
 
 class TestProvManager : public CProvincialTaxManager
@@ -87,21 +91,24 @@ public:
     int CalculateBefore_FedTax(StruT3FedDataCluster &fed) override
     {
         count("CalculateBefore_FedTax");
-        markOrder(fed);
+        markOrder(fed, "CalculateBefore_FedTax/withReturn");
         return 1;
     }
 
     int Calculate_ProvB4FFT(StruT3FedDataCluster &fed) override
     {
         count("Calculate_ProvB4FFT");
-        markOrder(fed);
+        markOrder(fed, "Calculate_ProvB4FFT/withReturn");
         return 1;
     }
 
     int Calculate_ProvTax(StruT3FedDataCluster &fed) override
     {
         count("Calculate_ProvTax");
-        markOrder(fed);
+        markOrder(fed, "Calculate_ProvTax/withReturn");
+        // Like a real manager, adds its tax to the return: ten times the province's id.
+        if (fed.pT3Ret)
+            fed.pT3Ret->fld_prov_tax.m_value += 10.0 * TEST_PROVINCE;
         return 1;
     }
 
