@@ -3,12 +3,13 @@
 #include "secrets/CSecretStore.h"
 
 // The desktop keyring, reached through QtKeychain under the service name "Tavrel2025".
-// Each request waits for the keyring's answer in a local event loop, at most a few seconds;
-// a keyring that does not answer counts as absent for the rest of the session.
+// Each request waits for the keyring's answer in a local event loop, long enough for the user to
+// unlock the keyring (20 seconds by default); a keyring that does not answer in that time counts
+// as absent for the rest of the session.
 class CKeychainSecretStore : public CSecretStore
 {
 public:
-    explicit CKeychainSecretStore(QString service = QStringLiteral("Tavrel2025"), int timeoutMs = 5000);
+    explicit CKeychainSecretStore(QString service = QStringLiteral("Tavrel2025"), int timeoutMs = 20000);
 
     bool isAvailable() override;
     bool readSecret(QString const &key, QString &value) override;
