@@ -1,0 +1,404 @@
+#include "ActionOnEvent.h"
+#include "CustomEvents.h"
+#include "StringLineEdit.h"
+#include "StyledWidgets.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QtTest>
+
+namespace {
+
+// Stands for a page: records the custom events posted to it.
+class EventSink : public QWidget
+{
+public:
+    bool event(QEvent *e) override
+    {
+        if (e->type() >= QEvent::User)
+            received.append({int(e->type()), static_cast<MyEvent *>(e)->m_value});
+        return QWidget::event(e);
+    }
+    QList<QPair<int, int>> received;
+};
+
+// A wheel turn over the widget; true when the widget took it (a turn it ignores goes on to its
+// parents, so the page scrolls).
+bool wheelTaken(QWidget *w)
+{
+    const QPoint pos(5, 5);
+    QWheelEvent wheel(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+    return wheel.isAccepted();
+}
+
+} // namespace
+
+class TestStyledWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void amountText_data();
+    void amountText();
+    void amountReadBack_data();
+    void amountReadBack();
+    void amountDecimalsFollowDefaultAtConstruction();
+    void lineEditLooks();
+    void zeroAmountSelectedOnFocus_data();
+    void zeroAmountSelectedOnFocus();
+    void emptyTextEditCursorResetQueued();
+    void rightClickSelectsOnlyRealValues_data();
+    void rightClickSelectsOnlyRealValues();
+    void worksheetEditPostsEventForEveryKeyButTab();
+    void focusReported();
+    void comboItemsByData();
+    void wheelChangesNoValueAndScrollsPage();
+    void dateEditNullDate();
+    void checkBoxStyles();
+    void events();
+};
+
+void TestStyledWidgets::amountText_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two decimals") << 2 << 1234.5 << "1234.50";
+    QTest::newRow("no grouping for millions") << 2 << 1234567.891 << "1234567.89";
+    QTest::newRow("negative") << 2 << -0.5 << "-0.50";
+    QTest::newRow("four decimals") << 4 << 12.5 << "12.5000";
+    QTest::newRow("whole truncates") << 0 << 12.9 << "12";
+    QTest::newRow("whole truncates toward zero") << 0 << -12.9 << "-12";
+    QTest::newRow("negative decimals are whole") << -1 << 7.7 << "7";
+    QTest::newRow("whole beyond 64 bits") << 0 << 1e300 << "9223372036854775807";
+    QTest::newRow("whole not a number") << 0 << std::nan("") << "0";
+}
+
+void TestStyledWidgets::amountText()
+{
+    QFETCH(int, decimals);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    DoubleLineEdit edit(nullptr);
+    edit.m_decimals = decimals;
+    edit.setDouble(value);
+    QCOMPARE(edit.text(), text);
+}
+
+void TestStyledWidgets::amountReadBack_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("grouped") << 2 << "1,234.50" << 1234.5;
+    QTest::newRow("not a number") << 2 << "12abc" << 0.0;
+    QTest::newRow("empty") << 2 << "" << 0.0;
+    QTest::newRow("word inf") << 2 << "inf" << 0.0;
+    QTest::newRow("negative") << 2 << "-45.25" << -45.25;
+    QTest::newRow("whole cuts fraction") << 0 << "12.9" << 12.0;
+    QTest::newRow("whole cuts toward zero") << 0 << "-1,012.9" << -1012.0;
+    QTest::newRow("four decimals keep them") << 4 << "33.3333" << 33.3333;
+}
+
+void TestStyledWidgets::amountReadBack()
+{
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    DoubleLineEdit edit(nullptr);
+    edit.m_nDecimals = decimals; // the other name of the same member
+    QCOMPARE(edit.m_decimals, decimals);
+    edit.setText(text);
+    QCOMPARE(edit.getDouble(), value);
+}
+
+void TestStyledWidgets::amountDecimalsFollowDefaultAtConstruction()
+{
+    QCOMPARE(DoubleLineEdit::s_defDecimals, 2);
+    DoubleLineEdit::s_defDecimals = 4;
+    DoubleLineEdit four(nullptr);
+    DoubleLineEdit::s_defDecimals = 2;
+    DoubleLineEdit two(nullptr);
+    QCOMPARE(four.m_decimals, 4);
+    QCOMPARE(two.m_decimals, 2);
+    QCOMPARE(two.alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(two.minimumWidth(), 90);
+}
+
+void TestStyledWidgets::lineEditLooks()
+{
+    const QString sheet = QStringLiteral(
+        "QLineEdit{ border-width: 1px; border-style: solid; border-color: white white black white; } "
+        "QLineEdit:hover { border: 1px solid #808080; background-color:%1; border-radius: 2px; } "
+        "QLineEdit:disabled {background:#C0C0C0;color:black;} QLineEdit:read-only {color:#324aa8;}");
+    StringLineEdit text(nullptr);
+    QCOMPARE(text.styleSheet(), sheet.arg("#DEAC37"));
+    QCOMPARE(text.alignment(), Qt::AlignLeft | Qt::AlignRight | Qt::AlignVCenter);
+    QVERIFY(!text.isReadOnly());
+    text.setWorksheetType(5);
+    QCOMPARE(text.styleSheet(), sheet.arg("#3EAC37"));
+    QCOMPARE(text.getKind(), int(StringLineEdit::KIND_WORKSHEET));
+    DoubleLineEdit amount(nullptr);
+    amount.setForwardFormType(23);
+    QCOMPARE(amount.styleSheet(), sheet.arg("#3EAC37"));
+    QCOMPARE(amount.getTargetType(), 23);
+    // The kept maximum length does not limit input.
+    text.setMaxLen(3);
+    text.setText(QStringLiteral("longer"));
+    QCOMPARE(text.text(), QStringLiteral("longer"));
+}
+
+void TestStyledWidgets::zeroAmountSelectedOnFocus_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("0") << "0" << true;
+    QTest::newRow("0.00") << "0.00" << true;
+    QTest::newRow("0.0000") << "0.0000" << true;
+    QTest::newRow("0.000") << "0.000" << false;
+    QTest::newRow("5.00") << "5.00" << false;
+}
+
+void TestStyledWidgets::zeroAmountSelectedOnFocus()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, selected);
+    DoubleLineEdit edit(nullptr);
+    ActionOnEvent filter(ActionOnEvent::KIND_AMOUNT_EDIT);
+    filter.installOn(&edit);
+    filter.installOn(&edit); // still one filter
+    edit.setText(text);
+    edit.setCursorPosition(1);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(&edit, &focusIn);
+    QCOMPARE(edit.hasSelectedText(), selected);
+    if (selected)
+        QCOMPARE(edit.selectedText(), text);
+
+    // The date-edit kind changes nothing and no kind consumes the event.
+    ActionOnEvent dateFilter(ActionOnEvent::KIND_DATE_EDIT);
+    StyledDateEdit date(nullptr);
+    dateFilter.installOn(&date);
+    QApplication::sendEvent(&date, &focusIn);
+    QVERIFY(focusIn.isAccepted());
+}
+
+void TestStyledWidgets::emptyTextEditCursorResetQueued()
+{
+    StringLineEdit edit(nullptr);
+    ActionOnEvent filter(ActionOnEvent::KIND_LINE_EDIT);
+    filter.installOn(&edit);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(&edit, &focusIn);
+    // The reset runs later; typing meanwhile keeps the text.
+    edit.insert(QStringLiteral("ab"));
+    QCOMPARE(edit.cursorPosition(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(edit.cursorPosition(), 0);
+
+    // An edit deleted before the queued reset runs is skipped.
+    auto *gone = new StringLineEdit(nullptr);
+    filter.installOn(gone);
+    QApplication::sendEvent(gone, &focusIn);
+    delete gone;
+    QCoreApplication::processEvents();
+}
+
+void TestStyledWidgets::rightClickSelectsOnlyRealValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("15.00") << "15.00" << true;
+    QTest::newRow("0.00") << "0.00" << false;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestStyledWidgets::rightClickSelectsOnlyRealValues()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, selected);
+    DoubleLineEdit edit(nullptr);
+    edit.setText(text);
+    edit.deselect();
+    QTest::mousePress(&edit, Qt::RightButton);
+    QCOMPARE(edit.hasSelectedText(), selected);
+    QTest::mouseRelease(&edit, Qt::RightButton);
+}
+
+void TestStyledWidgets::worksheetEditPostsEventForEveryKeyButTab()
+{
+    EventSink page;
+    auto *line = new StringLineEdit(&page);
+    auto *next = new StringLineEdit(&page);
+    line->setAttID(100);
+    QVERIFY(line->isReadOnly());
+    QCOMPARE(line->getAttID(), 100);
+
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A);
+    QTest::keyClick(line, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(line, Qt::Key_Shift);
+    QCoreApplication::processEvents();
+    // The Shift+Tab and the lone Shift count as keys, as the click and the letter do.
+    QCOMPARE(page.received.size(), 4);
+    for (auto const &event : page.received)
+        QCOMPARE(event, qMakePair(int(EVENT_NEED_WORKSHEET), 100));
+
+    // Tab launches nothing and still moves the focus.
+    page.show();
+    QApplication::setActiveWindow(&page);
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    line->setFocus();
+    QTRY_VERIFY(line->hasFocus());
+    page.received.clear();
+    QTest::keyClick(line, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QVERIFY(page.received.isEmpty());
+    QVERIFY(next->hasFocus());
+
+    // A plain edit posts nothing.
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::keyClick(next, Qt::Key_B);
+    QCoreApplication::processEvents();
+    QVERIFY(page.received.isEmpty());
+    QCOMPARE(next->text(), QStringLiteral("b"));
+}
+
+void TestStyledWidgets::focusReported()
+{
+    QWidget window;
+    auto *first = new StringLineEdit(&window);
+    auto *second = new StringLineEdit(&window);
+    QSignalSpy spy(first, &StringLineEdit::focussed);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QTRY_COMPARE(spy.count(), 1);
+    second->setFocus();
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+    QCOMPARE(spy.at(1).at(1).value<StringLineEdit *>(), first);
+}
+
+void TestStyledWidgets::comboItemsByData()
+{
+    StyledComboBox combo(nullptr);
+    QCOMPARE(combo.GetCurSelData(), 0); // empty
+    QCOMPARE(combo.focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(combo.AddString("Qu\xe9" "bec"), 0);
+    QCOMPARE(combo.AddString("Ontario"), 1);
+    QCOMPARE(combo.AddString("Yukon"), 2);
+    QCOMPARE(combo.itemText(0), QStringLiteral("Qu\u00e9bec"));
+    combo.SetItemData(0, 11);
+    combo.SetItemData(1, 9);
+    QCOMPARE(combo.GetItemData(2), 0); // no data
+    QCOMPARE(combo.GetCount(), 3);
+
+    QVERIFY(combo.SetCurSelData(9));
+    QCOMPARE(combo.GetCurSel(), 1);
+    QCOMPARE(combo.GetCurSelData(), 9);
+    combo.SetCurSel(2);
+    QVERIFY(!combo.SetCurSelData(77));
+    QCOMPARE(combo.GetCurSel(), 0);
+
+    QCOMPARE(ComboBoxSelectByData(&combo, 9, -1), 1);
+    QCOMPARE(ComboBoxSelectByData(&combo, 77, 2), 2);
+    QCOMPARE(combo.GetCurSel(), 2);
+    QCOMPARE(ComboBoxSelectByData(&combo, 77, -1), -1);
+    QCOMPARE(combo.GetCurSel(), 2);
+}
+
+void TestStyledWidgets::wheelChangesNoValueAndScrollsPage()
+{
+    StyledComboBox combo(nullptr);
+    combo.AddString("A");
+    combo.AddString("B");
+    combo.SetCurSel(0);
+    StyledDateEdit date(nullptr);
+    date.setDate(QDate(2025, 6, 1));
+    StyledDateTimeEdit stamp(nullptr);
+    const QDateTime when(QDate(2025, 6, 1), QTime(8, 0));
+    stamp.setDateTime(when);
+    QComboBox plain;
+    plain.addItems({"A", "B"});
+
+    QVERIFY(!wheelTaken(&combo));
+    QCOMPARE(combo.GetCurSel(), 0);
+    QVERIFY(!wheelTaken(&date));
+    QCOMPARE(date.date(), QDate(2025, 6, 1));
+    QVERIFY(!wheelTaken(&stamp));
+    QCOMPARE(stamp.dateTime(), when);
+    // What a plain combo box would do with the same turn.
+    QVERIFY(wheelTaken(&plain));
+    QCOMPARE(plain.currentIndex(), 1);
+}
+
+void TestStyledWidgets::dateEditNullDate()
+{
+    StyledDateEdit edit(nullptr);
+    edit.setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    QCOMPARE(edit.locale().language(), QLocale::English);
+    QCOMPARE(edit.alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    edit.setDate(QDate(2025, 2, 28));
+    QCOMPARE(edit.text(), QStringLiteral("2025/02/28"));
+    QCOMPARE(edit.nullDate(), QDate(2025, 2, 28));
+
+    edit.setDate(QDate());
+    QCOMPARE(edit.text(), QStringLiteral("0000/01/01"));
+    QVERIFY(edit.nullDate().isNull());
+    QCOMPARE(edit.date(), edit.minimumDate());
+    QCOMPARE(edit.property("nullDate").toDate(), QDate());
+
+    edit.setDate(QDate(2024, 1, 1));
+    edit.clear();
+    QCOMPARE(edit.text(), QStringLiteral("0000/01/01"));
+    // The user property writes through setDate.
+    QVERIFY(edit.setProperty("nullDate", QDate(2023, 5, 6)));
+    QCOMPARE(edit.date(), QDate(2023, 5, 6));
+
+    StyledDateTimeEdit stamp(nullptr);
+    const QDateTime when(QDate(2025, 4, 30), QTime(23, 59));
+    stamp.setDatetime(when);
+    QCOMPARE(stamp.dateTime(), when);
+    QVERIFY(stamp.nullDate().isNull());
+}
+
+void TestStyledWidgets::checkBoxStyles()
+{
+    StyledCheckBox box(nullptr);
+    box.setText(QStringLiteral("Elect"));
+    QCOMPARE(box.styleSheet(), QStringLiteral("QCheckBox:checked{color:blue}"));
+    const QFont before = box.font();
+    box.makeBold();
+    QCOMPARE(box.styleSheet(),
+             QStringLiteral("QCheckBox::indicator:!checked{border:2px solid black}  QCheckBox:checked{color:blue}"));
+    QCOMPARE(box.font(), before);
+
+    UnderlineLabel label(nullptr);
+    QCOMPARE(label.styleSheet(),
+             QStringLiteral("QLabel { border-width: 1px; border-style: dotted; border-color: white white black white; }"));
+}
+
+void TestStyledWidgets::events()
+{
+    EventByEventID signature(EVENT_T183_REQUEST_SIGNATURE);
+    QCOMPARE(int(signature.type()), 1831);
+    QCOMPARE(signature.m_value, 0);
+    EventNeedWorksheet need(42);
+    QCOMPARE(int(need.type()), 1234);
+    QCOMPARE(need.worksheetId(), 42);
+    EventForwardEdit forward(23);
+    QCOMPARE(int(forward.type()), 1235);
+    QCOMPARE(forward.formType(), 23);
+    MyEvent any(1832, 7);
+    QCOMPARE(int(any.type()), 1832);
+    QCOMPARE(any.value(), 7);
+}
+
+QTEST_MAIN(TestStyledWidgets)
+#include "tst_styledwidgets.moc"
