@@ -321,6 +321,15 @@ FORMKIT_EXPORT bool IsFormExpired(ENUMTYPE_FORM form);
 // First province or territory (1-13) whose form list holds the form; 0 for a federal form.
 FORMKIT_EXPORT int getFormProv(ENUMTYPE_FORM form);
 
+// The two-letter code of a row of Global_Provs_Info ("ON" for 9, "N/A" for row 0); null for a
+// value that is not a row.
+FORMKIT_EXPORT char const *getJurisdictionCode(int row);
+
+// The three-letter code of a row of Global_Countries_Info ("CAN" for 1; row 0 holds three blanks).
+// The last row ("Other Country") has the id 999 instead of its row number, so a value that is not
+// a row is looked up by id. Null when neither fits.
+FORMKIT_EXPORT char const *getCountryAlpha3(int row);
+
 // True for a province or territory (1-13) that names a provincial plug-in.
 FORMKIT_EXPORT bool IsProvinceSupported(int province);
 

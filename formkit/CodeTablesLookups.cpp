@@ -100,3 +100,21 @@ bool IsFormMandatory(unsigned char returnTypeMask, ENUMTYPE_PROVINCE province, E
     STRUCT_PROVINCE_FORM const *entry = findProvinceForm(province, form);
     return entry && entry->mandatory;
 }
+
+char const *getJurisdictionCode(int row)
+{
+    if (row < 0 || row >= GLOBAL_PROVS_COUNT)
+        return nullptr;
+    return Global_Provs_Info[row].code;
+}
+
+char const *getCountryAlpha3(int row)
+{
+    if (row >= 0 && row < GLOBAL_COUNTRIES_COUNT)
+        return Global_Countries_Info[row].alpha3;
+    for (STRUCT_COUNTRY_INFO const &country : Global_Countries_Info) {
+        if (country.id == row)
+            return country.alpha3;
+    }
+    return nullptr;
+}

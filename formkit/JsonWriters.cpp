@@ -58,27 +58,6 @@ std::string fixedText(double amount, int decimals)
     return text;
 }
 
-// The two-letter code of a jurisdiction row; null for a value that is not a row.
-char const *jurisdictionCode(int row)
-{
-    if (row < 0 || row >= GLOBAL_PROVS_COUNT)
-        return nullptr;
-    return Global_Provs_Info[row].code;
-}
-
-// The three-letter code of a country row. The last row ("Other Country") has the id 999 instead
-// of its row number, so a value that is not a row is looked up by id. Null when neither fits.
-char const *countryCode(int row)
-{
-    if (row >= 0 && row < GLOBAL_COUNTRIES_COUNT)
-        return Global_Countries_Info[row].alpha3;
-    for (STRUCT_COUNTRY_INFO const &country : Global_Countries_Info) {
-        if (country.id == row)
-            return country.alpha3;
-    }
-    return nullptr;
-}
-
 // Latin-1 table text as a CString.
 CString tableText(char const *text)
 {
@@ -145,8 +124,8 @@ void fillJsonAddr(nlohmann::ordered_json &target, int selector, CStringField con
     if (selector == JSON_ADDR_SLIP_SERVICE) {
         JsonStringValue(target, "street", street.m_value);
         JsonStringValue(target, "city", city.m_value);
-        JsonStringValue(target, "state", tableText(jurisdictionCode(province.m_value)));
-        JsonStringValue(target, "country", tableText(countryCode(country.m_value)));
+        JsonStringValue(target, "state", tableText(getJurisdictionCode(province.m_value)));
+        JsonStringValue(target, "country", tableText(getCountryAlpha3(country.m_value)));
         JsonStringValue(target, "post_code", GetRawPostcode(postalCode.m_value));
         return;
     }
@@ -156,7 +135,7 @@ void fillJsonAddr(nlohmann::ordered_json &target, int selector, CStringField con
 
     CString postal;
     if (country.m_value == kCanadaRow || country.m_value == kUnitedStatesRow) {
-        if (char const *state = jurisdictionCode(province.m_value))
+        if (char const *state = getJurisdictionCode(province.m_value))
             target["provinceTerritoryState"] = utf8(tableText(state));
         if (country.m_value == kCanadaRow)
             postal = GetRawPostcode(postalCode.m_value);
@@ -167,7 +146,7 @@ void fillJsonAddr(nlohmann::ordered_json &target, int selector, CStringField con
         target["globalPostalZipCode"] = utf8(postal);
 
     const int countryRow = country.m_value <= 0 ? kCanadaRow : country.m_value;
-    if (char const *code = countryCode(countryRow))
+    if (char const *code = getCountryAlpha3(countryRow))
         target["country"] = utf8(tableText(code));
 }
 

@@ -227,6 +227,21 @@ private slots:
         }
     }
 
+    void codeLookupsByRow()
+    {
+        QCOMPARE(text(getJurisdictionCode(9)), QString("ON"));
+        QCOMPARE(text(getJurisdictionCode(0)), QString("N/A"));
+        QVERIFY(!getJurisdictionCode(-1));
+        QVERIFY(!getJurisdictionCode(GLOBAL_PROVS_COUNT));
+        QCOMPARE(text(getCountryAlpha3(1)), QString("CAN"));
+        QCOMPARE(text(getCountryAlpha3(0)), QString("   "));
+        // The last row is found by its id as well as by its row number.
+        QCOMPARE(text(getCountryAlpha3(40)), QString("OTH"));
+        QCOMPARE(text(getCountryAlpha3(999)), QString("OTH"));
+        QVERIFY(!getCountryAlpha3(-1));
+        QVERIFY(!getCountryAlpha3(41));
+    }
+
     void t3TypeAndDocTypeRows()
     {
         QCOMPARE(text(Global_T3Type_Info[0].label), QString("Select a Trust Type"));
