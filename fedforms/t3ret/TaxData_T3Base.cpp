@@ -57,11 +57,6 @@ int TaxData_T3Base::writeJsonPrimaryTrustee(nlohmann::ordered_json & /*trustee*/
     return 0;
 }
 
-int TaxData_T3Base::getIssuingSlipEntityData(nlohmann::ordered_json & /*entity*/)
-{
-    return 0;
-}
-
 int TaxData_T3Base::getName(CString &name)
 {
     name = "_unamed";

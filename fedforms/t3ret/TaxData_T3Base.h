@@ -49,7 +49,8 @@ public:
     virtual int writeJsonMainPart1(nlohmann::ordered_json &root) = 0;
     // Adds nothing, returns 0.
     virtual int writeJsonPrimaryTrustee(nlohmann::ordered_json &trustee);
-    // The entity block of the issued-slip batch request.
+    // The issuer keys of the issued-slip batch request's "entity" object: "name", "trust_account",
+    // "tax_year_start" and "tax_year_end", through the kind's own accessors; returns 0.
     virtual int getIssuingSlipEntityData(nlohmann::ordered_json &entity);
     virtual int setBasicInfo(CString const &name, int province) = 0;
     // "_unamed"; returns 1.

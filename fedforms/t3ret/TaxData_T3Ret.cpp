@@ -215,11 +215,6 @@ int TaxData_T3Ret::Calculate(TaxData_T2000 * /*t2000*/)
     return 0;
 }
 
-int TaxData_T3Ret::writeJsonMainPart1(nlohmann::ordered_json & /*root*/)
-{
-    return 0;
-}
-
 int TaxData_T3Ret::setBasicInfo(CString const &name, int province)
 {
     if (static_cast<unsigned int>(province) <= static_cast<unsigned int>(LAST_PROVINCE)) {

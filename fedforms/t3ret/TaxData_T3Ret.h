@@ -40,13 +40,26 @@ public:
     // Appends one message per problem of the identification and information pages, in a fixed
     // order; returns how many it appended. Nothing in the return changes.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
+    // Adds the return's amount lines (whole dollars up to taxable income, cents from the taxes
+    // payable on) to the filing's line map; amounts of 0.009 or less give no line.
+    void WriteNetfile(unsigned char mode, NetfileGenObjParamStruct *param) override;
 
     // Return-base operations.
     // Does nothing for this kind (the driver runs the steps below); returns 0.
     int Calculate(TaxData_T2000 *t2000) override;
     // The base copy, then the trust's identification, the trustee and the summary amounts; 0.
     int updateT183Trust(TaxData_T183Trust *t183) override;
+    // "firstTimeFilerIndicator" in the filing request's header; returns 0.
+    int writeJsonHeader(nlohmann::ordered_json &header) override;
+    // The return's blocks at the top level of the filing request, in the order the filing
+    // service expects them; returns 0.
     int writeJsonMainPart1(nlohmann::ordered_json &root) override;
+    // "primaryTrusteeContactInformation" and, for a separate mailing address, "mailingInformation"
+    // into the trust identification block; returns 0.
+    int writeJsonPrimaryTrustee(nlohmann::ordered_json &identification) override;
+    // The base block, then the mailing address, the trustee, the contact, the first-year answer and
+    // the certification; returns 0.
+    int getIssuingSlipEntityData(nlohmann::ordered_json &entity) override;
     // The name; when the province id is 0 to 13 also the province row and Canada. Returns 1.
     int setBasicInfo(CString const &name, int province) override;
     // fld_trust_name, or "_unamed" when it is empty; returns 1.
@@ -483,4 +496,11 @@ public:
 
 private:
     void refreshTrustType();
+
+    // The blocks of writeJsonMainPart1; each is built apart and stored under its key in the root.
+    void _generateJsonDataTrustIdentifier(nlohmann::ordered_json &root);
+    void _generateJsonDataTrustTypeInfo(nlohmann::ordered_json &root);
+    void _generateJsonDataFilingInfo(nlohmann::ordered_json &root);
+    void _generateJsonDataOtherInfo(nlohmann::ordered_json &root);
+    void _generateJsonDataMemoInfo(nlohmann::ordered_json &root);
 };
