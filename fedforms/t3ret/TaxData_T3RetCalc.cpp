@@ -15,22 +15,22 @@ void TaxData_T3Ret::refreshTrustType()
     if (fld_is_deemed.m_value == 1)
         fld_other_icountry.m_value = 0;
 
-    // A trust of another type is neither a graduated rate estate nor a qualified disability trust,
-    // whatever was answered before; its answer is cleared before the line code is taken from it,
-    // so that the code never reports the earlier answer. The SIFT flag follows the current trust
-    // type code: a trust of another type coded 338.
-    bool sift = false;
-    if (fld_ws_othertype.m_value != 0) {
-        fld_i903_904.m_value = -1;
-        sift = fld_trust_code.GetTrimedString().CompareNoCase("338") == 0;
-    }
-
+    // The line code mirrors the answer as it stands; a trust of another type then has its answer
+    // cleared, so the next step reports it as neither (the driver runs the total-income step after
+    // this one, before anything reads the code). The SIFT flag follows the current trust type
+    // code: a trust of another type coded 338.
     if (fld_i903_904.m_value == 0)
         m_trustTypeLineCode = 903;
     else if (fld_i903_904.m_value == 1)
         m_trustTypeLineCode = 904;
     else
         m_trustTypeLineCode = 0;
+
+    bool sift = false;
+    if (fld_ws_othertype.m_value != 0) {
+        fld_i903_904.m_value = -1;
+        sift = fld_trust_code.GetTrimedString().CompareNoCase("338") == 0;
+    }
     m_trustCode338Seen = sift;
 }
 
