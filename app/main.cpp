@@ -1,3 +1,4 @@
+#include "batch/PrintResultBatch.h"
 #include "secrets/CKeychainSecretStore.h"
 #include "startup/StartupStatics.h"
 #include "startup/TabWndApp.h"
@@ -35,10 +36,13 @@ int main(int argc, char *argv[])
     applyStartupStatics();
 
     if (argc >= 2 && qstrcmp(argv[1], "printresult") == 0) {
-        // The batch mode needs the return document and its recalculation, which this build lacks:
-        // say so instead of opening a window that a display-less caller would wait on forever.
-        fprintf(stderr, "Tavrel2025: printresult is not available in this build.\n");
-        return 2;
+        // Batch mode: no window, so no display is needed.
+        if (argc != 4) {
+            fprintf(stderr, "usage: Tavrel2025 printresult <folder> <list file>\n");
+            return 1;
+        }
+        QCoreApplication batch(argc, argv);
+        return RunPrintResult(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
 
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);

@@ -1,0 +1,148 @@
+// The ordered passes of a trust return's recalculation. Each pass is a list of steps in their
+// fixed order; a step finds its forms through the document and writes the amounts other forms
+// feed into the return. A form joins the recalculation with its steps here, in its pass.
+//
+// Where the return does not hold a source form, the return's line that the form feeds is 0.
+#include "core/IndividualTaxData.h"
+
+#include "calc/SlipTotals.h"
+#include "plugins/T2AllProvTaxMgr.h"
+
+#include "provincial/StruT3FedDataCluster.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include <QObject>
+
+namespace {
+
+constexpr double kZeroTolerance = 0.009;
+
+// --- Pass 1: slips, capital schedules and statements ----------------------------------------------
+
+// Other income and income tax deducted from the received slips.
+void takeSlipTotals(STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3)
+{
+    t3.fld_other_3 = slips.otherIncome;
+    if (slips.otherIncome >= kZeroTolerance)
+        t3.fld_other_spec_3.m_value = QObject::tr("other income from tax slips");
+    else
+        t3.fld_other_spec_3.m_value.Empty();
+    if (slips.taxDeducted > t3.fld_tax_deducted.m_value)
+        t3.fld_tax_deducted.m_value = slips.taxDeducted;
+}
+
+// Form T2038, investment tax credit (line 3 of step 5).
+void takeInvestmentTaxCredit(TaxData_T3Ret &t3)
+{
+    t3.fld_ref_inv_credit.m_value = 0.0;
+}
+
+// Schedule 1 with Schedule 1A, taxable capital gains.
+void takeTaxableCapitalGains(TaxData_T3Ret &t3)
+{
+    t3.fld_taxable_capgain.m_value = 0.0;
+}
+
+// Form T1055, deemed dispositions.
+void takeDeemedDispositions(TaxData_T3Ret &t3)
+{
+    t3.fld_deemed_disp.m_value = 0.0;
+}
+
+// The rental statements T776, in list order.
+void takeRentalStatements(TaxData_T3Ret &t3)
+{
+    t3.fld_total_rental.m_value = 0.0;
+    t3.fld_net_rental.m_value = 0.0;
+}
+
+// The farming statements T2042 and the fishing statements T2121, in list order.
+void takeFarmingAndFishingStatements(TaxData_T3Ret &t3)
+{
+    t3.fld_total_farm.m_value = 0.0;
+    t3.fld_net_farm.m_value = 0.0;
+}
+
+// The business statements T2125, in list order, after the rental, farming and fishing ones.
+void takeBusinessStatements(TaxData_T3Ret &t3)
+{
+    t3.fld_total_busi.m_value = 0.0;
+    t3.fld_net_busi.m_value = 0.0;
+}
+
+// --- Pass 2: income --------------------------------------------------------------------------------
+
+// Schedule 8, investment income, carrying charges and dividends.
+void takeInvestmentIncome(TaxData_T3Ret &t3)
+{
+    t3.fld_total_div.m_value = 0.0;
+    t3.fld_noneligible_div.m_value = 0.0;
+    t3.fld_foreign_inv.m_value = 0.0;
+    t3.fld_other_inv.m_value = 0.0;
+    t3.fld_charges.m_value = 0.0;
+    t3.fld_gross_div.m_value = 0.0;
+}
+
+// Schedule 9, amounts paid or payable to beneficiaries (row 471), unless the user keeps their own.
+void takeAllocationsToBeneficiaries(TaxData_T3Ret &t3)
+{
+    if (!t3.fld_overwrite_line471.m_value)
+        t3.fld_line471 = 0.0;
+}
+
+// --- Pass 3: federal tax -------------------------------------------------------------------------
+
+// Schedule 11 (or Schedule 12 when minimum tax applies), federal tax and the refundable Quebec
+// abatement.
+void takeFederalTax(TaxData_T3Ret &t3)
+{
+    t3.fld_fed_tax.m_value = 0.0;
+    t3.fld_ref_qc_abatement = 0.0;
+}
+
+} // namespace
+
+void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
+{
+    SumSlipData();
+    takeSlipTotals(*m_slipTotals, t3);
+    takeInvestmentTaxCredit(t3);
+    takeTaxableCapitalGains(t3);
+    takeDeemedDispositions(t3);
+    takeRentalStatements(t3);
+    takeFarmingAndFishingStatements(t3);
+    takeBusinessStatements(t3);
+}
+
+void IndividualTaxData::calculateIncomePass(TaxData_T3Ret &t3)
+{
+    takeInvestmentIncome(t3);
+    t3.Calculate_TotalInc(false);
+    takeAllocationsToBeneficiaries(t3);
+    t3.Calculate_NetInc();
+    t3.Calculate_TaxInc();
+}
+
+void IndividualTaxData::calculateFederalTaxPass(TaxData_T3Ret &t3)
+{
+    StruT3FedDataCluster cluster;
+    FillFedDataCluster(cluster);
+    m_provTaxMgr->CalculateBefore_FedTax(cluster);
+    takeFederalTax(t3);
+}
+
+void IndividualTaxData::calculateProvincialB4FFTPass(TaxData_T3Ret & /*t3*/)
+{
+    StruT3FedDataCluster cluster;
+    FillFedDataCluster(cluster);
+    m_provTaxMgr->Calculate_ProvB4FFT(cluster);
+}
+
+void IndividualTaxData::calculateProvincialTaxPass(TaxData_T3Ret &t3)
+{
+    StruT3FedDataCluster cluster;
+    FillFedDataCluster(cluster);
+    // Every provincial manager adds its tax.
+    t3.fld_prov_tax.m_value = 0.0;
+    m_provTaxMgr->Calculate_ProvTax(cluster);
+}

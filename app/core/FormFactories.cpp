@@ -1,0 +1,32 @@
+#include "core/FormFactories.h"
+
+#include "notes/TaxData_TaxNote.h"
+#include "t183/TaxData_T183Trust.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+// One entry per form class; a form issue adds its class here and nowhere else.
+CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
+{
+    switch (formId) {
+    case FORM_T3RET:
+        return new TaxData_T3Ret;
+    case FORM_T183TRUST:
+        return new TaxData_T183Trust;
+    default:
+        return nullptr;
+    }
+}
+
+// One entry per slip class.
+CTaxData_Form *NewSlipData(ENUMTYPE_SLIP slipType, int /*origin*/)
+{
+    switch (slipType) {
+    default:
+        return nullptr;
+    }
+}
+
+TaxData_TaxNote *NewTaxNoteData()
+{
+    return new TaxData_TaxNote;
+}

@@ -1,0 +1,183 @@
+// The return-level operations of the document: a new return, validation, readiness checks, field
+// access by number and the main form's results.
+#include "core/IndividualTaxData.h"
+
+#include "core/NewReturnData.h"
+#include "plugins/T2AllProvTaxMgr.h"
+
+#include "provincial/StruT3FedDataCluster.h"
+#include "t183/TaxData_T183Trust.h"
+#include "t3ret/TaxData_T3Base.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include "StringHelpers.h"
+
+#include <QObject>
+
+namespace {
+
+// Field numbers of the main form that the rest of the program reads through the document.
+constexpr int kFieldName = 101;
+constexpr int kFieldTrustNumber = 102;
+constexpr int kFieldBalance = 105;
+// Fields of form T183.
+constexpr int kFieldESignatureRequestId = 10002;
+constexpr int kFieldDocumentControlNumber = 10010;
+
+} // namespace
+
+unsigned char IndividualTaxData::returnTypeMask() const
+{
+    // The trust return is bit 1 of the forms' return-type masks; the other kinds bit 2.
+    return GetReturnKind() == FORM_T3RET ? 1 : 2;
+}
+
+int IndividualTaxData::InitNewReturn(NewReturnData const &data)
+{
+    if (data.returnKind < FORM_T3RET || data.returnKind > FORM_T3S)
+        return 99;
+    // Build the new return aside: the document keeps what it held when the kind cannot be made.
+    IndividualTaxData fresh(m_pluginLoader);
+    TaxData_T3Base *main = static_cast<TaxData_T3Base *>(fresh.AddForm(data.returnKind));
+    if (!main)
+        return 99;
+    main->setBasicInfo(data.trustName, data.province);
+    main->setTrustNumber(data.trustNumber);
+    main->setTaxYearStartEnd(data.taxYearStart, data.taxYearEnd);
+    fresh.m_trustProvince = data.province;
+    fresh.m_preparerEfilerNumber = m_preparerEfilerNumber;
+    fresh.m_preparerRepId = m_preparerRepId;
+
+    fresh.AddForm(FORM_T183TRUST);
+    const unsigned char mask = fresh.returnTypeMask();
+    const ENUMTYPE_PROVINCE province = static_cast<ENUMTYPE_PROVINCE>(data.province);
+    for (int row = 0; row < Federal_Forms_Num; ++row) {
+        const ENUMTYPE_FORM formId = static_cast<ENUMTYPE_FORM>(Federal_Forms_Info[row].formId);
+        if (IsFormMandatory(mask, province, formId))
+            fresh.AddForm(formId);
+    }
+    if (province >= FIRST_PROVINCE && province <= LAST_PROVINCE) {
+        fresh.m_provTaxMgr->setDataForJurisdiction(province, true, 100.0f);
+        STRUCT_PROVINCE_FORMS_INFO const &forms = Province_Forms_Info[province];
+        for (int i = 0; i < forms.count; ++i) {
+            const ENUMTYPE_FORM formId = static_cast<ENUMTYPE_FORM>(forms.forms[i].formId);
+            if (IsFormMandatory(mask, province, formId))
+                fresh.AddForm(formId);
+        }
+    }
+    swapContents(fresh);
+    return 0;
+}
+
+int IndividualTaxData::Validate(unsigned char mode, ValidationMessages &messages)
+{
+    int errors = 0;
+    auto validate = [mode, &messages, &errors](CTaxData_Form *object) {
+        std::list<CString> found;
+        const int count = object->Validate(mode, found);
+        if (count > 0) {
+            std::list<CString> &kept = messages[object->m_formID];
+            kept.splice(kept.end(), found);
+            errors += count;
+        }
+    };
+    for (CTaxData_Form *form : std::vector<CTaxData_Form *>(m_forms))
+        validate(form);
+    for (CTaxData_Form *slip : std::vector<CTaxData_Form *>(m_slips))
+        validate(slip);
+    if (mode == kValidateIssuedSlips) {
+        for (CTaxData_Form *slip : std::vector<CTaxData_Form *>(m_issuedSlips))
+            validate(slip);
+    }
+
+    // Part B instances of Schedule 15 need the main schedule that carries the return's
+    // beneficial-ownership information.
+    if (GetFormByID(FORM_SCH15_PARTB) && !GetFormByID(FORM_SCH15)) {
+        messages[FORM_SCH15_PARTB].push_back(
+            CString(QObject::tr("There should be one main schedule 15 for BENO information.")));
+        ++errors;
+    }
+
+    // The managers' own checks give no messages the user is shown; their count still counts.
+    std::list<StructMsgDetail> details;
+    errors += m_provTaxMgr->selfValidate(mode, details, GetT3Ret(), nullptr);
+    return errors;
+}
+
+int IndividualTaxData::IsEligibleForPurpose(unsigned char purpose, CString &message)
+{
+    for (CTaxData_Form *form : m_forms) {
+        if (const int answer = form->IsEligibleForPurpose(purpose, message))
+            return answer;
+    }
+    return m_provTaxMgr->IsEligibleForPurpose(purpose, message);
+}
+
+int IndividualTaxData::GetFormDataByFieldNum(int formId, int fieldNumber, CString &text, double &value)
+{
+    TaxData_T3Base *main = GetMainForm();
+    if (main && formId == main->getFormID()) {
+        switch (fieldNumber) {
+        case kFieldName:
+            main->getName(text);
+            return 0;
+        case kFieldTrustNumber:
+            main->getTrustNumber(text);
+            return 0;
+        case kFieldBalance:
+            value = main->getBalOrDue();
+            return 0;
+        default:
+            return 99;
+        }
+    }
+    if (formId == FORM_T183TRUST) {
+        TaxData_T183Trust *t183 = GetT183();
+        if (!t183 || fieldNumber != kFieldDocumentControlNumber)
+            return 99;
+        t183->getDCN(text);
+        return 0;
+    }
+    if (formId > 0 && formId < GLOBAL_FORMS_COUNT && getFormProv(static_cast<ENUMTYPE_FORM>(formId)) != 0)
+        return m_provTaxMgr->GetFormDataByFieldNum(formId, fieldNumber, text, value);
+    return 99;
+}
+
+int IndividualTaxData::SetFormDataByFieldNum(int formId, int fieldNumber, CString const &text)
+{
+    TaxData_T183Trust *t183 = GetT183();
+    if (formId != FORM_T183TRUST || fieldNumber != kFieldESignatureRequestId || !t183)
+        return 99;
+    t183->fld_ws_ESignedReturnReqID.m_value = text;
+    return 0;
+}
+
+int IndividualTaxData::GetTaxReturnResult(CString &result)
+{
+    TaxData_T3Base *main = GetMainForm();
+    if (!main)
+        return 99;
+    return main->getTaxReturnResult(result);
+}
+
+CString IndividualTaxData::GetDefaultFileName()
+{
+    CString name;
+    if (TaxData_T3Base *main = GetMainForm())
+        main->getName(name);
+    // The name becomes a file name: only letters, digits and underscores stay.
+    makeValidFilename(name);
+    return name;
+}
+
+void IndividualTaxData::setCIFStatus(int status, CString const &time, CString const &confirmation)
+{
+    if (TaxData_T3Base *main = GetMainForm())
+        main->setCIFStatus(status, time, confirmation);
+}
+
+void IndividualTaxData::SetPreparerIds(CString const &efilerNumber, CString const &repId)
+{
+    m_preparerEfilerNumber = efilerNumber;
+    m_preparerRepId = repId;
+}

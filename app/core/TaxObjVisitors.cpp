@@ -1,0 +1,60 @@
+#include "core/TaxObjVisitors.h"
+
+#include "core/IndividualTaxData.h"
+
+#include "NetfileLineMap.h"
+#include "TaxDataBase01.h"
+#include "t3ret/TaxData_T3Base.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+CT2FormSetBasicInfoObj::CT2FormSetBasicInfoObj(IndividualTaxData &document)
+    : m_document(document)
+{
+}
+
+bool CT2FormSetBasicInfoObj::VisitForm(CTaxData_Form &form)
+{
+    auto *trustForm = dynamic_cast<CTaxDataBase01 *>(&form);
+    TaxData_T3Base *main = m_document.GetMainForm();
+    if (!trustForm || !main)
+        return true;
+
+    CString name;
+    main->getName(name);
+    trustForm->fld_TrustName.m_value = name;
+    if (TaxData_T3Ret *t3 = m_document.GetT3Ret()) {
+        trustForm->m_province = t3->fld_trust_iprov.m_value;
+        trustForm->fld_YearPrint.m_value = "2025";
+        trustForm->fld_TrustNumber.m_value = t3->fld_trust_num.m_value;
+        trustForm->fld_TrustName.m_value = t3->fld_trust_name.m_value;
+        trustForm->fld_TaxYearStart.m_value = t3->fld_start_date.m_value;
+        trustForm->fld_TaxYearEnd.m_value = t3->fld_end_date.m_value;
+    }
+    trustForm->m_isGREorQDT = main->getTrustTypeLineCode() != 0;
+    return true;
+}
+
+CNetfileGenForFormObj::CNetfileGenForFormObj(NetfileGenObjParamStruct &param)
+    : m_param(param)
+{
+}
+
+bool CNetfileGenForFormObj::VisitForm(CTaxData_Form &form)
+{
+    if (!form.shouldSkipWriteNetfile() && !IsMultiForm(form.getFormID()))
+        form.WriteNetfile(0, &m_param);
+    return true;
+}
+
+CNetfileForFormTypeObj::CNetfileForFormTypeObj(ENUMTYPE_FORM formId, NetfileGenObjParamStruct &param)
+    : m_formId(formId)
+    , m_param(param)
+{
+}
+
+bool CNetfileForFormTypeObj::VisitForm(CTaxData_Form &form)
+{
+    if (form.getFormID() == m_formId && !form.shouldSkipWriteNetfile())
+        form.WriteNetfile(0, &m_param);
+    return true;
+}

@@ -1,0 +1,224 @@
+#include "returnfile/CReturnFileReader.h"
+
+#include "core/FormFactories.h"
+#include "core/IndividualTaxData.h"
+#include "plugins/T2AllProvTaxMgr.h"
+#include "returnfile/ReturnFileFormat.h"
+
+#include "MyDataStream.h"
+#include "TaxDataForm.h"
+#include "notes/TaxData_TaxNote.h"
+
+#include <QDir>
+#include <QFile>
+#include <QObject>
+
+#include <memory>
+
+namespace {
+
+// The fewest bytes an object takes in the file: its id and its archive marker.
+constexpr qint64 kSmallestObject = 8;
+
+QString displayName(CTaxData_Form &object)
+{
+    CString name;
+    object.GetDisplayName(name);
+    return name.m_str;
+}
+
+} // namespace
+
+CReturnFileReader::CReturnFileReader(QString const &path, int taxYear)
+    : m_path(path)
+    , m_taxYear(taxYear)
+{
+}
+
+int CReturnFileReader::refuse(CString &message, QString const &text, int code)
+{
+    message = CString(text);
+    return code;
+}
+
+int CReturnFileReader::damaged(CString &message)
+{
+    return refuse(message, QObject::tr("The return file %1 is damaged or incomplete and cannot be opened.")
+                               .arg(QDir::toNativeSeparators(m_path)));
+}
+
+int CReturnFileReader::read(IndividualTaxData &document, CString &message)
+{
+    const QString shownPath = QDir::toNativeSeparators(m_path);
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(message, QObject::tr("The return file %1 cannot be opened: %2").arg(shownPath, file.errorString()),
+                      ReturnFile::kCannotOpen);
+    MyDataStream ar(&file);
+
+    qint32 version = 0;
+    qint32 taxYear = 0;
+    ar >> version >> taxYear;
+    if (ar.status() != QDataStream::Ok || version < ReturnFile::kFirstArchiveVersion)
+        return damaged(message);
+    if (version > ReturnFile::kArchiveVersion)
+        return refuse(message, QObject::tr("The return file %1 was saved by a newer version of the program "
+                                           "and cannot be opened.")
+                                   .arg(shownPath));
+    if (taxYear != m_taxYear)
+        return refuse(message, QObject::tr("The return file %1 holds a return of the tax year %2, not %3.")
+                                   .arg(shownPath)
+                                   .arg(taxYear)
+                                   .arg(m_taxYear));
+    m_version = static_cast<unsigned int>(version);
+
+    CReservedArea &reserved = document.ReservedArea();
+    reserved.readFromArchive(ar);
+    reserved.getString(2, m_key);
+    qint32 kind = 0;
+    ar >> kind;
+    if (ar.status() != QDataStream::Ok || kind < FORM_T3RET || kind > FORM_T3S)
+        return damaged(message);
+
+    if (!readForms(ar, document, message) || !readSlips(ar, document, IndividualTaxData::kReceivedSlip, message)
+        || !readSlips(ar, document, IndividualTaxData::kIssuedSlip, message) || !readNotes(ar, document, message))
+        return ReturnFile::kFailed;
+    // A well-formed file ends with its last note.
+    if (ar.status() != QDataStream::Ok || !file.atEnd())
+        return damaged(message);
+
+    // Exactly one main form, of the kind the file names.
+    int mainForms = 0;
+    for (int id = FORM_T3RET; id <= FORM_T3S; ++id)
+        mainForms += static_cast<int>(document.GetFormsByID(static_cast<ENUMTYPE_FORM>(id)).size());
+    if (mainForms == 1 && document.GetReturnKind() == kind)
+        return ReturnFile::kOk;
+    const std::unique_ptr<CTaxData_Form> mainFormOfKind(NewFederalFormData(static_cast<ENUMTYPE_FORM>(kind)));
+    if (mainForms == 0 && !mainFormOfKind) {
+        return refuse(message, QObject::tr("The return file %1 holds a kind of return that this program "
+                                           "cannot open.")
+                                   .arg(shownPath));
+    }
+    return damaged(message);
+}
+
+bool CReturnFileReader::readCount(MyDataStream &ar, qint32 &count)
+{
+    count = 0;
+    ar >> count;
+    return ar.status() == QDataStream::Ok && count >= 0 && count <= ar.BytesLeft() / kSmallestObject;
+}
+
+bool CReturnFileReader::readBody(MyDataStream &ar, CTaxData_Form &object)
+{
+    object.Serialize(m_version, m_key, ar);
+    return ar.status() == QDataStream::Ok && object.m_archiveMarker == CTaxData_Form::kArchiveMarker;
+}
+
+bool CReturnFileReader::readForms(MyDataStream &ar, IndividualTaxData &document, CString &message)
+{
+    qint32 count = 0;
+    if (!readCount(ar, count)) {
+        damaged(message);
+        return false;
+    }
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 id = 0;
+        ar >> id;
+        if (ar.status() != QDataStream::Ok) {
+            damaged(message);
+            return false;
+        }
+        const bool known = id > FORM_NA && id < GLOBAL_FORMS_COUNT;
+        const ENUMTYPE_FORM formId = known ? static_cast<ENUMTYPE_FORM>(id) : FORM_NA;
+        const bool provincial = known && getFormProv(formId) != 0;
+        const bool expired = known && IsFormExpired(formId);
+        // A provincial form comes from its province's manager, which keeps it unless its type has
+        // expired.
+        CTaxData_Form *form = nullptr;
+        if (provincial)
+            form = document.ProvTaxMgr().NewFormData(formId, !expired);
+        else if (known)
+            form = NewFederalFormData(formId);
+
+        if (!form) {
+            // A form this build has no class for: read past its body.
+            CTaxData_Form unknown(FORM_NA);
+            if (!readBody(ar, unknown)) {
+                damaged(message);
+                return false;
+            }
+            continue;
+        }
+        const bool bodyRead = readBody(ar, *form);
+        if (!bodyRead || expired) {
+            if (!bodyRead)
+                refuse(message, QObject::tr("The return file %1 is damaged: the data of %2 cannot be read.")
+                                    .arg(QDir::toNativeSeparators(m_path), displayName(*form)));
+            if (provincial && document.ProvTaxMgr().FreeFormData(formId, form, false))
+                form = nullptr;
+            delete form;
+            if (!bodyRead)
+                return false;
+            continue;
+        }
+        document.appendForm(form);
+    }
+    return true;
+}
+
+bool CReturnFileReader::readSlips(MyDataStream &ar, IndividualTaxData &document, int origin, CString &message)
+{
+    qint32 count = 0;
+    if (!readCount(ar, count)) {
+        damaged(message);
+        return false;
+    }
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 type = 0;
+        ar >> type;
+        if (ar.status() != QDataStream::Ok) {
+            damaged(message);
+            return false;
+        }
+        CTaxData_Form *slip = document.AddSlip(static_cast<ENUMTYPE_SLIP>(type), origin);
+        if (!slip) {
+            CTaxData_Form unknown(FORM_NA);
+            if (!readBody(ar, unknown)) {
+                damaged(message);
+                return false;
+            }
+            continue;
+        }
+        if (!readBody(ar, *slip)) {
+            refuse(message, QObject::tr("The return file %1 is damaged: the data of %2 cannot be read.")
+                                .arg(QDir::toNativeSeparators(m_path), displayName(*slip)));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CReturnFileReader::readNotes(MyDataStream &ar, IndividualTaxData &document, CString &message)
+{
+    qint32 count = 0;
+    if (!readCount(ar, count)) {
+        damaged(message);
+        return false;
+    }
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 id = 0;
+        ar >> id;
+        if (ar.status() != QDataStream::Ok) {
+            damaged(message);
+            return false;
+        }
+        TaxData_TaxNote *note = document.AddTaxNote(id);
+        if (!readBody(ar, *note)) {
+            refuse(message, QObject::tr("The return file %1 is damaged: the data of %2 cannot be read.")
+                                .arg(QDir::toNativeSeparators(m_path), displayName(*note)));
+            return false;
+        }
+    }
+    return true;
+}

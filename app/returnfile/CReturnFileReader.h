@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CString.h"
+#include "CodeTables.h"
+
+#include <QString>
+
+
+class CTaxData_Form;
+class IndividualTaxData;
+class MyDataStream;
+
+// Reads a return file into an empty document. It refuses, with a message and without writing
+// anything, a file that cannot be opened, one of a newer archive version or of another tax year,
+// and one that is truncated or damaged, including a body that cannot be decoded: a return is
+// never opened partly or blank from such a file.
+class CReturnFileReader
+{
+public:
+    // taxYear: the year the file must hold (2025 for a return file, 2024 for last year's).
+    CReturnFileReader(QString const &path, int taxYear);
+
+    // Fills the empty document. Returns 0; 107 when the file cannot be opened; 99 for any other
+    // refusal. On a refusal the document may hold part of the file and must be discarded.
+    int read(IndividualTaxData &document, CString &message);
+
+private:
+    int refuse(CString &message, QString const &text, int code = 99);
+    int damaged(CString &message);
+    // Reads an object count and checks that the rest of the file can hold that many objects.
+    bool readCount(MyDataStream &ar, qint32 &count);
+    // Reads one body into the object; false when the body is damaged.
+    bool readBody(MyDataStream &ar, CTaxData_Form &object);
+    bool readForms(MyDataStream &ar, IndividualTaxData &document, CString &message);
+    bool readSlips(MyDataStream &ar, IndividualTaxData &document, int origin, CString &message);
+    bool readNotes(MyDataStream &ar, IndividualTaxData &document, CString &message);
+
+    QString m_path;
+    int m_taxYear;
+    unsigned int m_version = 0;
+    CString m_key;
+};

@@ -1,0 +1,90 @@
+// The document's return files: reading, writing, last year's import and the roll-forward.
+#include "core/IndividualTaxData.h"
+
+#include "plugins/T2AllProvTaxMgr.h"
+#include "returnfile/CReturnFileReader.h"
+#include "returnfile/CReturnFileWriter.h"
+#include "returnfile/ReturnFileFormat.h"
+
+#include "notes/TaxData_TaxNote.h"
+
+namespace {
+
+// Reads a file of the year into a fresh document: on any refusal the caller's document stays as
+// it was.
+int readInto(IndividualTaxData &fresh, QString const &path, int taxYear, CString &message)
+{
+    CReturnFileReader reader(path, taxYear);
+    return reader.read(fresh, message);
+}
+
+} // namespace
+
+int IndividualTaxData::LoadReturnFile(QString const &path, CString &message)
+{
+    IndividualTaxData loaded(m_pluginLoader);
+    const int result = readInto(loaded, path, ReturnFile::kTaxYear, message);
+    if (result != ReturnFile::kOk)
+        return result;
+    loaded.completeReadReturn(*this);
+    swapContents(loaded);
+    return ReturnFile::kOk;
+}
+
+void IndividualTaxData::completeReadReturn(IndividualTaxData const &requester)
+{
+    GetOrCreateForm(FORM_T183TRUST);
+    if (GetReturnKind() == FORM_T3RET)
+        GetOrCreateForm(FORM_SCH11);
+    takeTrustProvince();
+    SetPreparerIds(requester.m_preparerEfilerNumber, requester.m_preparerRepId);
+}
+
+int IndividualTaxData::SaveReturnFile(QString const &path, CString &message)
+{
+    CReturnFileWriter writer(path);
+    if (!writer.write(*this, message) || !writer.commit(message))
+        return ReturnFile::kFailed;
+    return ReturnFile::kOk;
+}
+
+int IndividualTaxData::ImportLastYearFile(QString const &path, STRUCT_IMPORT_LASTYEAR_PARAM const &param,
+                                          CString &message)
+{
+    IndividualTaxData imported(m_pluginLoader);
+    const int result = readInto(imported, path, ReturnFile::kLastTaxYear, message);
+    if (result != ReturnFile::kOk)
+        return result;
+    imported.ChangeToNewYearData(param);
+    imported.completeReadReturn(*this);
+    swapContents(imported);
+    return ReturnFile::kOk;
+}
+
+void IndividualTaxData::ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param)
+{
+    GetOrCreateForm(FORM_SUMMARY);
+
+    for (CTaxData_Form *form : std::vector<CTaxData_Form *>(m_forms)) {
+        const ENUMTYPE_FORM formId = form->getFormID();
+        const bool dropped = IsFormExpired(formId) || (!param.bKeepAllForms && !form->ShouldBeImported(3, PROV_NONE));
+        if (dropped)
+            RemoveForm(form);
+    }
+    for (CTaxData_Form *form : m_forms) {
+        // The summary is rebuilt for the new year, not rolled.
+        if (form->getFormID() != FORM_SUMMARY)
+            form->ChangeToNewYearData(param);
+    }
+    for (CTaxData_Form *slip : m_slips)
+        slip->ChangeToNewYearData(param);
+    for (CTaxData_Form *slip : m_issuedSlips)
+        slip->ChangeToNewYearData(param);
+    if (!param.bKeepAllNotes) {
+        for (NoteEntry &entry : m_notes)
+            delete entry.note;
+        m_notes.clear();
+    }
+
+    GetOrCreateForm(FORM_SUMMARY);
+}

@@ -1,0 +1,101 @@
+// Speed of the recalculation and of the return file on a typical and on a large return.
+//
+//   build/bench/tavrel_bench                      every benchmark
+//   build/bench/tavrel_bench --benchmark_filter=CalculateAll
+//
+// The argument of each benchmark is the number of tax notes beside the T3 return and form T183;
+// the reported complexity shows how the time grows with the size of the return.
+#include "core/IndividualTaxData.h"
+#include "core/NewReturnData.h"
+#include "plugins/CProvPluginLoader.h"
+
+#include "Fields.h"
+#include "notes/TaxData_TaxNote.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A return of a trust with income on every line the user enters, and `notes` filled tax notes.
+void buildReturn(IndividualTaxData &document, int notes)
+{
+    NewReturnData data;
+    data.trustName = "Benchmark Trust";
+    data.province = PROV_ON;
+    data.trustNumber = "T12345678";
+    data.taxYearStart = QDate(2025, 1, 1);
+    data.taxYearEnd = QDate(2025, 12, 31);
+    document.InitNewReturn(data);
+    TaxData_T3Ret *t3 = document.GetT3Ret();
+    t3->fld_other_1.m_value = 12000.0;
+    t3->fld_pension_inc.m_value = 3400.0;
+    t3->fld_instalment.m_value = 800.0;
+    for (int i = 0; i < notes; ++i) {
+        TaxData_TaxNote *note = document.AddTaxNote();
+        note->box_name.m_value = QStringLiteral("Note %1").arg(i);
+        for (int row = 0; row < TaxData_TaxNote::kRows; ++row) {
+            note->box_spec[row].m_value = QStringLiteral("Row %1").arg(row);
+            note->box_amount[row].m_value = 10.0 * row + i;
+        }
+    }
+}
+
+QTemporaryDir &noPlugins()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+CProvPluginLoader &loader()
+{
+    static CProvPluginLoader instance(noPlugins().path());
+    return instance;
+}
+
+void CalculateAll(benchmark::State &state)
+{
+    IndividualTaxData document(&loader());
+    buildReturn(document, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.CalculateAll());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(CalculateAll)->Arg(5)->Arg(500)->Arg(5000)->Complexity();
+
+void WriteThenRead(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bench.d25");
+    IndividualTaxData document(&loader());
+    buildReturn(document, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CString message;
+        if (document.SaveReturnFile(path, message) != 0) {
+            state.SkipWithError(message.m_str.toLocal8Bit().constData());
+            break;
+        }
+        IndividualTaxData loaded(&loader());
+        benchmark::DoNotOptimize(loaded.LoadReturnFile(path, message));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(WriteThenRead)->Arg(5)->Arg(500)->Arg(5000)->Complexity();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The archive settings the program makes at start-up.
+    CStringField::setLargeSizeSerializeOption(65942, 512);
+    CFloatField::p_for_corvel = false;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,146 @@
+#include "core/IndividualTaxData.h"
+#include "core/NewReturnData.h"
+#include "plugins/CProvPluginLoader.h"
+
+#include "TaxDataForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using CountFn = int (*)(char const *);
+using ResetFn = void (*)();
+
+QString pluginFile(char const *base)
+{
+    return QLatin1String(base) + QLatin1String(TAVREL_PLUGIN_SUFFIX);
+}
+
+} // namespace
+
+// The return document with the test plug-ins of Nunavut (8) and Yukon (13) in its plug-in folder.
+class TestDocumentPlugins : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<CProvPluginLoader> m_loader;
+
+    QString path(char const *base) const { return QDir(m_folder.path()).filePath(pluginFile(base)); }
+
+    int count(char const *base, char const *what)
+    {
+        QLibrary library(path(base));
+        auto const fn = reinterpret_cast<CountFn>(library.resolve("TestPluginCount"));
+        return fn ? fn(what) : -1;
+    }
+
+    void makeReturn(IndividualTaxData &document, int province)
+    {
+        NewReturnData data;
+        data.trustName = "Northern Trust";
+        data.province = province;
+        QCOMPARE(document.InitNewReturn(data), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDir const built(QStringLiteral(TAVREL_TEST_PLUGIN_DIR));
+        for (char const *base : {"prov_nu", "prov_yt"})
+            QVERIFY(QFile::copy(built.filePath(pluginFile(base)), path(base)));
+        m_loader = std::make_unique<CProvPluginLoader>(m_folder.path());
+    }
+
+    void init()
+    {
+        for (char const *base : {"prov_nu", "prov_yt"}) {
+            QLibrary library(path(base));
+            auto const reset = reinterpret_cast<ResetFn>(library.resolve("TestPluginReset"));
+            QVERIFY(reset);
+            reset();
+        }
+    }
+
+    void everyDocumentBindsItsOwnManagersAndFreesThem()
+    {
+        {
+            IndividualTaxData document(m_loader.get());
+            QCOMPARE(count("prov_nu", "live"), 1);
+            QCOMPARE(count("prov_yt", "live"), 1);
+            makeReturn(document, PROV_ON); // built aside with managers of its own, then kept
+            QCOMPARE(count("prov_nu", "live"), 1);
+            {
+                IndividualTaxData copy(document);
+                QCOMPARE(count("prov_nu", "live"), 2);
+                copy = document;
+                QCOMPARE(count("prov_yt", "live"), 2);
+            }
+            QCOMPARE(count("prov_nu", "live"), 1);
+        }
+        QCOMPARE(count("prov_nu", "live"), 0);
+        QCOMPARE(count("prov_yt", "live"), 0);
+    }
+
+    void recalculationCallsTheManagersInPassesThreeFourAndFive()
+    {
+        IndividualTaxData document(m_loader.get());
+        makeReturn(document, PROV_ON);
+        init();
+        document.CalculateAll();
+        // Two rounds of passes: each pass reaches every manager once per round.
+        for (char const *base : {"prov_nu", "prov_yt"}) {
+            QCOMPARE(count(base, "CalculateBefore_FedTax"), 2);
+            QCOMPARE(count(base, "Calculate_ProvB4FFT"), 2);
+            QCOMPARE(count(base, "Calculate_ProvTax"), 2);
+            QCOMPARE(count(base, "NewFormData/keep"), 0);
+        }
+
+        // Kinds other than the trust return have no passes.
+        IndividualTaxData empty(m_loader.get());
+        init();
+        empty.CalculateAll();
+        QCOMPARE(count("prov_nu", "CalculateBefore_FedTax"), 0);
+    }
+
+    void provincialFormsComeFromAndGoBackToTheirManager()
+    {
+        const QString file = QDir(m_folder.path()).filePath("nunavut.d25");
+        {
+            IndividualTaxData document(m_loader.get());
+            // A Nunavut return gets Nunavut's mandatory tax form from the Nunavut plug-in.
+            makeReturn(document, PROV_NU);
+            QCOMPARE(count("prov_nu", "NewFormData/keep"), 1);
+            CTaxData_Form *nunavut = document.GetFormByID(FORM_NU_TAX);
+            QVERIFY(nunavut);
+            QCOMPARE(document.AddForm(FORM_NU_TAX), nunavut);
+            QCOMPARE(document.AddForm(FORM_NT_TAX), nullptr); // no plug-in for the territory
+            CString message;
+            QCOMPARE(document.SaveReturnFile(file, message), 0);
+            QCOMPARE(document.RemoveForm(nunavut), 0);
+            QCOMPARE(count("prov_nu", "FreeFormData/forget"), 1);
+        }
+        init();
+        {
+            IndividualTaxData loaded(m_loader.get());
+            CString message;
+            QCOMPARE(loaded.LoadReturnFile(file, message), 0);
+            QVERIFY(loaded.GetFormByID(FORM_NU_TAX));
+            QCOMPARE(count("prov_nu", "NewFormData/keep"), 1);
+            QCOMPARE(count("prov_nu", "FreeFormData/forget"), 0);
+        }
+        // The document hands its provincial forms back before its managers go.
+        QCOMPARE(count("prov_nu", "FreeFormData/forget"), 1);
+        QCOMPARE(count("prov_nu", "live"), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDocumentPlugins)
+#include "tst_documentplugins.moc"

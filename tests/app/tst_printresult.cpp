@@ -1,0 +1,87 @@
+#include "batch/PrintResultBatch.h"
+#include "core/IndividualTaxData.h"
+#include "core/NewReturnData.h"
+#include "plugins/CProvPluginLoader.h"
+
+#include "t3ret/TaxData_T3Ret.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPrintResult : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_noPlugins;
+    CProvPluginLoader m_loader{m_noPlugins.path()};
+
+    void saveReturn(QString const &path, double otherIncome)
+    {
+        IndividualTaxData document(&m_loader);
+        NewReturnData data;
+        data.trustName = "Batch Trust";
+        data.province = PROV_ON;
+        QCOMPARE(document.InitNewReturn(data), 0);
+        document.GetT3Ret()->fld_other_1.m_value = otherIncome;
+        CString message;
+        QCOMPARE(document.SaveReturnFile(path, message), 0);
+    }
+
+    static QStringList lines(QString const &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    static void writeList(QString const &path, QByteArray const &text)
+    {
+        QFile list(path);
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(text);
+    }
+
+private slots:
+    void eachListedReturnGivesOneLine()
+    {
+        QTemporaryDir work;
+        QDir(work.path()).mkdir("returns");
+        saveReturn(work.filePath("returns/first.d25"), 1000.0);
+        saveReturn(work.filePath("returns/second.d25"), 250.5);
+        writeList(work.filePath("list.txt"), "first.d25\r\n\nsecond.d25\n");
+        const QString previousCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+
+        const int code = RunPrintResult(work.filePath("returns"), work.filePath("list.txt"),
+                                        QStringLiteral("taxresult.txt"), &m_loader);
+        const QStringList first = lines(work.filePath("taxresult.txt"));
+        // A second run appends its lines; a return that cannot be read gets an error line.
+        writeList(work.filePath("list.txt"), "missing.d25\n");
+        const int failedCode = RunPrintResult(work.filePath("returns"), work.filePath("list.txt"),
+                                              QStringLiteral("taxresult.txt"), &m_loader);
+        const QStringList both = lines(work.filePath("taxresult.txt"));
+        const int noListCode = RunPrintResult(work.filePath("returns"), work.filePath("nolist.txt"),
+                                              QStringLiteral("taxresult.txt"), &m_loader);
+        QDir::setCurrent(previousCurrent);
+
+        QCOMPARE(code, 0);
+        QCOMPARE(first,
+                 (QStringList{"first.d25: total income (1000.00), net income (1000.00), total payable (0.00), "
+                              "due/refund=(0.00)",
+                              "second.d25: total income (250.50), net income (250.50), total payable (0.00), "
+                              "due/refund=(0.00)"}));
+        QCOMPARE(failedCode, 1);
+        QCOMPARE(both.size(), 3);
+        QCOMPARE(both.mid(0, 2), first);
+        QVERIFY2(both[2].startsWith("missing.d25: error 107 The return file "), qPrintable(both[2]));
+        QCOMPARE(noListCode, 1);
+        QCOMPARE(lines(work.filePath("taxresult.txt")), both);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrintResult)
+#include "tst_printresult.moc"

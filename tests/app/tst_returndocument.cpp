@@ -1,0 +1,234 @@
+#include "core/IndividualTaxData.h"
+#include "core/NewReturnData.h"
+#include "core/TaxObjVisitors.h"
+#include "plugins/CProvPluginLoader.h"
+
+#include "notes/TaxData_TaxNote.h"
+#include "t183/TaxData_T183Trust.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+NewReturnData trustReturn()
+{
+    NewReturnData data;
+    data.returnKind = FORM_T3RET;
+    data.trustName = "Maple Family Trust";
+    data.province = PROV_ON;
+    data.trustNumber = "T12345678";
+    data.taxYearStart = QDate(2025, 1, 1);
+    data.taxYearEnd = QDate(2025, 12, 31);
+    return data;
+}
+
+// Counts what a walk visits and stops after a given number of items.
+class CountingFormVisitor : public CEnumTaxFormObj
+{
+public:
+    explicit CountingFormVisitor(int stopAfter) : m_stopAfter(stopAfter) {}
+    bool VisitForm(CTaxData_Form &form) override
+    {
+        ids.push_back(form.m_formID);
+        return static_cast<int>(ids.size()) < m_stopAfter;
+    }
+    std::vector<int> ids;
+
+private:
+    int m_stopAfter;
+};
+
+} // namespace
+
+class TestReturnDocument : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_noPlugins;
+    CProvPluginLoader m_loader{m_noPlugins.path()};
+
+private slots:
+    void newReturnHoldsMainFormAndT183()
+    {
+        IndividualTaxData document(&m_loader);
+        QCOMPARE(document.GetReturnKind(), FORM_NA);
+        QCOMPARE(document.InitNewReturn(trustReturn()), 0);
+
+        QCOMPARE(document.GetReturnKind(), FORM_T3RET);
+        TaxData_T3Ret *t3 = document.GetT3Ret();
+        QVERIFY(t3);
+        QCOMPARE(t3->fld_trust_name.m_value.m_str, QString("Maple Family Trust"));
+        QCOMPARE(t3->fld_trust_iprov.m_value, int(PROV_ON));
+        QCOMPARE(t3->fld_trust_num.m_value.m_str, QString("T12345678"));
+        QCOMPARE(t3->fld_start_date.m_value, QDate(2025, 1, 1));
+        QCOMPARE(t3->fld_end_date.m_value, QDate(2025, 12, 31));
+        QVERIFY(document.GetT183());
+        QCOMPARE(document.GetTrustProvince(), int(PROV_ON));
+        // The main form comes first; nothing else is made up for forms this build lacks.
+        QCOMPARE(document.Forms().size(), size_t(2));
+        QCOMPARE(document.Forms().front(), static_cast<CTaxData_Form *>(t3));
+    }
+
+    void newReturnOfAKindWithoutClassChangesNothing()
+    {
+        IndividualTaxData document(&m_loader);
+        QCOMPARE(document.InitNewReturn(trustReturn()), 0);
+        IndividualTaxData before(document);
+        NewReturnData athlete = trustReturn();
+        athlete.returnKind = FORM_T3ATH;
+        QCOMPARE(document.InitNewReturn(athlete), 99);
+        QVERIFY(document == before);
+        athlete.returnKind = FORM_SCH1;
+        QCOMPARE(document.InitNewReturn(athlete), 99);
+        QCOMPARE(document.GetReturnKind(), FORM_T3RET);
+    }
+
+    void singleFormsAreNotDuplicated()
+    {
+        IndividualTaxData document(&m_loader);
+        document.InitNewReturn(trustReturn());
+        CTaxData_Form *t183 = document.GetT183();
+        QCOMPARE(document.AddForm(FORM_T183TRUST), t183);
+        QCOMPARE(document.GetOrCreateForm(FORM_T183TRUST), t183);
+        QCOMPARE(document.AddForm(FORM_T3RET), static_cast<CTaxData_Form *>(document.GetT3Ret()));
+        QCOMPARE(document.AddForm(FORM_NA), nullptr);
+        QCOMPARE(document.AddForm(static_cast<ENUMTYPE_FORM>(GLOBAL_FORMS_COUNT)), nullptr);
+        QCOMPARE(document.Forms().size(), size_t(2));
+
+        QCOMPARE(document.RemoveForm(t183), 0);
+        QCOMPARE(document.GetT183(), nullptr);
+        QCOMPARE(document.GetFormsByID(FORM_T183TRUST).size(), size_t(0));
+        QCOMPARE(document.RemoveForm(document.GetT3Ret()), 0);
+        QCOMPARE(document.GetReturnKind(), FORM_NA);
+    }
+
+    void notesTakeTheGivenOrTheNextId()
+    {
+        IndividualTaxData document(&m_loader);
+        TaxData_TaxNote *first = document.AddTaxNote();
+        document.AddTaxNote(5);
+        document.AddTaxNote(0);
+        document.AddTaxNote(5); // taken: the next id instead
+        QCOMPARE(document.Notes().size(), size_t(4));
+        QCOMPARE(document.Notes()[0].id, 1);
+        QCOMPARE(document.Notes()[0].note, first);
+        QCOMPARE(document.Notes()[1].id, 5);
+        QCOMPARE(document.Notes()[2].id, 6);
+        QCOMPARE(document.Notes()[3].id, 7);
+        QCOMPARE(document.RemoveTaxNote(5), 0);
+        QCOMPARE(document.RemoveTaxNote(5), -1);
+        TaxData_TaxNote *added = document.AddTaxNote(0);
+        QCOMPARE(document.Notes().back().note, added);
+        QCOMPARE(document.Notes().back().id, 8);
+    }
+
+    void copyIsEqualAndIndependent()
+    {
+        IndividualTaxData document(&m_loader);
+        document.InitNewReturn(trustReturn());
+        document.GetT3Ret()->fld_other_1.m_value = 1234.5;
+        document.AddTaxNote(3)->box_name.m_value = "Rent";
+
+        IndividualTaxData copy(document);
+        QVERIFY(!(copy != document));
+        QVERIFY(copy.GetT3Ret() != document.GetT3Ret());
+        QCOMPARE(copy.Notes().front().id, 3);
+
+        copy.GetT3Ret()->fld_other_1.m_value = 1234.505; // below the amounts' tolerance
+        QVERIFY(copy == document);
+        copy.GetT3Ret()->fld_other_1.m_value = 1000.0;
+        QVERIFY(copy != document);
+        QCOMPARE(document.GetT3Ret()->fld_other_1.m_value, 1234.5);
+
+        copy = document;
+        QVERIFY(copy == document);
+        copy.Notes().front().note->box_name.m_value = "Lease";
+        QVERIFY(copy != document);
+        copy = document;
+        copy.AddTaxNote();
+        QVERIFY(copy != document);
+        copy = document;
+        copy.RemoveForm(copy.GetT183());
+        QVERIFY(copy != document);
+    }
+
+    void walksVisitInOrderAndStopWhenAsked()
+    {
+        IndividualTaxData document(&m_loader);
+        document.InitNewReturn(trustReturn());
+        CountingFormVisitor all(100);
+        QCOMPARE(document.EnumTaxForms(all), 2);
+        QCOMPARE(all.ids, (std::vector<int>{FORM_T3RET, FORM_T183TRUST}));
+        CountingFormVisitor first(1);
+        QCOMPARE(document.EnumTaxForms(first), 1);
+    }
+
+    void fieldsByNumberAndResults()
+    {
+        IndividualTaxData document(&m_loader);
+        CString text;
+        double value = 0.0;
+        QCOMPARE(document.GetFormDataByFieldNum(FORM_T3RET, 101, text, value), 99);
+        QCOMPARE(document.GetTaxReturnResult(text), 99);
+
+        document.InitNewReturn(trustReturn());
+        document.GetT3Ret()->fld_RefDue.m_value = -250.75;
+        QCOMPARE(document.GetFormDataByFieldNum(FORM_T3RET, 101, text, value), 0);
+        QCOMPARE(text.m_str, QString("Maple Family Trust"));
+        QCOMPARE(document.GetFormDataByFieldNum(FORM_T3RET, 102, text, value), 0);
+        QCOMPARE(text.m_str, QString("T12345678"));
+        QCOMPARE(document.GetFormDataByFieldNum(FORM_T3RET, 105, text, value), 0);
+        QCOMPARE(value, -250.75);
+        QCOMPARE(document.GetFormDataByFieldNum(FORM_T3RET, 103, text, value), 99);
+        QCOMPARE(document.GetFormDataByFieldNum(FORM_SCH1, 101, text, value), 99);
+        // A provincial form without its plug-in answers nothing.
+        QCOMPARE(document.GetFormDataByFieldNum(FORM_ON_TAX, 1, text, value), 99);
+
+        document.GetT183()->fld_controlnum.m_value = "ABC123";
+        QCOMPARE(document.GetFormDataByFieldNum(FORM_T183TRUST, 10010, text, value), 0);
+        QCOMPARE(text.m_str, QString("25ABC123"));
+        QCOMPARE(document.GetFormDataByFieldNum(FORM_T183TRUST, 10002, text, value), 99);
+        QCOMPARE(document.SetFormDataByFieldNum(FORM_T183TRUST, 10002, "REQ-77"), 0);
+        QCOMPARE(document.GetT183()->fld_ws_ESignedReturnReqID.m_value.m_str, QString("REQ-77"));
+        QCOMPARE(document.SetFormDataByFieldNum(FORM_T183TRUST, 10010, "x"), 99);
+        QCOMPARE(document.SetFormDataByFieldNum(FORM_T3RET, 10002, "x"), 99);
+        document.RemoveForm(document.GetT183());
+        QCOMPARE(document.GetFormDataByFieldNum(FORM_T183TRUST, 10010, text, value), 99);
+        QCOMPARE(document.SetFormDataByFieldNum(FORM_T183TRUST, 10002, "x"), 99);
+
+        QCOMPARE(document.GetDefaultFileName().m_str, QString("MapleFamilyTrust"));
+        document.GetT3Ret()->fld_trust_name.m_value = "../A/B: Trust";
+        QCOMPARE(document.GetDefaultFileName().m_str, QString("ABTrust"));
+    }
+
+    void filingStatusGoesToTheMainForm()
+    {
+        IndividualTaxData document(&m_loader);
+        document.InitNewReturn(trustReturn());
+        document.setCIFStatus(1, "2026-03-01 10:00:00", "CONF123");
+        QCOMPARE(document.GetT3Ret()->fld_ws_FileStatus.m_value, 1);
+        QCOMPARE(document.GetT3Ret()->fld_ws_ConfirmCode.m_value.m_str, QString("CONF123"));
+    }
+
+    void validationKeepsMessagesUnderTheFormId()
+    {
+        IndividualTaxData document(&m_loader);
+        document.InitNewReturn(trustReturn());
+        IndividualTaxData::ValidationMessages messages;
+        const int errors = document.Validate(0, messages);
+        int kept = 0;
+        for (auto const &entry : messages) {
+            QVERIFY(!entry.second.empty());
+            kept += static_cast<int>(entry.second.size());
+        }
+        QCOMPARE(kept, errors);
+        QVERIFY(errors > 0); // a new return lacks much of its identification
+        QVERIFY(messages.count(FORM_T3RET));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReturnDocument)
+#include "tst_returndocument.moc"

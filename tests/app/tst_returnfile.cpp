@@ -1,0 +1,299 @@
+#include "core/IndividualTaxData.h"
+#include "core/NewReturnData.h"
+#include "plugins/CProvPluginLoader.h"
+#include "returnfile/CReturnFileWriter.h"
+
+#include "MyDataStream.h"
+#include "notes/TaxData_TaxNote.h"
+#include "t183/TaxData_T183Trust.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(QString const &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(QString const &path, QByteArray const &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray withInt(QByteArray bytes, int offset, qint32 value)
+{
+    qToLittleEndian<qint32>(value, bytes.data() + offset);
+    return bytes;
+}
+
+// Offsets in the file of the sample return.
+constexpr int kVersionAt = 0;
+constexpr int kYearAt = 4;
+constexpr int kKindAt = 4 + 4 + 4 + 44;
+constexpr int kFormCountAt = kKindAt + 4;
+constexpr int kFirstMarkerAt = kFormCountAt + 8;
+constexpr int kFirstBodyTextAt = kFirstMarkerAt + 8;
+
+} // namespace
+
+class TestReturnFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_noPlugins;
+    CProvPluginLoader m_loader{m_noPlugins.path()};
+    QTemporaryDir m_dir;
+
+    QString path(QString const &name) const { return m_dir.filePath(name); }
+
+    void fillSample(IndividualTaxData &document)
+    {
+        NewReturnData data;
+        data.trustName = "Cedar & Pine <Trust>";
+        data.province = PROV_BC;
+        data.trustNumber = "T87654321";
+        data.taxYearStart = QDate(2025, 1, 1);
+        data.taxYearEnd = QDate(2025, 12, 31);
+        QCOMPARE(document.InitNewReturn(data), 0);
+        TaxData_T3Ret *t3 = document.GetT3Ret();
+        t3->fld_other_1.m_value = 1500.25;
+        t3->fld_instalment.m_value = 300.0;
+        t3->fld_i903_904.m_value = 0;
+        // The file keeps date-times to the second.
+        document.GetT183()->fld_ws_ESignedDate.m_value = QDateTime(QDate(2026, 2, 3), QTime(14, 5, 6));
+        TaxData_TaxNote *note = document.AddTaxNote(2);
+        note->box_name.m_value = "Rent";
+        note->box_amount[0].m_value = 12.5;
+        document.AddTaxNote(7)->box_spec[3].m_value = QStringLiteral("Übertrag");
+    }
+
+    QString saveSample(QString const &name)
+    {
+        IndividualTaxData document(&m_loader);
+        fillSample(document);
+        CString message;
+        const QString file = path(name);
+        if (document.SaveReturnFile(file, message) != 0)
+            qWarning("%s", qPrintable(message.m_str));
+        return file;
+    }
+
+private slots:
+    void writeThenReadGivesAnEqualReturn()
+    {
+        IndividualTaxData original(&m_loader);
+        fillSample(original);
+        CString message;
+        const QString file = path("roundtrip.d25");
+        QCOMPARE(original.SaveReturnFile(file, message), 0);
+
+        const QByteArray bytes = readAll(file);
+        QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + kVersionAt), 66048);
+        QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + kYearAt), 2025);
+        QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + kKindAt), 1);
+
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(file, message), 0);
+        QVERIFY(!(loaded != original));
+        QCOMPARE(loaded.GetTrustProvince(), int(PROV_BC));
+        QCOMPARE(loaded.GetT3Ret()->fld_trust_name.m_value.m_str, QString("Cedar & Pine <Trust>"));
+        QCOMPARE(loaded.Notes().size(), size_t(2));
+        QCOMPARE(loaded.Notes()[1].id, 7);
+        QCOMPARE(loaded.Notes()[1].note->box_spec[3].m_value.m_str, QString("Übertrag"));
+        CString entry;
+        QCOMPARE(loaded.ReservedArea().getString(2, entry).m_str, CTaxData_Form::getFormBodyKey().m_str);
+
+        // Writing the read return again gives the same file.
+        const QString again = path("roundtrip-again.d25");
+        QCOMPARE(loaded.SaveReturnFile(again, message), 0);
+        QCOMPARE(readAll(again), bytes);
+    }
+
+    void readerAddsT183WhenTheFileHasNone()
+    {
+        IndividualTaxData document(&m_loader);
+        fillSample(document);
+        document.RemoveForm(document.GetT183());
+        CString message;
+        const QString file = path("no-t183.d25");
+        QCOMPARE(document.SaveReturnFile(file, message), 0);
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(file, message), 0);
+        QVERIFY(loaded.GetT183());
+    }
+
+    void formsAndSlipsWithoutClassAreReadPast()
+    {
+        // A return holding a form (Schedule 1) and a received slip (T3 slip) this build has no
+        // class for, between the forms it knows.
+        IndividualTaxData sample(&m_loader);
+        fillSample(sample);
+        const CString key = CTaxData_Form::getFormBodyKey();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        MyDataStream ar(&buffer);
+        CReservedArea reserved;
+        reserved.setString(1, "Tavrel2025");
+        reserved.setString(2, key);
+        ar << qint32(66048) << qint32(2025);
+        reserved.writeToArchive(ar);
+        ar << qint32(FORM_T3RET) << qint32(3);
+        ar << qint32(FORM_T3RET);
+        sample.GetT3Ret()->Serialize(66048, key, ar);
+        CTaxData_Form unknown(FORM_NA);
+        ar << qint32(FORM_SCH1);
+        unknown.Serialize(66048, key, ar);
+        ar << qint32(FORM_T183TRUST);
+        sample.GetT183()->Serialize(66048, key, ar);
+        ar << qint32(1) << qint32(SLIP_T3);
+        unknown.Serialize(66048, key, ar);
+        ar << qint32(0) << qint32(0);
+        buffer.close();
+        const QString file = path("unknown-parts.d25");
+        writeAll(file, bytes);
+
+        IndividualTaxData loaded(&m_loader);
+        CString message;
+        QCOMPARE(loaded.LoadReturnFile(file, message), 0);
+        QCOMPARE(loaded.Forms().size(), size_t(2));
+        QVERIFY(loaded.Slips().empty());
+        QCOMPARE(loaded.GetT3Ret()->fld_other_1.m_value, 1500.25);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("says");
+
+        // change: 0 none (missing file), 1 newer version, 2 version below every archive, 3 other
+        // tax year, 4 truncated at 6 bytes, 5 truncated in the forms, 6 one byte short, 7 bytes
+        // after the last note, 8 a form body that does not decode, 9 an unknown return kind,
+        // 10 a form count larger than the file, 11 a form without its archive marker, 12 a
+        // return kind the forms do not match.
+        QTest::newRow("missing file") << "missing.d25" << 0 << 107 << "cannot be opened";
+        QTest::newRow("newer version") << "newer.d25" << 1 << 99 << "newer version";
+        QTest::newRow("no archive version") << "tiny-version.d25" << 2 << 99 << "damaged";
+        QTest::newRow("other tax year") << "year.d25" << 3 << 99 << "tax year 2024, not 2025";
+        QTest::newRow("truncated header") << "short-header.d25" << 4 << 99 << "damaged";
+        QTest::newRow("truncated forms") << "short-forms.d25" << 5 << 99 << "damaged";
+        QTest::newRow("last byte missing") << "short-end.d25" << 6 << 99 << "damaged";
+        QTest::newRow("trailing bytes") << "long.d25" << 7 << 99 << "damaged";
+        QTest::newRow("body does not decode") << "body.d25" << 8 << 99 << "data of T3RET";
+        QTest::newRow("unknown kind") << "kind.d25" << 9 << 99 << "damaged";
+        QTest::newRow("form count too large") << "count.d25" << 10 << 99 << "damaged";
+        QTest::newRow("marker missing") << "marker.d25" << 11 << 99 << "damaged";
+        QTest::newRow("kind of another form") << "mismatch.d25" << 12 << 99 << "damaged";
+    }
+    void refusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, change);
+        QFETCH(int, code);
+        QFETCH(QString, says);
+
+        const QString file = path(name);
+        if (change != 0) {
+            const QByteArray good = readAll(saveSample("good-" + name));
+            QByteArray bad = good;
+            switch (change) {
+            case 1: bad = withInt(good, kVersionAt, 66049); break;
+            case 2: bad = withInt(good, kVersionAt, 100); break;
+            case 3: bad = withInt(good, kYearAt, 2024); break;
+            case 4: bad = good.left(6); break;
+            case 5: bad = good.left(kFirstBodyTextAt + 3); break;
+            case 6: bad.chop(1); break;
+            case 7: bad += QByteArray(4, '\0'); break;
+            case 8: bad[kFirstBodyTextAt] = static_cast<char>(bad[kFirstBodyTextAt] ^ 0x55); break;
+            case 9: bad = withInt(good, kKindAt, 9); break;
+            case 10: bad = withInt(good, kFormCountAt, 1000000); break;
+            case 11: bad = withInt(good, kFirstMarkerAt, 0x04030201); break;
+            case 12: bad = withInt(good, kKindAt, FORM_T3M); break;
+            }
+            writeAll(file, bad);
+        }
+        const QByteArray before = readAll(file);
+
+        IndividualTaxData document(&m_loader);
+        fillSample(document);
+        IndividualTaxData unchanged(document);
+        CString message;
+        QCOMPARE(document.LoadReturnFile(file, message), code);
+        QVERIFY2(message.m_str.contains(says), qPrintable(message.m_str));
+        QVERIFY(message.m_str.contains(QDir::toNativeSeparators(file)));
+        QVERIFY(document == unchanged);
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(QFile::exists(file), change != 0);
+    }
+
+    void interruptedSaveLeavesTheOldFile()
+    {
+        const QString file = saveSample("kept.d25");
+        const QByteArray before = readAll(file);
+        IndividualTaxData document(&m_loader);
+        CString message;
+        QCOMPARE(document.LoadReturnFile(file, message), 0);
+        document.GetT3Ret()->fld_other_1.m_value = 99999.0;
+        {
+            CReturnFileWriter writer(file);
+            QVERIFY(writer.write(document, message));
+            // The program stops here, before the temporary file replaces the return file.
+        }
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(QDir(m_dir.path()).entryList({"kept*"}, QDir::Files), QStringList{"kept.d25"});
+
+        QCOMPARE(document.SaveReturnFile(m_dir.filePath("no-such-folder/x.d25"), message), 99);
+        QVERIFY(message.m_str.contains("cannot be saved"));
+    }
+
+    void lastYearsFileRollsForward()
+    {
+        IndividualTaxData last(&m_loader);
+        fillSample(last);
+        TaxData_T3Ret *t3 = last.GetT3Ret();
+        t3->setTaxYearStartEnd(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        t3->fld_ws_FileStatus.m_value = 1;
+        CString message;
+        const QString saved = path("last.d25");
+        QCOMPARE(last.SaveReturnFile(saved, message), 0);
+        const QString file = path("last.d24");
+        writeAll(file, withInt(readAll(saved), kYearAt, 2024));
+
+        IndividualTaxData imported(&m_loader);
+        STRUCT_IMPORT_LASTYEAR_PARAM param;
+        QCOMPARE(imported.ImportLastYearFile(file, param, message), 0);
+        QCOMPARE(imported.GetT3Ret()->fld_start_date.m_value, QDate(2025, 1, 1));
+        QCOMPARE(imported.GetT3Ret()->fld_end_date.m_value, QDate(2025, 12, 31));
+        QCOMPARE(imported.GetT3Ret()->fld_ws_FileStatus.m_value, 0);
+        QCOMPARE(imported.GetT3Ret()->fld_other_1.m_value, 1500.25);
+        QVERIFY(imported.GetT183());
+        QVERIFY(imported.Notes().empty());
+
+        param.bKeepAllNotes = 1;
+        IndividualTaxData keepingNotes(&m_loader);
+        QCOMPARE(keepingNotes.ImportLastYearFile(file, param, message), 0);
+        QCOMPARE(keepingNotes.Notes().size(), size_t(2));
+
+        // This year's file is no previous-year file.
+        IndividualTaxData wrongYear(&m_loader);
+        QCOMPARE(wrongYear.ImportLastYearFile(saved, param, message), 99);
+        QVERIFY(message.m_str.contains("tax year 2025, not 2024"));
+        QCOMPARE(wrongYear.GetReturnKind(), FORM_NA);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReturnFile)
+#include "tst_returnfile.moc"
