@@ -13,13 +13,14 @@
 //   7. The main form's copy into form T183.
 //   8. The summary form.
 //
-// The passes of a round (app/calc/RecalcPasses.cpp):
+// The passes of a round and the credit step after them (app/calc/RecalcPasses.cpp):
 //   0. Nothing.
 //   1. Slips, capital schedules and statements.
 //   2. Income.
 //   3. Federal tax; the provincial managers' CalculateBefore_FedTax.
 //   4. Provincial, before the foreign tax credit; the managers' Calculate_ProvB4FFT.
 //   5. Provincial tax; the managers' Calculate_ProvTax.
+//   Then the credit step (CalculateAfterPasses), ending with the return's step 5.
 //
 // A copy from one form to another is a plain store of the value unless a step says it goes
 // through the amount assignment (which rounds to cents). A source form the return lacks gives 0.
@@ -29,7 +30,6 @@
 
 #include "calc/SlipTotals.h"
 #include "core/TaxObjVisitors.h"
-#include "plugins/T2AllProvTaxMgr.h"
 
 #include "notes/TaxData_TaxNote.h"
 #include "provincial/StruT3FedDataCluster.h"
@@ -102,35 +102,6 @@ void IndividualTaxData::calculateTrustReturnRounds(TaxData_T3Ret &t3)
     }
 }
 
-int IndividualTaxData::CalculatePass(int pass)
-{
-    TaxData_T3Ret *t3 = GetT3Ret();
-    if (!t3)
-        return 0;
-    const unsigned long addedBefore = m_objectsAdded;
-    switch (pass) {
-    case 1:
-        calculateSlipsPass(*t3);
-        break;
-    case 2:
-        calculateIncomePass(*t3);
-        break;
-    case 3:
-        calculateFederalTaxPass(*t3);
-        break;
-    case 4:
-        calculateProvincialB4FFTPass(*t3);
-        break;
-    case 5:
-        calculateProvincialTaxPass(*t3);
-        break;
-    default:
-        // Pass 0 holds no step.
-        break;
-    }
-    return static_cast<int>(m_objectsAdded - addedBefore);
-}
-
 int IndividualTaxData::SyncBeforeCalculate()
 {
     for (NoteEntry const &entry : std::vector<NoteEntry>(m_notes))
@@ -142,23 +113,6 @@ int IndividualTaxData::SyncBeforeCalculate()
         if (!m_preparerRepId.IsEmpty() && t183->fld_RepID.m_value.IsEmpty())
             t183->fld_RepID.m_value = m_preparerRepId;
     }
-    return 0;
-}
-
-int IndividualTaxData::CalculateAfterPasses()
-{
-    TaxData_T3Ret *t3 = GetT3Ret();
-    if (!t3)
-        return 0;
-    // Form T2043: fuel charge proceeds returned to farmers.
-    t3->fld_fuel_charge.m_value = 0.0;
-    // Form T184: capital gains refund of a mutual fund trust.
-    t3->fld_capgain_refund.m_value = 0.0;
-    // Schedule 10: Part XII.2 tax.
-    t3->fld_80.m_value = 0.0;
-    // Form T1098: clean technology investment tax credit.
-    t3->fld_881.m_value = 0.0;
-    t3->Calculate_Step5();
     return 0;
 }
 

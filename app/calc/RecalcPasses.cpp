@@ -1,6 +1,6 @@
-// The ordered passes of a trust return's recalculation. Each pass is a list of steps in their
-// fixed order; a step finds its forms through the document and writes the amounts other forms
-// feed into the return. A form joins the recalculation with its steps here, in its pass.
+// The ordered passes of a trust return's recalculation and the credit step after them. Each is a
+// list of steps in their fixed order; a step finds its forms through the document and writes the
+// amounts other forms feed into the return. A form joins the recalculation with its steps here.
 //
 // Where the return does not hold a source form, the return's line that the form feeds is 0.
 #include "core/IndividualTaxData.h"
@@ -100,7 +100,75 @@ void takeFederalTax(TaxData_T3Ret &t3)
     t3.fld_ref_qc_abatement = 0.0;
 }
 
+// --- The credit step after the passes --------------------------------------------------------------
+
+// Form T2043, return of fuel charge proceeds to farmers.
+void takeFuelChargeCredit(TaxData_T3Ret &t3)
+{
+    t3.fld_fuel_charge.m_value = 0.0;
+}
+
+// Form T184, capital gains refund of a mutual fund trust.
+void takeCapitalGainsRefund(TaxData_T3Ret &t3)
+{
+    t3.fld_capgain_refund.m_value = 0.0;
+}
+
+// Schedule 10, Part XII.2 tax.
+void takePartXII2Tax(TaxData_T3Ret &t3)
+{
+    t3.fld_80.m_value = 0.0;
+}
+
+// Form T1098, clean technology investment tax credit.
+void takeCleanTechnologyCredit(TaxData_T3Ret &t3)
+{
+    t3.fld_881.m_value = 0.0;
+}
+
 } // namespace
+
+int IndividualTaxData::CalculatePass(int pass)
+{
+    TaxData_T3Ret *t3 = GetT3Ret();
+    if (!t3)
+        return 0;
+    const unsigned long addedBefore = m_objectsAdded;
+    switch (pass) {
+    case 1:
+        calculateSlipsPass(*t3);
+        break;
+    case 2:
+        calculateIncomePass(*t3);
+        break;
+    case 3:
+        calculateFederalTaxPass(*t3);
+        break;
+    case 4:
+        calculateProvincialB4FFTPass(*t3);
+        break;
+    case 5:
+        calculateProvincialTaxPass(*t3);
+        break;
+    default:
+        // Pass 0 holds no step.
+        break;
+    }
+    return static_cast<int>(m_objectsAdded - addedBefore);
+}
+
+int IndividualTaxData::CalculateAfterPasses()
+{
+    TaxData_T3Ret *t3 = GetT3Ret();
+    if (!t3)
+        return 0;
+    takeFuelChargeCredit(*t3);
+    takeCapitalGainsRefund(*t3);
+    takePartXII2Tax(*t3);
+    takeCleanTechnologyCredit(*t3);
+    t3->Calculate_Step5();
+    return 0;
+}
 
 void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
 {

@@ -5,10 +5,20 @@
 #include "returnfile/CReturnFileReader.h"
 #include "returnfile/CReturnFileWriter.h"
 #include "returnfile/ReturnFileFormat.h"
+#include "startup/TabWndApp.h"
+#include "store/CSqliteDBManager.h"
 
 #include "notes/TaxData_TaxNote.h"
 
 namespace {
+
+// The history row (and the recent-files entry) of a return file opened or saved by the program;
+// nothing is recorded where no application object runs (batch mode, tests).
+void recordEvent(char const *event, QString const &path)
+{
+    if (TabWndApp *app = theApp())
+        app->recordReturnEvent(QLatin1String(event), path);
+}
 
 // Reads a file of the year into a fresh document: on any refusal the caller's document stays as
 // it was.
@@ -28,6 +38,7 @@ int IndividualTaxData::LoadReturnFile(QString const &path, CString &message)
         return result;
     loaded.completeReadReturn(*this);
     swapContents(loaded);
+    recordEvent(CSqliteDBManager::EventOpen, path);
     return ReturnFile::kOk;
 }
 
@@ -45,6 +56,7 @@ int IndividualTaxData::SaveReturnFile(QString const &path, CString &message)
     CReturnFileWriter writer(path);
     if (!writer.write(*this, message) || !writer.commit(message))
         return ReturnFile::kFailed;
+    recordEvent(CSqliteDBManager::EventSave, path);
     return ReturnFile::kOk;
 }
 

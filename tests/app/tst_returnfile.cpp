@@ -2,6 +2,7 @@
 #include "core/NewReturnData.h"
 #include "plugins/CProvPluginLoader.h"
 #include "returnfile/CReturnFileWriter.h"
+#include "startup/TabWndApp.h"
 
 #include "MyDataStream.h"
 #include "notes/TaxData_TaxNote.h"
@@ -257,6 +258,39 @@ private slots:
 
         QCOMPARE(document.SaveReturnFile(m_dir.filePath("no-such-folder/x.d25"), message), 99);
         QVERIFY(message.m_str.contains("cannot be saved"));
+    }
+
+    void openAndSaveAreRecordedInTheStore()
+    {
+        TabWndAppFolders folders;
+        folders.runFolder = path("app-run");
+        folders.programFolder = path("app-program");
+        folders.dataFolder = path("app-data");
+        folders.pluginFolder = m_noPlugins.path();
+        QVERIFY(QDir().mkpath(folders.runFolder));
+        QVERIFY(QDir().mkpath(folders.programFolder));
+        TabWndApp app(folders, nullptr, {});
+        QCOMPARE(app.initInstance(), 0);
+
+        IndividualTaxData document(&m_loader);
+        fillSample(document);
+        CString message;
+        const QString file = path("recorded.d25");
+        QCOMPARE(document.SaveReturnFile(file, message), 0);
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(file, message), 0);
+        QCOMPARE(loaded.LoadReturnFile(path("not-there.d25"), message), 107);
+
+        const QList<CSqliteDBManager::HistoryRow> rows = app.store().history();
+        QCOMPARE(rows.size(), 2);
+        QStringList events;
+        for (CSqliteDBManager::HistoryRow const &row : rows) {
+            events << row.event;
+            QVERIFY(row.detail.contains(QDir::toNativeSeparators(file)));
+        }
+        events.sort();
+        QCOMPARE(events, (QStringList{"open", "save"}));
+        QCOMPARE(app.store().recentFiles(), QStringList{QFileInfo(file).absoluteFilePath()});
     }
 
     void lastYearsFileRollsForward()
