@@ -40,15 +40,22 @@ CReturnFileWriter::~CReturnFileWriter() = default;
 
 bool CReturnFileWriter::write(IndividualTaxData &document, CString &message)
 {
+    const CString key = CTaxData_Form::getFormBodyKey();
+    CReservedArea &reserved = document.ReservedArea();
+    reserved.setString(1, CString(ReturnFile::kProgramName));
+    reserved.setString(2, key);
+    // The reader takes the key from the reserved area: a key that does not read back from there
+    // would make a file whose forms cannot be read.
+    CString storedKey;
+    if (reserved.getString(2, storedKey).m_str != key.m_str) {
+        message = cannotWrite(m_path, QObject::tr("the key of the form data cannot be stored in the file"));
+        return false;
+    }
     if (!m_file.open(QIODevice::WriteOnly)) {
         message = cannotWrite(m_path, m_file.errorString());
         return false;
     }
     document.MoveSummaryFirst();
-    const CString key = CTaxData_Form::getFormBodyKey();
-    CReservedArea &reserved = document.ReservedArea();
-    reserved.setString(1, CString(ReturnFile::kProgramName));
-    reserved.setString(2, key);
 
     MyDataStream ar(&m_file);
     ar << ReturnFile::kArchiveVersion << ReturnFile::kTaxYear;

@@ -258,6 +258,14 @@ private slots:
 
         QCOMPARE(document.SaveReturnFile(m_dir.filePath("no-such-folder/x.d25"), message), 99);
         QVERIFY(message.m_str.contains("cannot be saved"));
+
+        // A form-body key that the reserved area cannot carry back would give an unreadable file.
+        const CString key = CTaxData_Form::getFormBodyKey();
+        CTaxData_Form::setFormBodyKey(QString::fromLatin1(CReservedArea::scrambleKey().left(3)) + "xyz");
+        const int result = document.SaveReturnFile(file, message);
+        CTaxData_Form::setFormBodyKey(key);
+        QCOMPARE(result, 99);
+        QCOMPARE(readAll(file), before);
     }
 
     void openAndSaveAreRecordedInTheStore()
