@@ -1,0 +1,74 @@
+// The T3 Internet filing request of a return document: its header and its body.
+#include "core/IndividualTaxData.h"
+
+#include "core/TaxObjVisitors.h"
+#include "filing/EfileCredentials.h"
+
+#include "JsonWriters.h"
+#include "NetfileLineMap.h"
+#include "t183/TaxData_T183Trust.h"
+#include "t3ret/TaxData_T3Base.h"
+
+using ojson = nlohmann::ordered_json;
+
+namespace {
+
+std::string utf8(CString const &text)
+{
+    return text.m_str.toStdString();
+}
+
+} // namespace
+
+int IndividualTaxData::BuildEfileHeader(unsigned char mode, ojson &header, EfileCredentials const &credentials)
+{
+    TaxData_T3Base *main = GetMainForm();
+    TaxData_T183Trust *t183 = GetT183();
+    if (!main || !t183)
+        return 99;
+
+    // The return kind may replace the value in place.
+    header["additionalTaxReturnIndicator"] = false;
+    header["originatingIp"] = utf8(credentials.originatingIp);
+    main->writeJsonHeader(header);
+
+    ojson profData = ojson::object();
+    profData["transmitterEFilerNumber"] = utf8(credentials.transmitterNumber);
+    profData["passwordId"] = utf8(credentials.passwordId);
+    profData["taxPreparerEfilerNumber"] = utf8(credentials.preparerNumber);
+    profData["taxPreparerEfilerPassword"] = utf8(credentials.preparerPassword);
+    if (!credentials.representativeId.m_str.isEmpty())
+        profData["representativeId"] = utf8(credentials.representativeId);
+    t183->toJsonProfData(0, profData);
+    header["taxProfessionalData"] = profData;
+    (void)mode;
+    return 0;
+}
+
+int IndividualTaxData::BuildT3EfileJson(unsigned char mode, ojson &root, EfileCredentials const &credentials)
+{
+    TaxData_T3Base *main = GetMainForm();
+    if (!main)
+        return 99;
+
+    ojson header = ojson::object();
+    if (int const code = BuildEfileHeader(mode, header, credentials))
+        return code;
+    root["header"] = header;
+    main->writeJsonMainPart1(root);
+
+    // Every form's netfile lines go into one line map, in numeric order of the line codes.
+    NetfileGenObjParamStruct param;
+    param.mode = mode;
+    param.reserved = 0;
+    CNetfileGenForFormObj lines(param);
+    EnumTaxForms(lines);
+    // The foreign tax credit forms (62) add their lines here, then the totals "22091" to
+    // "22094" over all of them; the statements and schedules that file a submission of their
+    // own add it after "returnLines", in the order "t1055Submission", "t2125Submissions",
+    // "t2042Submissions", "t2121Submissions", "t776Submissions", and "benoSubmission" last.
+    ojson returnLines = ojson::array();
+    convertNumStrMapToOrderedJson(param.lines, returnLines);
+    root["returnLines"] = returnLines;
+    return 0;
+}

@@ -1,0 +1,124 @@
+#include "filing/T3FilingRun.h"
+
+#include "core/IndividualTaxData.h"
+#include "plugins/T2AllProvTaxMgr.h"
+
+#include "t183/TaxData_T183Trust.h"
+#include "t3ret/TaxData_T3Base.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <utility>
+
+namespace {
+
+QString tr(char const *text)
+{
+    return QCoreApplication::translate("CT3FilingRun", text);
+}
+
+// The purpose code of the T3 Internet filing.
+constexpr unsigned char kInternetFiling = 1;
+
+} // namespace
+
+CT3FilingRun::CT3FilingRun(IndividualTaxData &document, Options options)
+    : m_document(document)
+    , m_options(std::move(options))
+{
+}
+
+QString CT3FilingRun::filingUrl() const
+{
+    return CT3FilingTransmitter::filingUrl(m_options.filingHost, m_document.GetReturnKind());
+}
+
+bool CT3FilingRun::checkReady(QString &message)
+{
+    if (!m_document.GetMainForm() || CT3FilingTransmitter::filingPath(m_document.GetReturnKind()).isEmpty()) {
+        message = tr("This return cannot be filed over the Internet.");
+        return false;
+    }
+    if (!m_document.GetT183()) {
+        message = tr("Form[%1] is not in the tax return.").arg(QStringLiteral("183"));
+        return false;
+    }
+    if (m_options.filingHost.trimmed().isEmpty() || !m_options.credentials.isComplete()) {
+        message = tr("Enter the transmitter's and the tax preparer's EFILE numbers and passwords, and the "
+                     "filing host, in the preferences before filing.");
+        return false;
+    }
+    CString eligibility;
+    if (m_document.IsEligibleForPurpose(kInternetFiling, eligibility) != 0) {
+        message = eligibility.m_str.isEmpty() ? tr("This return cannot be filed over the Internet.")
+                                              : eligibility.m_str;
+        return false;
+    }
+    return true;
+}
+
+bool CT3FilingRun::validate(QStringList &messages)
+{
+    IndividualTaxData::ValidationMessages found;
+    messages.clear();
+    if (m_document.Validate(kInternetFiling, found) <= 0)
+        return true;
+    for (auto const &entry : found)
+        for (CString const &text : entry.second)
+            messages << text.m_str;
+    return messages.isEmpty();
+}
+
+bool CT3FilingRun::managerMessages(QStringList &messages)
+{
+    std::list<CString> list;
+    messages.clear();
+    int const result = m_document.ProvTaxMgr().AnyMsgBeforeNetfile(m_document.GetT3Ret(), nullptr, list);
+    if (result == -1)
+        return false;
+    for (CString const &text : list)
+        messages << text.m_str;
+    return true;
+}
+
+bool CT3FilingRun::buildRequest(QString &message)
+{
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
+    if (m_document.BuildT3EfileJson(kInternetFiling, root, m_options.credentials) != 0) {
+        message = tr("The filing request cannot be built for this return.");
+        return false;
+    }
+    m_body = root.dump();
+    return true;
+}
+
+QString CT3FilingRun::dcn() const
+{
+    CString text;
+    double value = 0.0;
+    if (m_document.GetFormDataByFieldNum(FORM_T183TRUST, 10010, text, value) != 0)
+        return QString();
+    return text.m_str;
+}
+
+CT3FilingTransmitter::Result CT3FilingRun::transmit()
+{
+    m_attemptTime = QDateTime::currentDateTime();
+    QString const url = filingUrl();
+    m_result = CT3FilingTransmitter::transmit(url, m_body, m_options.timeoutMs);
+    m_transmitted = true;
+    if (!m_options.filingLogPath.isEmpty())
+        CT3FilingTransmitter::appendFilingLog(m_options.filingLogPath, m_attemptTime,
+                                              m_document.GetReturnKind(), url, m_result);
+    return m_result;
+}
+
+void CT3FilingRun::record()
+{
+    if (!m_transmitted)
+        return;
+    CString const time(QLocale::c().toString(m_attemptTime, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    CString const text(m_result.accepted ? m_result.confirmationNumber : m_result.message);
+    m_document.setCIFStatus(m_result.accepted ? 1 : -1, time, text);
+}
