@@ -114,11 +114,14 @@ CT3FilingTransmitter::Result CT3FilingRun::transmit()
     return m_result;
 }
 
-void CT3FilingRun::record()
+bool CT3FilingRun::record(QString &saveMessage)
 {
     if (!m_transmitted)
-        return;
+        return true;
     CString const time(QLocale::c().toString(m_attemptTime, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     CString const text(m_result.accepted ? m_result.confirmationNumber : m_result.message);
     m_document.setCIFStatus(m_result.accepted ? 1 : -1, time, text);
+    if (m_result.accepted && m_options.save)
+        return m_options.save(saveMessage);
+    return true;
 }

@@ -24,6 +24,8 @@ public:
         EfileCredentials credentials;
         QString filingLogPath;
         int timeoutMs = 60000;
+        // Saves the return after an accepted filing; false with a message when it could not.
+        std::function<bool(QString &message)> save;
     };
 
     CT3FilingRun(IndividualTaxData &document, Options options);
@@ -49,9 +51,10 @@ public:
     CT3FilingTransmitter::Result const &result() const { return m_result; }
 
     // Records the outcome in the return (status 1 after an accepted filing, -1 otherwise, with
-    // the local time of the attempt and the confirmation or the reason). Nothing happens when
-    // nothing was sent.
-    void record();
+    // the local time of the attempt and the confirmation or the reason) and, after an accepted
+    // filing, saves the return. Nothing happens when nothing was sent. False, with the message,
+    // when the save failed.
+    bool record(QString &saveMessage);
 
     // The request body (JSON text); it holds the credentials, so it is never logged.
     std::string const &requestBody() const { return m_body; }

@@ -1,0 +1,116 @@
+// The T3 Internet filing request of a return, compared as exact text with golden files: the
+// header keys and "taxProfessionalData", the return's own blocks, and "returnLines" as an array
+// in numeric order of the line codes.
+//
+// After an intended change of the format, run the test with TAVREL_UPDATE_GOLDEN=1 to rewrite the
+// golden files, and review their difference.
+#include "core/IndividualTaxData.h"
+#include "core/NewReturnData.h"
+#include "filing/EfileCredentials.h"
+
+#include "t183/TaxData_T183Trust.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include <QtTest>
+
+using ojson = nlohmann::ordered_json;
+
+class TestEfileJson : public QObject
+{
+    Q_OBJECT
+
+private:
+    static EfileCredentials credentials(char const *representativeId)
+    {
+        EfileCredentials c;
+        c.transmitterNumber = CString("K4321");
+        c.passwordId = CString("transmitter-pw");
+        c.preparerNumber = CString("P9876");
+        c.preparerPassword = CString("preparer-pw");
+        c.representativeId = CString(representativeId);
+        c.originatingIp = CString("192.0.2.10");
+        return c;
+    }
+
+    static void newReturn(IndividualTaxData &doc)
+    {
+        NewReturnData data;
+        data.trustName = CString("Maple Family Trust");
+        data.province = PROV_ON;
+        data.trustNumber = CString("T12345678");
+        data.taxYearStart = QDate(2025, 1, 1);
+        data.taxYearEnd = QDate(2025, 12, 31);
+        QCOMPARE(doc.InitNewReturn(data), 0);
+    }
+
+    static void compareWithGolden(ojson const &root, QString const &name)
+    {
+        QByteArray const text = QByteArray::fromStdString(root.dump(2)) + '\n';
+        QString const path = QStringLiteral(TAVREL_TEST_DATA_DIR "/efile/") + name;
+        if (qEnvironmentVariableIsSet("TAVREL_UPDATE_GOLDEN")) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        QFile golden(path);
+        QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(path));
+        QCOMPARE(QString::fromUtf8(text), QString::fromUtf8(golden.readAll()));
+    }
+
+private slots:
+    void newReturnRequest()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        doc.CalculateAll();
+        ojson root = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, root, credentials("")), 0);
+        compareWithGolden(root, QStringLiteral("t3-new.json"));
+    }
+
+    void filledReturnRequest()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        TaxData_T3Ret *t3 = doc.GetT3Ret();
+        t3->fld_first_year.m_value = 0;
+        t3->fld_attach_flag.m_value = 1;
+        t3->fld_pension_inc.m_value = 12000.0;
+        t3->fld_trustee_fee.m_value = 250.5;
+        t3->fld_RefCode.m_value = 1;
+        TaxData_T183Trust *t183 = doc.GetT183();
+        t183->fld_controlnum.m_value = CString("XYZ789");
+        t183->fld_represent.m_value = 1;
+        t183->fld_expirydate.m_value = QDate(2026, 12, 31);
+        t183->fld_contactmethod.m_value = 0;
+        t183->fld_contactmethod_post.m_value = 1;
+        doc.CalculateAll();
+        ojson root = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, root, credentials("RP0001")), 0);
+        compareWithGolden(root, QStringLiteral("t3-filled.json"));
+
+        // The lines are in numeric order of their codes, each one {"fieldCode", "fieldValue"}.
+        auto const &lines = root["returnLines"];
+        QVERIFY(lines.is_array());
+        QVERIFY(lines.size() >= 2);
+        long previous = -1;
+        for (auto const &line : lines) {
+            long const code = std::stol(line["fieldCode"].get<std::string>());
+            QVERIFY(code > previous);
+            previous = code;
+        }
+    }
+
+    void headerNeedsFormT183()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        doc.RemoveForm(doc.GetT183());
+        ojson root = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, root, credentials("")), 99);
+        QVERIFY(!root.contains("returnLines"));
+    }
+};
+
+QTEST_MAIN(TestEfileJson)
+#include "tst_efilejson.moc"

@@ -1,0 +1,264 @@
+// The T3 Internet filing run against the local filing stand-in: the checks that stop a filing,
+// an accepted filing recorded and saved, and each kind of failure recorded with its reason.
+#include "StandinServices.h"
+#include "core/IndividualTaxData.h"
+#include "core/NewReturnData.h"
+#include "filing/T3FilingRun.h"
+
+#include "t183/TaxData_T183Trust.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include <QDirIterator>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using ojson = nlohmann::ordered_json;
+
+namespace {
+
+char const kTransmitterPassword[] = "Tr4nsmitter-Secret";
+char const kPreparerPassword[] = "Pr3parer-Secret";
+
+// A trust return that passes its validation.
+void makeFileableReturn(IndividualTaxData &doc)
+{
+    NewReturnData data;
+    data.returnKind = FORM_T3RET;
+    data.trustName = CString("Maple Family Trust");
+    data.province = PROV_ON;
+    data.trustNumber = CString("T12345678");
+    data.taxYearStart = QDate(2025, 1, 1);
+    data.taxYearEnd = QDate(2025, 12, 31);
+    QCOMPARE(doc.InitNewReturn(data), 0);
+
+    TaxData_T3Ret *t3 = doc.GetT3Ret();
+    QVERIFY(t3);
+    t3->fld_bTrusteeIsPerson.m_value = 1;
+    t3->fld_trustee_orgname.m_value = CString("Maple Trust Company");
+    t3->fld_trustee_addr.m_value = CString("100 King Street West");
+    t3->fld_trustee_city.m_value = CString("Toronto");
+    t3->fld_trustee_prov.m_value = PROV_ON;
+    t3->fld_trustee_country.m_value = 1;
+    t3->fld_trustee_postcode.m_value = CString("M5X1A9");
+    for (CIntField *no : {&t3->fld_is_aboriginal, &t3->fld_is_deemed, &t3->fld_i903_904, &t3->fld_first_year,
+                          &t3->fld_iNonProfit, &t3->fld_amended, &t3->fld_is_final, &t3->fld_T1135_flag,
+                          &t3->fld_q_sect94, &t3->fld_q_pay_bnf, &t3->fld_q_other_cash, &t3->fld_q_change_bnf,
+                          &t3->fld_q_bnf_die, &t3->fld_q_borrow_nonarm, &t3->fld_q_chg_1984,
+                          &t3->fld_q_hold_shares, &t3->fld_q_recv_prop, &t3->fld_q_public, &t3->fld_q_ifrs,
+                          &t3->fld_q_loss_event, &t3->fld_q_parag150, &t3->fld_q_RqrdHoldFund, &t3->fld_q_17,
+                          &t3->fld_q_18, &t3->fld_q_19, &t3->fld_q_IndvFMVLessThan250K, &t3->fld_q_Complying,
+                          &t3->fld_q_Indigenous})
+        no->m_value = 1;
+    t3->fld_year_last.m_value = CString("2024");
+    t3->fld_lang.m_value = 0;
+    t3->fld_trust_create_date.m_value = QDate(2010, 6, 1);
+    t3->fld_cert_name.m_value = CString("Jane Maple");
+    t3->fld_cert_pos.m_value = CString("Trustee");
+    t3->fld_cert_date.m_value = QDate(2026, 3, 2);
+
+    TaxData_T183Trust *t183 = doc.GetT183();
+    QVERIFY(t183);
+    t183->fld_controlnum.m_value = CString("AB12C3");
+    t183->fld_efilenum.m_value = CString("K4321");
+    t183->fld_contactmethod.m_value = 0;
+    t183->fld_contactmethod_post.m_value = 0;
+    doc.CalculateAll();
+}
+
+} // namespace
+
+class TestT3FilingRun : public QObject
+{
+    Q_OBJECT
+
+private:
+    StandinServices m_services;
+    QTemporaryDir m_dir;
+
+    CT3FilingRun::Options options(QString const &host, int timeoutMs = 5000) const
+    {
+        CT3FilingRun::Options o;
+        o.filingHost = host;
+        o.credentials.transmitterNumber = CString("K4321");
+        o.credentials.passwordId = CString(kTransmitterPassword);
+        o.credentials.preparerNumber = CString("P9876");
+        o.credentials.preparerPassword = CString(kPreparerPassword);
+        o.credentials.originatingIp = CString("127.0.0.1");
+        o.filingLogPath = m_dir.filePath(QString::fromLatin1(CT3FilingTransmitter::LogFileName));
+        o.timeoutMs = timeoutMs;
+        return o;
+    }
+
+    // Checks, validation, managers and the request, as the return window runs them.
+    static void prepare(CT3FilingRun &run)
+    {
+        QString message;
+        QVERIFY2(run.checkReady(message), qPrintable(message));
+        QStringList messages;
+        QVERIFY2(run.validate(messages), qPrintable(messages.join("\n")));
+        QVERIFY(run.managerMessages(messages));
+        QVERIFY(messages.isEmpty());
+        QVERIFY2(run.buildRequest(message), qPrintable(message));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_services.start());
+        m_services.setFilingCredentials(QStringLiteral("K4321"), QString::fromLatin1(kTransmitterPassword),
+                                        QStringLiteral("P9876"), QString::fromLatin1(kPreparerPassword));
+    }
+
+    void init()
+    {
+        m_services.clearRequests();
+        m_services.setFilingMode(StandinServices::Mode::Answer);
+    }
+
+    void acceptedFilingIsRecordedAndSaved()
+    {
+        IndividualTaxData doc;
+        makeFileableReturn(doc);
+        QString const path = m_dir.filePath(QStringLiteral("maple.d25"));
+        CT3FilingRun::Options o = options(m_services.baseUrl());
+        o.save = [&](QString &message) {
+            CString text;
+            bool const saved = doc.SaveReturnFile(path, text) == 0;
+            message = text.m_str;
+            return saved;
+        };
+        CT3FilingRun run(doc, o);
+        prepare(run);
+        QCOMPARE(run.dcn(), QStringLiteral("25AB12C3"));
+
+        auto const result = run.transmit();
+        QVERIFY2(result.accepted, qPrintable(result.message));
+        QCOMPARE(result.confirmationNumber, QStringLiteral("T3CONF-20250001"));
+        StandinRequest const *request = m_services.lastRequest(QStringLiteral("filing"));
+        QVERIFY(request);
+        QCOMPARE(request->path, QByteArray("/ebci/eftr/api/2026/efile/t3"));
+        QVERIFY2(request->contractFaults.isEmpty(), qPrintable(request->contractFaults.join("; ")));
+        ojson const body = ojson::parse(request->body.toStdString());
+        QCOMPARE(body["header"]["taxProfessionalData"]["taxPreparerReturnControlNumber"].get<std::string>(),
+                 std::string("25AB12C3"));
+
+        QString saveMessage;
+        QVERIFY2(run.record(saveMessage), qPrintable(saveMessage));
+        IndividualTaxData reloaded;
+        CString loadMessage;
+        QCOMPARE(reloaded.LoadReturnFile(path, loadMessage), 0);
+        QCOMPARE(reloaded.GetMainForm()->fld_ws_FileStatus.m_value, 1);
+        QCOMPARE(reloaded.GetMainForm()->fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("T3CONF-20250001"));
+        QVERIFY(QDateTime::fromString(reloaded.GetMainForm()->fld_ws_FileDate.m_value.m_str,
+                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                    .isValid());
+    }
+
+    void failedFilingIsRecordedWithItsReason_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("rejected") << "rejected" << "T3-0100: The return was rejected.";
+        QTest::newRow("wrong password") << "auth" << "AUTH: The EFILE number or password is not valid.";
+        QTest::newRow("refused connection") << "refused" << "";
+        QTest::newRow("time-out") << "silent" << "";
+    }
+
+    void failedFilingIsRecordedWithItsReason()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, reason);
+        IndividualTaxData doc;
+        makeFileableReturn(doc);
+        QString host = m_services.baseUrl();
+        if (failure == QLatin1String("refused")) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            host = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        } else if (failure == QLatin1String("rejected")) {
+            m_services.setFilingMode(StandinServices::Mode::Refuse);
+        } else if (failure == QLatin1String("silent")) {
+            m_services.setFilingMode(StandinServices::Mode::Silent);
+        }
+        CT3FilingRun::Options o = options(host, failure == QLatin1String("silent") ? 300 : 5000);
+        if (failure == QLatin1String("auth"))
+            o.credentials.passwordId = CString("not-the-password");
+        bool saved = false;
+        o.save = [&](QString &) { return saved = true; };
+        CT3FilingRun run(doc, o);
+        prepare(run);
+        auto const result = run.transmit();
+        QVERIFY(!result.accepted);
+        QVERIFY(!result.message.isEmpty());
+        if (!reason.isEmpty())
+            QCOMPARE(result.message, reason);
+
+        QString saveMessage;
+        QVERIFY(run.record(saveMessage));
+        QVERIFY(!saved);
+        QCOMPARE(doc.GetMainForm()->fld_ws_FileStatus.m_value, -1);
+        QCOMPARE(doc.GetMainForm()->fld_ws_ConfirmCode.m_value.m_str, result.message.left(80));
+    }
+
+    void checksStopTheFiling()
+    {
+        // A fresh return: its validation messages stop the filing.
+        IndividualTaxData fresh;
+        NewReturnData data;
+        data.trustName = CString("Fresh Trust");
+        data.province = PROV_ON;
+        data.trustNumber = CString("T12345678");
+        data.taxYearStart = QDate(2025, 1, 1);
+        data.taxYearEnd = QDate(2025, 12, 31);
+        QCOMPARE(fresh.InitNewReturn(data), 0);
+        CT3FilingRun run(fresh, options(m_services.baseUrl()));
+        QString message;
+        QVERIFY(run.checkReady(message));
+        QStringList messages;
+        QVERIFY(!run.validate(messages));
+        QVERIFY(!messages.isEmpty());
+
+        // Without form T183.
+        fresh.RemoveForm(fresh.GetT183());
+        QVERIFY(!run.checkReady(message));
+        QCOMPARE(message, QStringLiteral("Form[183] is not in the tax return."));
+
+        // Without the preparer's password.
+        IndividualTaxData doc;
+        makeFileableReturn(doc);
+        CT3FilingRun::Options o = options(m_services.baseUrl());
+        o.credentials.preparerPassword = CString();
+        int const statusBefore = doc.GetMainForm()->fld_ws_FileStatus.m_value;
+        CT3FilingRun incomplete(doc, o);
+        QVERIFY(!incomplete.checkReady(message));
+        QVERIFY(message.contains(QStringLiteral("preferences")));
+
+        // Nothing of this reached the service, and nothing was recorded.
+        QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 0);
+        QVERIFY(incomplete.record(message));
+        QCOMPARE(doc.GetMainForm()->fld_ws_FileStatus.m_value, statusBefore);
+    }
+
+    void cleanupTestCase()
+    {
+        // No password reached any log file written by these runs.
+        QDirIterator it(m_dir.path(), {QStringLiteral("*.log"), QStringLiteral("*.txt")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int logs = 0;
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QByteArray const text = file.readAll();
+            QVERIFY(!text.contains(kTransmitterPassword));
+            QVERIFY(!text.contains(kPreparerPassword));
+            QVERIFY(!text.contains("not-the-password"));
+            ++logs;
+        }
+        QVERIFY(logs > 0);
+    }
+};
+
+QTEST_MAIN(TestT3FilingRun)
+#include "tst_t3filingrun.moc"
