@@ -20,7 +20,8 @@ std::string utf8(CString const &text)
 
 } // namespace
 
-int IndividualTaxData::BuildEfileHeader(unsigned char mode, ojson &header, EfileCredentials const &credentials)
+int IndividualTaxData::BuildEfileHeader(unsigned char /*mode*/, ojson &header,
+                                         EfileCredentials const &credentials)
 {
     TaxData_T3Base *main = GetMainForm();
     TaxData_T183Trust *t183 = GetT183();
@@ -41,7 +42,6 @@ int IndividualTaxData::BuildEfileHeader(unsigned char mode, ojson &header, Efile
         profData["representativeId"] = utf8(credentials.representativeId);
     t183->toJsonProfData(0, profData);
     header["taxProfessionalData"] = profData;
-    (void)mode;
     return 0;
 }
 
