@@ -5,6 +5,8 @@
 #include "ReservedArea.h"
 #include "TaxDataForm.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <list>
 #include <map>
@@ -12,6 +14,7 @@
 #include <vector>
 
 class CEnumTaxFormObj;
+struct EfileCredentials;
 class CProvPluginLoader;
 class CEnumTaxNoteObj;
 class CEnumTaxSlipObj;
@@ -202,6 +205,18 @@ public:
     CString GetDefaultFileName();
     // Records the outcome of a filing run in the main form.
     void setCIFStatus(int status, CString const &time, CString const &confirmation);
+
+    // --- T3 Internet filing request (app/filing) -------------------------------------------------
+
+    // The "header" object of the filing request: the builder's own keys, the main form's header
+    // keys, and "taxProfessionalData" from the credentials and form T183. 0, or 99 without a main
+    // form or a form T183.
+    int BuildEfileHeader(unsigned char mode, nlohmann::ordered_json &header,
+                         EfileCredentials const &credentials);
+    // The whole filing request for the purpose (1 the T3 Internet filing): "header", the main
+    // form's keys, "returnLines" (every form's netfile lines in numeric order), then the form
+    // submissions. 0, or 99 when the return cannot give one.
+    int BuildT3EfileJson(unsigned char mode, nlohmann::ordered_json &root, EfileCredentials const &credentials);
 
 private:
     void copyFrom(IndividualTaxData const &other);
