@@ -40,6 +40,9 @@ public:
     // Appends one message per problem of the identification and information pages, in a fixed
     // order; returns how many it appended. Nothing in the return changes.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
+    // The five pages: "Identification", "Total Income", "Net Income", "Taxable Income" and
+    // "Result", in that order; the caller owns them. Returns 1.
+    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
     // Adds the return's amount lines (whole dollars up to taxable income, cents from the taxes
     // payable on) to the filing's line map; amounts of 0.009 or less give no line.
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStruct *param) override;
