@@ -3,6 +3,8 @@
 #include "t3ret/TaxData_T3Ret.h"
 #include "ui_TaxForm_T3Ret_tab1.h"
 
+#include <QAbstractItemView>
+
 TaxForm_T3Ret_tab1::TaxForm_T3Ret_tab1(const char *title, CTaxData_Form *data, QWidget *parent)
     : BaseTaxPage(title, data, parent)
     , ui(new Ui::TaxForm_T3Ret_tab1)
@@ -33,6 +35,8 @@ void TaxForm_T3Ret_tab1::AssociateFormData()
             box->LoadCAUSProvs();
             break;
         }
+        // The box keeps the page's column width; its list opens wide enough for the longest name.
+        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + box->iconSize().width());
         bindComboBox(box, &field);
         box->setFocusPolicy(Qt::StrongFocus);
     };
