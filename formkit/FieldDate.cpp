@@ -138,6 +138,9 @@ CDateTimeField::CDateTimeField(ENUMTYPE_FIELD_ATTR attribute)
     : CField(0, false, kFieldFirstArchiveVersion, kFieldLastArchiveVersion, attribute, 0)
     , m_value(QDateTime::currentDateTime())
 {
+    // Whole seconds: the text form a form body stores has no milliseconds, so a value with
+    // them would never compare equal to itself read back from a return file.
+    m_value.setTime(QTime(m_value.time().hour(), m_value.time().minute(), m_value.time().second()));
 }
 
 CDateTimeField &CDateTimeField::operator=(CDateTimeField const &other)

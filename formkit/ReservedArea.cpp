@@ -11,7 +11,10 @@ namespace {
 
 QByteArray &keyStorage()
 {
-    static QByteArray key("Tv7#qR2!mK");
+    // Punctuation only: an entry byte equal to its key byte would scramble to the zero that ends
+    // the entry, so the key shares no character with the letters and digits the entries carry
+    // (the program name in entry 1, the lower-case form-body key in entry 2).
+    static QByteArray key("#%!&*@^$~+");
     return key;
 }
 

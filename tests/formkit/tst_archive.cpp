@@ -37,12 +37,14 @@ private:
 
 } // namespace
 
+static char const kDefaultKey[] = "#%!&*@^$~+";
+
 class TestArchive : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { CReservedArea::setScrambleKey("Tv7#qR2!mK"); }
+    void cleanup() { CReservedArea::setScrambleKey(kDefaultKey); }
 
     void streamIsLittleEndianAndKnowsItsDirection()
     {
@@ -273,7 +275,7 @@ private slots:
         area.writeToArchive(out);
         QCOMPARE(bytes.size(), 4 + 44);
         QCOMPARE(bytes.left(8), le32(44) + le32(2));
-        QByteArray const key("Tv7#qR2!mK");
+        QByteArray const key(kDefaultKey);
         QByteArray entry1 = bytes.mid(8, 20);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(entry1.at(i), char(QByteArray("Estate").at(i) ^ key.at(i)));
@@ -302,9 +304,9 @@ private slots:
 
     void reservedAreaTextEndsAtKeyCharacter()
     {
-        // The fourth key character is '#': the same character there scrambles to a zero byte.
+        // The fourth key character is '&': the same character there scrambles to a zero byte.
         CReservedArea area;
-        area.setString(1, CString("abc#def"));
+        area.setString(1, CString("abc&def"));
         CString text;
         QCOMPARE(area.getString(1, text).m_str, QStringLiteral("abc"));
     }
@@ -330,8 +332,22 @@ private slots:
         QCOMPARE(area.m_entry2[0], char('s' ^ 'a'));
         CString text;
         QCOMPARE(area.getString(2, text).m_str, QStringLiteral("secret"));
-        CReservedArea::setScrambleKey("Tv7#qR2!mK");
+        CReservedArea::setScrambleKey(kDefaultKey);
         QVERIFY(area.getString(2, text).m_str != QStringLiteral("secret"));
+    }
+
+    void defaultKeyCarriesProgramNameAndBodyKeys()
+    {
+        // With the built-in key no letter or digit scrambles to the zero that ends an entry.
+        CReservedArea area;
+        area.setString(1, CString("Tavrel2025"));
+        area.setString(2, CString("k4p9w7ze3"));
+        CString text;
+        QCOMPARE(area.getString(1, text).m_str, QStringLiteral("Tavrel2025"));
+        QCOMPARE(area.getString(2, text).m_str, QStringLiteral("k4p9w7ze3"));
+        QByteArray const key = CReservedArea::scrambleKey();
+        for (char c : QByteArray("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
+            QVERIFY(!key.contains(c));
     }
 };
 

@@ -469,6 +469,13 @@ private slots:
         QVERIFY(store(stamp, kCurrentVersion).isEmpty());
         QVERIFY(store(stamp, 65536).isEmpty());
 
+        // A fresh stamp reads back from its own text unchanged (no milliseconds).
+        CString now;
+        stamp.toString(now);
+        CDateTimeField fresh(FIELD_ATTR_NONE);
+        fresh.readFromString(now);
+        QCOMPARE(fresh.m_value, stamp.m_value);
+
         stamp.m_value = QDateTime(QDate(2025, 4, 30), QTime(14, 5, 9));
         CString text;
         stamp.toString(text);
