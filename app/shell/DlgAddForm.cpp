@@ -1,0 +1,85 @@
+#include "DlgAddForm.h"
+
+#include "CString.h"
+#include "ui_DlgAddForm.h"
+
+#include <QPushButton>
+
+namespace {
+// Forms a T3 trust return may hold (bit 0 of the return-kind mask).
+constexpr unsigned char kTrustReturnMask = 1;
+} // namespace
+
+DlgAddForm::DlgAddForm(std::list<unsigned int> const &provinces, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::DlgAddForm)
+    , m_provinces(provinces)
+{
+    ui->setupUi(this);
+    reload(QString());
+}
+
+DlgAddForm::~DlgAddForm()
+{
+    delete ui;
+}
+
+int DlgAddForm::selectedFormId() const
+{
+    return ui->cmbForms->GetCurSelData();
+}
+
+bool DlgAddForm::selectFormId(int formId)
+{
+    if (formId <= 0)
+        return false;
+    return ui->cmbForms->SetCurSelData(formId);
+}
+
+void DlgAddForm::setFilter(QString const &text)
+{
+    ui->edtFilter->setText(text);
+}
+
+QList<int> DlgAddForm::offeredFormIds() const
+{
+    QList<int> ids;
+    for (int i = 1; i < ui->cmbForms->GetCount(); ++i)
+        ids << ui->cmbForms->GetItemData(i);
+    return ids;
+}
+
+void DlgAddForm::on_edtFilter_textChanged(QString const &text)
+{
+    reload(text.trimmed());
+}
+
+void DlgAddForm::on_cmbForms_currentIndexChanged(int)
+{
+    updateOkButton();
+}
+
+void DlgAddForm::reload(QString const &filter)
+{
+    int const previous = ui->cmbForms->GetCurSelData();
+    {
+        QSignalBlocker block(ui->cmbForms);
+        ui->cmbForms->clear();
+        ui->cmbForms->LoadTaxForms(kTrustReturnMask, m_provinces, CString(filter));
+        // Keep the form chosen before the filter changed when it is still offered; with exactly
+        // one match, choose it.
+        if (previous <= 0 || !ui->cmbForms->SetCurSelData(previous)) {
+            if (ui->cmbForms->GetCount() == 2)
+                ui->cmbForms->SetCurSel(1);
+            else
+                ui->cmbForms->SetCurSel(0);
+        }
+    }
+    updateOkButton();
+}
+
+void DlgAddForm::updateOkButton()
+{
+    if (QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok))
+        ok->setEnabled(selectedFormId() > 0);
+}

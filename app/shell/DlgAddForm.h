@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <list>
+
+namespace Ui {
+class DlgAddForm;
+}
+
+// Chooses a form to add to the return: "Choose a Form Type", then the forms of the given
+// jurisdictions, then the federal forms a trust return may hold (except the return kinds and the
+// summary), optionally narrowed to the titles that contain a text. OK is offered only once a form
+// is chosen.
+class DlgAddForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DlgAddForm(std::list<unsigned int> const &provinces, QWidget *parent = nullptr);
+    ~DlgAddForm() override;
+
+    // The chosen form id; 0 while none is chosen.
+    int selectedFormId() const;
+    // Picks the entry of the form id; false when the list does not offer it.
+    bool selectFormId(int formId);
+    void setFilter(QString const &text);
+    // The form ids offered, in list order, without the leading "Choose a Form Type".
+    QList<int> offeredFormIds() const;
+
+private slots:
+    void on_edtFilter_textChanged(QString const &text);
+    void on_cmbForms_currentIndexChanged(int index);
+
+private:
+    void reload(QString const &filter);
+    void updateOkButton();
+
+    Ui::DlgAddForm *ui;
+    std::list<unsigned int> m_provinces;
+};

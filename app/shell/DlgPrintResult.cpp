@@ -1,0 +1,44 @@
+#include "DlgPrintResult.h"
+
+#include "ui_DlgPrintResult.h"
+
+#include <QDir>
+
+DlgPrintResult::DlgPrintResult(QString const &pdfPath, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::DlgPrintResult)
+    , m_pdfPath(pdfPath)
+{
+    ui->setupUi(this);
+    ui->lblPdfPath->setText(QDir::toNativeSeparators(pdfPath));
+}
+
+DlgPrintResult::~DlgPrintResult()
+{
+    delete ui;
+}
+
+QString DlgPrintResult::pdfPath() const
+{
+    return m_pdfPath;
+}
+
+void DlgPrintResult::on_btnOpenPdf_clicked()
+{
+    done(OpenPdf);
+}
+
+void DlgPrintResult::on_btnESignature_clicked()
+{
+    done(RequestESignature);
+}
+
+void DlgPrintResult::on_btnEDelivery_clicked()
+{
+    done(RequestEDelivery);
+}
+
+void DlgPrintResult::on_btnClose_clicked()
+{
+    done(Close);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class DlgPrintResult;
+}
+
+// Shown after a return was printed to a PDF: open the PDF, or request an electronic signature
+// (form T183) or an electronic delivery. The dialog's result code is the Choice.
+class DlgPrintResult : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Choice { Close = 0, OpenPdf = 1, RequestESignature = 2, RequestEDelivery = 3 };
+
+    explicit DlgPrintResult(QString const &pdfPath, QWidget *parent = nullptr);
+    ~DlgPrintResult() override;
+
+    QString pdfPath() const;
+
+private slots:
+    void on_btnOpenPdf_clicked();
+    void on_btnESignature_clicked();
+    void on_btnEDelivery_clicked();
+    void on_btnClose_clicked();
+
+private:
+    Ui::DlgPrintResult *ui;
+    QString m_pdfPath;
+};

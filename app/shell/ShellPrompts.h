@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+// Every question, message box, file chooser and modal dialog run of the desktop shell goes
+// through one ShellPrompts object, so that the windows can be driven without a person: tests
+// install a scripted implementation with setShellPrompts. The default implementation shows the
+// real boxes, titled "Tavrel 2025".
+class ShellPrompts
+{
+public:
+    enum class SaveChoice { Save, Discard, Cancel };
+
+    virtual ~ShellPrompts();
+
+    // An information box with one OK button.
+    virtual void information(QWidget *parent, QString const &text);
+    // A warning box with one OK button.
+    virtual void warning(QWidget *parent, QString const &text);
+    // A Yes/No question; true for Yes.
+    virtual bool question(QWidget *parent, QString const &text);
+    // "Save the changes?" with Save, Discard and Cancel.
+    virtual SaveChoice askSaveChanges(QWidget *parent, QString const &text);
+    // File choosers; an empty result means the user cancelled.
+    virtual QString openFileName(QWidget *parent, QString const &caption, QString const &folder,
+                                 QString const &filter);
+    virtual QString saveFileName(QWidget *parent, QString const &caption, QString const &suggested,
+                                 QString const &filter);
+    virtual QString folderName(QWidget *parent, QString const &caption, QString const &folder);
+    // Runs one of the shell's own dialogs (wizard, add-a-form, import options, validation
+    // messages, preferences, about) modally and returns its result code.
+    virtual int exec(QDialog *dialog);
+};
+
+// The prompts in force; never null.
+ShellPrompts &shellPrompts();
+// Installs other prompts (not owned); null restores the default ones.
+void setShellPrompts(ShellPrompts *prompts);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// Fixed texts of the desktop shell that several windows share.
+namespace ShellTexts {
+
+// The title of every message box and of the main window.
+inline QString productTitle()
+{
+    return QStringLiteral("Tavrel 2025");
+}
+
+inline QString returnFileFilter()
+{
+    return QCoreApplication::translate("ShellTexts", "Tavrel 2025 return (*.d25)");
+}
+
+inline QString lastYearFileFilter()
+{
+    return QCoreApplication::translate("ShellTexts", "Tavrel 2024 return (*.d24)");
+}
+
+// The suffix of this year's return files, without the dot.
+inline QString returnFileSuffix()
+{
+    return QStringLiteral("d25");
+}
+
+// At most this many returns are open at the same time.
+constexpr int kMaxOpenReturns = 2;
+
+} // namespace ShellTexts
