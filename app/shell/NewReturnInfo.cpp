@@ -1,0 +1,62 @@
+#include "NewReturnInfo.h"
+
+#include "CodeTables.h"
+#include "Validators.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(char const *text)
+{
+    return QCoreApplication::translate("NewReturnInfo", text);
+}
+
+// The periods this version handles, as the return's own check has them.
+QDate const kFirstDay(2024, 1, 1);
+QDate const kLastDay(2026, 12, 31);
+constexpr int kTaxYear = 2025;
+
+} // namespace
+
+int NewReturnInfo::formIdOfT3Type(int t3Type)
+{
+    switch (t3Type) {
+    case 1:
+        return FORM_T3RET;
+    case 2:
+        return FORM_T3ATH;
+    case 3:
+        return FORM_T3M;
+    case 4:
+        return FORM_T3RCA;
+    case 5:
+        return FORM_T3S;
+    default:
+        return FORM_NA;
+    }
+}
+
+QStringList NewReturnInfo::problems() const
+{
+    QStringList list;
+    if (formId() == FORM_NA)
+        list << tr("Please choose the kind of trust return.");
+    if (trustName.trimmed().isEmpty())
+        list << tr("Please enter the name of the trust.");
+    if (province < PROV_AB || province > PROV_OUTSIDE_CANADA)
+        list << tr("Please choose the trust's province or territory of residence.");
+    QByteArray const number = trustNumber.trimmed().toLatin1();
+    if (!CheckTrustNumber(number.constData()))
+        list << tr("Trust number is empty or invalid, it starts with 'T' and 8 digits.");
+    if (!taxYearStart.isValid() || !taxYearEnd.isValid() || taxYearStart < kFirstDay || taxYearEnd > kLastDay
+        || taxYearStart > taxYearEnd) {
+        list << tr("Trust tax return period must be between %1 and %2. You need another version of Tavrel "
+                   "to handle it.")
+                    .arg(QStringLiteral("01/01/2024"), QStringLiteral("12/31/2026"));
+    } else if (taxYearEnd.year() != kTaxYear && taxYearEnd.year() != kTaxYear + 1
+               && taxYearStart.year() != kTaxYear) {
+        list << tr("Trust tax return period should include dates in year %1.").arg(kTaxYear);
+    }
+    return list;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "NewReturnInfo.h"
+#include "WizardBase.h"
+
+class PpgNewReturnBasic_tab1;
+
+// The new-return wizard: one page that collects what InitNewReturn needs.
+class WizardNewReturn : public WizardBase
+{
+    Q_OBJECT
+
+public:
+    explicit WizardNewReturn(QWidget *parent = nullptr);
+
+    PpgNewReturnBasic_tab1 *basicPage() const;
+    NewReturnInfo info() const;
+
+private:
+    PpgNewReturnBasic_tab1 *m_basicPage;
+};
