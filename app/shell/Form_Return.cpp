@@ -1,0 +1,638 @@
+#include "Form_Return.h"
+
+#include "CPopFormObj.h"
+#include "ShellPrompts.h"
+#include "WaitCursor.h"
+#include "ui_Form_Return.h"
+
+#include "core/IndividualTaxData.h"
+#include "notes/TaxData_TaxNote.h"
+#include "t183/TaxData_T183Trust.h"
+#include "t3ret/TaxData_T3Base.h"
+
+#include "BaseTaxPage.h"
+#include "CodeTables.h"
+#include "CustomEvents.h"
+#include "ScrollTaxForm.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <exception>
+
+namespace {
+
+constexpr int kDefaultFontPointSize = 9;
+
+QString displayNameOf(CTaxData_Form &object)
+{
+    CString name;
+    object.GetDisplayName(name);
+    QString const text = name.m_str.trimmed();
+    return text.isEmpty() ? QCoreApplication::translate("Form_Return", "Untitled") : text;
+}
+
+QString formTitle(int formId)
+{
+    if (formId <= FORM_NA || formId >= GLOBAL_FORMS_COUNT)
+        return QString();
+    return QString::fromLatin1(Global_Forms_Info[formId].title);
+}
+
+QString formCode(int formId)
+{
+    if (formId <= FORM_NA || formId >= GLOBAL_FORMS_COUNT)
+        return QString::number(formId);
+    QString const code = QString::fromLatin1(Global_Forms_Info[formId].code);
+    return code.isEmpty() ? QString::fromLatin1(Global_Forms_Info[formId].shortTitle) : code;
+}
+
+bool isMainFormId(int formId)
+{
+    return formId >= FORM_T3RET && formId <= FORM_T3S;
+}
+
+} // namespace
+
+Form_Return::Form_Return(std::unique_ptr<IndividualTaxData> document, QString const &filePath, QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::Form_Return)
+    , m_document(std::move(document))
+    , m_filePath(filePath)
+    , m_fontPointSize(kDefaultFontPointSize)
+{
+    ui->setupUi(this);
+    ui->splitter->setStretchFactor(0, 0);
+    ui->splitter->setStretchFactor(1, 1);
+    ui->splitter->setSizes({260, 840});
+    connect(ui->treeFolders, &QTreeWidget::itemSelectionChanged, this, &Form_Return::onFolderViewSelChange);
+
+    if (!m_filePath.isEmpty())
+        takeSavedCopy();
+    m_modified = m_filePath.isEmpty();
+
+    rebuildTree();
+    updateResultText();
+    // Open on the main form, the return itself.
+    if (m_document->GetMainForm())
+        selectObject(m_document->GetMainForm());
+}
+
+Form_Return::~Form_Return()
+{
+    // The pages point into the document: they go before it.
+    for (BaseTaxPage *page : qAsConst(m_pages))
+        disconnect(page, nullptr, this, nullptr);
+    m_pages.clear();
+    while (ui->tabPages->count() > 0) {
+        QWidget *holder = ui->tabPages->widget(0);
+        ui->tabPages->removeTab(0);
+        delete holder;
+    }
+    delete ui;
+}
+
+IndividualTaxData *Form_Return::document() const
+{
+    return m_document.get();
+}
+
+QString Form_Return::filePath() const
+{
+    return m_filePath;
+}
+
+QString Form_Return::displayName() const
+{
+    if (!m_filePath.isEmpty())
+        return QFileInfo(m_filePath).fileName();
+    CString name = m_document->GetDefaultFileName();
+    return name.m_str.trimmed().isEmpty() ? tr("New return") : name.m_str.trimmed();
+}
+
+bool Form_Return::isModified()
+{
+    finishPendingEdit();
+    updateModifiedState();
+    return m_modified;
+}
+
+void Form_Return::finishPendingEdit()
+{
+    // A line edit reports its value when the user leaves it or presses Enter. A menu command does
+    // neither, so the edit is finished here the same way: its page writes the field and the
+    // return is recalculated.
+    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!edit || !edit->isModified() || !ui->tabPages->isAncestorOf(edit))
+        return;
+    edit->setModified(false);
+    QMetaObject::invokeMethod(edit, "editingFinished");
+}
+
+int Form_Return::saveTo(QString const &path, QString &message)
+{
+    WaitCursor wait;
+    // The page of the current tab goes back into the document first, then the return is
+    // recalculated as after any edit.
+    if (auto *holder = qobject_cast<ScrollTaxForm *>(ui->tabPages->currentWidget())) {
+        if (auto *page = qobject_cast<BaseTaxPage *>(holder->getCtntWgt()))
+            page->PutDataToDoc();
+    }
+    onSignalCalc(m_current, nullptr);
+
+    CString text;
+    int const result = m_document->SaveReturnFile(path, text);
+    if (result != 0) {
+        message = text.m_str.isEmpty() ? tr("The return could not be saved to %1.").arg(path) : text.m_str;
+        return result;
+    }
+    m_filePath = path;
+    takeSavedCopy();
+    updateModifiedState();
+    return 0;
+}
+
+QTreeWidget *Form_Return::folderTree() const
+{
+    return ui->treeFolders;
+}
+
+QTabWidget *Form_Return::pageTabs() const
+{
+    return ui->tabPages;
+}
+
+QList<BaseTaxPage *> Form_Return::pages() const
+{
+    return m_pages;
+}
+
+CTaxData_Form *Form_Return::currentObject() const
+{
+    return m_current;
+}
+
+QString Form_Return::resultText() const
+{
+    return ui->lblResult->text();
+}
+
+int Form_Return::pageFontSize() const
+{
+    return m_fontPointSize;
+}
+
+void Form_Return::setPageFontSize(int points)
+{
+    if (points <= 0 || points == m_fontPointSize)
+        return;
+    m_fontPointSize = points;
+    QString const sheet = pageStyleSheet();
+    for (BaseTaxPage *page : qAsConst(m_pages))
+        page->setStyleSheet(sheet);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folder tree
+// ---------------------------------------------------------------------------------------------
+
+QTreeWidgetItem *Form_Return::addBranch(QString const &title, ItemKind kind)
+{
+    auto *item = new QTreeWidgetItem(ui->treeFolders, {title});
+    item->setData(0, KindRole, kind);
+    QFont font = item->font(0);
+    font.setBold(true);
+    item->setFont(0, font);
+    return item;
+}
+
+void Form_Return::rebuildTree()
+{
+    m_rebuildingTree = true;
+    QTreeWidget *tree = ui->treeFolders;
+    tree->clear();
+
+    addBranch(tr("Result"), ItemResult);
+
+    QTreeWidgetItem *forms = addBranch(tr("Tax Forms"), ItemFormsBranch);
+    CPopFormObj populate(forms, ItemForm, KindRole, ObjectRole);
+    m_document->EnumTaxForms(populate);
+
+    auto addObjects = [this](QString const &title, ItemKind branchKind, ItemKind kind,
+                             std::vector<CTaxData_Form *> const &objects) {
+        if (objects.empty())
+            return;
+        QTreeWidgetItem *branch = addBranch(title, branchKind);
+        for (CTaxData_Form *object : objects) {
+            auto *item = new QTreeWidgetItem(branch, {displayNameOf(*object)});
+            item->setData(0, KindRole, kind);
+            item->setData(0, ObjectRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(object)));
+        }
+    };
+    addObjects(tr("Received Slips"), ItemSlipsBranch, ItemSlip, m_document->Slips());
+    addObjects(tr("Issued Slips"), ItemIssuedBranch, ItemIssuedSlip, m_document->IssuedSlips());
+
+    if (!m_document->Notes().empty()) {
+        QTreeWidgetItem *branch = addBranch(tr("Notes"), ItemNotesBranch);
+        for (IndividualTaxData::NoteEntry const &entry : m_document->Notes()) {
+            auto *item = new QTreeWidgetItem(branch, {displayNameOf(*entry.note)});
+            item->setData(0, KindRole, ItemNote);
+            item->setData(0, ObjectRole,
+                          QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(entry.note)));
+            item->setData(0, NoteIdRole, entry.id);
+        }
+    }
+    tree->expandAll();
+
+    // Keep the selection on the object shown; when it is gone, show nothing.
+    QTreeWidgetItem *selected = nullptr;
+    if (m_currentKind == ItemResult)
+        selected = tree->topLevelItem(0);
+    else if (m_current)
+        selected = findItem(m_current);
+    if (selected) {
+        tree->setCurrentItem(selected);
+    } else if (m_current || !m_pages.isEmpty()) {
+        m_current = nullptr;
+        m_currentKind = ItemNone;
+        clearTabs();
+    }
+    m_rebuildingTree = false;
+}
+
+CTaxData_Form *Form_Return::objectOf(QTreeWidgetItem *item) const
+{
+    if (!item)
+        return nullptr;
+    return reinterpret_cast<CTaxData_Form *>(item->data(0, ObjectRole).value<quintptr>());
+}
+
+QTreeWidgetItem *Form_Return::findItem(CTaxData_Form *object) const
+{
+    if (!object)
+        return nullptr;
+    for (QTreeWidgetItemIterator it(ui->treeFolders); *it; ++it) {
+        if (objectOf(*it) == object)
+            return *it;
+    }
+    return nullptr;
+}
+
+size_t Form_Return::objectCount() const
+{
+    return m_document->Forms().size() + m_document->Slips().size() + m_document->IssuedSlips().size()
+           + m_document->Notes().size();
+}
+
+bool Form_Return::selectObject(CTaxData_Form *object)
+{
+    QTreeWidgetItem *item = findItem(object);
+    if (!item)
+        return false;
+    ui->treeFolders->setCurrentItem(item);
+    return true;
+}
+
+bool Form_Return::selectFormById(int formId)
+{
+    return selectObject(m_document->GetFormByID(static_cast<ENUMTYPE_FORM>(formId)));
+}
+
+void Form_Return::selectResult()
+{
+    ui->treeFolders->setCurrentItem(ui->treeFolders->topLevelItem(0));
+}
+
+Form_Return::ItemKind Form_Return::selectedKind() const
+{
+    QTreeWidgetItem *item = ui->treeFolders->currentItem();
+    return item ? static_cast<ItemKind>(item->data(0, KindRole).toInt()) : ItemNone;
+}
+
+CTaxData_Form *Form_Return::removableSelection() const
+{
+    QTreeWidgetItem *item = ui->treeFolders->currentItem();
+    if (!item)
+        return nullptr;
+    switch (item->data(0, KindRole).toInt()) {
+    case ItemForm: {
+        CTaxData_Form *form = objectOf(item);
+        return form && !isMainFormId(form->getFormID()) ? form : nullptr;
+    }
+    case ItemSlip:
+    case ItemIssuedSlip:
+    case ItemNote:
+        return objectOf(item);
+    default:
+        return nullptr;
+    }
+}
+
+void Form_Return::onFolderViewSelChange()
+{
+    if (m_rebuildingTree)
+        return;
+    QTreeWidgetItem *item = ui->treeFolders->currentItem();
+    ItemKind const kind = item ? static_cast<ItemKind>(item->data(0, KindRole).toInt()) : ItemNone;
+    CTaxData_Form *object = nullptr;
+    if (kind == ItemResult)
+        object = m_document->GetFormByID(FORM_SUMMARY);
+    else if (kind == ItemForm || kind == ItemSlip || kind == ItemIssuedSlip || kind == ItemNote)
+        object = objectOf(item);
+
+    if (kind != m_currentKind || object != m_current) {
+        finishPendingEdit();
+        m_currentKind = kind;
+        showFormPages(object);
+    }
+    emit selectionChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages
+// ---------------------------------------------------------------------------------------------
+
+QString Form_Return::pageStyleSheet() const
+{
+    // One point size for every widget of a page (the layouts' own sizes give way, bold stays),
+    // thin vertical margins, framed grey buttons and the frame lines as orange bars.
+    return QStringLiteral("QWidget { font-size: %1pt; margin-top: 1px; margin-bottom: 1px; }\n"
+                          "QPushButton { border: 1px solid #8f8f91; border-radius: 3px; padding: 2px 8px; "
+                          "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6f7fa, stop:1 #dadbde); }\n"
+                          "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                          "stop:0 #dadbde, stop:1 #f6f7fa); }\n"
+                          "QFrame[frameShape=\"4\"], QFrame[frameShape=\"5\"] { border: none; background: #E67112; }")
+        .arg(m_fontPointSize);
+}
+
+void Form_Return::clearTabs()
+{
+    // The pages go with their holders, later: a page may be the sender of the signal being
+    // handled. Until then they are cut off from the window and the document.
+    for (BaseTaxPage *page : qAsConst(m_pages))
+        disconnect(page, nullptr, this, nullptr);
+    while (ui->tabPages->count() > 0) {
+        QWidget *holder = ui->tabPages->widget(0);
+        ui->tabPages->removeTab(0);
+        holder->setEnabled(false);
+        holder->deleteLater();
+    }
+    m_pages.clear();
+}
+
+void Form_Return::showFormPages(CTaxData_Form *object)
+{
+    clearTabs();
+    m_current = object;
+    if (!object)
+        return;
+
+    QList<BaseTaxPage *> pages;
+    QString failure;
+    {
+        WaitCursor wait;
+        try {
+            object->getUIPages(pages, this);
+        } catch (std::exception const &e) {
+            failure = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            failure = tr("unknown error");
+        }
+    }
+
+    QString const sheet = pageStyleSheet();
+    ui->tabPages->setUpdatesEnabled(false);
+    for (BaseTaxPage *page : qAsConst(pages)) {
+        if (!page)
+            continue;
+        page->setStyleSheet(sheet);
+        auto *holder = new ScrollTaxForm(QStringLiteral("#ffffff"), ui->tabPages, page);
+        ui->tabPages->addTab(holder, page->getTitle());
+        m_pages << page;
+    }
+    for (BaseTaxPage *page : qAsConst(m_pages)) {
+        page->syncData();
+        connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
+    }
+    ui->tabPages->setUpdatesEnabled(true);
+
+    if (!failure.isEmpty())
+        shellPrompts().warning(this, tr("Not every page of %1 could be shown: %2")
+                                         .arg(displayNameOf(*object), failure));
+}
+
+void Form_Return::refreshPages()
+{
+    for (BaseTaxPage *page : qAsConst(m_pages))
+        page->GetDataFromDoc();
+}
+
+void Form_Return::onSignalCalc(CTaxData_Form *, CField *)
+{
+    // An edit finished while the return is being recalculated (a page refilled, a message
+    // shown) is taken into one more round instead of a nested one.
+    if (m_calculating) {
+        m_calcPending = true;
+        return;
+    }
+    m_calculating = true;
+    bool treeChanged = false;
+    {
+        WaitCursor wait;
+        do {
+            m_calcPending = false;
+            size_t const before = objectCount();
+            int const added = m_document->CalculateAll();
+            if (added != 0 || objectCount() != before)
+                treeChanged = true;
+            refreshPages();
+        } while (m_calcPending);
+    }
+    m_calculating = false;
+    if (treeChanged)
+        rebuildTree();
+    updateResultText();
+    updateModifiedState();
+}
+
+void Form_Return::updateResultText()
+{
+    CString result;
+    m_document->GetTaxReturnResult(result);
+    ui->lblResult->setText(result.m_str);
+}
+
+void Form_Return::takeSavedCopy()
+{
+    if (m_savedCopy)
+        *m_savedCopy = *m_document;
+    else
+        m_savedCopy = std::make_unique<IndividualTaxData>(*m_document);
+}
+
+void Form_Return::updateModifiedState()
+{
+    bool const modified = m_filePath.isEmpty() || !m_savedCopy || *m_document != *m_savedCopy;
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Return actions
+// ---------------------------------------------------------------------------------------------
+
+CTaxData_Form *Form_Return::addForm(int formId)
+{
+    if (formId <= FORM_NA || formId >= GLOBAL_FORMS_COUNT)
+        return nullptr;
+    finishPendingEdit();
+    size_t const before = m_document->Forms().size();
+    CTaxData_Form *form = m_document->AddForm(static_cast<ENUMTYPE_FORM>(formId));
+    if (!form) {
+        shellPrompts().information(this, tr("%1 cannot be added with this version of Tavrel 2025.")
+                                             .arg(formTitle(formId)));
+        return nullptr;
+    }
+    if (m_document->Forms().size() == before)
+        shellPrompts().information(this, tr("The return already holds %1.").arg(formTitle(formId)));
+    onSignalCalc(form, nullptr);
+    rebuildTree();
+    selectObject(form);
+    return form;
+}
+
+CTaxData_Form *Form_Return::addReceivedSlip(int slipType)
+{
+    finishPendingEdit();
+    CTaxData_Form *slip =
+        m_document->AddSlip(static_cast<ENUMTYPE_SLIP>(slipType), IndividualTaxData::kReceivedSlip);
+    if (!slip) {
+        shellPrompts().information(this, tr("This slip cannot be added with this version of Tavrel 2025."));
+        return nullptr;
+    }
+    onSignalCalc(slip, nullptr);
+    rebuildTree();
+    selectObject(slip);
+    return slip;
+}
+
+CTaxData_Form *Form_Return::issueT3Slip()
+{
+    finishPendingEdit();
+    CTaxData_Form *slip = m_document->AddSlip(SLIP_ISSUING_T3, IndividualTaxData::kIssuedSlip);
+    if (!slip) {
+        shellPrompts().information(this, tr("T3 slips cannot be issued with this version of Tavrel 2025."));
+        return nullptr;
+    }
+    onSignalCalc(slip, nullptr);
+    rebuildTree();
+    selectObject(slip);
+    return slip;
+}
+
+CTaxData_Form *Form_Return::addNote()
+{
+    finishPendingEdit();
+    TaxData_TaxNote *note = m_document->AddTaxNote(0);
+    if (!note)
+        return nullptr;
+    onSignalCalc(note, nullptr);
+    rebuildTree();
+    selectObject(note);
+    return note;
+}
+
+bool Form_Return::removeSelected()
+{
+    QTreeWidgetItem *item = ui->treeFolders->currentItem();
+    CTaxData_Form *object = removableSelection();
+    if (!item || !object) {
+        shellPrompts().information(this, tr("Select a form, slip or note in the tree first. The return's main "
+                                            "form cannot be removed."));
+        return false;
+    }
+    if (!shellPrompts().question(this, tr("Remove %1 from the return?").arg(item->text(0))))
+        return false;
+
+    finishPendingEdit();
+    int const kind = item->data(0, KindRole).toInt();
+    int const noteId = item->data(0, NoteIdRole).toInt();
+    // The pages of the object go first: they point into it.
+    if (m_current == object) {
+        clearTabs();
+        m_current = nullptr;
+        m_currentKind = ItemNone;
+    }
+    int result = -1;
+    if (kind == ItemForm)
+        result = m_document->RemoveForm(object);
+    else if (kind == ItemSlip || kind == ItemIssuedSlip)
+        result = m_document->RemoveSlip(object);
+    else if (kind == ItemNote)
+        result = m_document->RemoveTaxNote(noteId);
+    rebuildTree();
+    onSignalCalc(nullptr, nullptr);
+    return result == 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events from the pages
+// ---------------------------------------------------------------------------------------------
+
+bool Form_Return::event(QEvent *e)
+{
+    switch (static_cast<int>(e->type())) {
+    case EVENT_T183_REQUEST_SIGNATURE:
+        sendT183ForESignature();
+        return true;
+    case EVENT_T183_SIGNATURE_STATUS:
+        checkESignatureStatus();
+        return true;
+    case EVENT_FORWARD_EDIT:
+        offerForwardToForm(static_cast<EventForwardEdit *>(e)->formType());
+        return true;
+    default:
+        return QWidget::event(e);
+    }
+}
+
+void Form_Return::sendT183ForESignature()
+{
+    if (!m_document->GetT183()) {
+        shellPrompts().information(this, tr("Form[%1] is not in the tax return.").arg(formCode(FORM_T183TRUST)));
+        return;
+    }
+    shellPrompts().information(this, tr("Electronic signature requests are not available in this version of "
+                                        "Tavrel 2025."));
+}
+
+void Form_Return::checkESignatureStatus()
+{
+    if (!m_document->GetT183()) {
+        shellPrompts().information(this, tr("Form T183 E-Signature request has not been initiated!"));
+        return;
+    }
+    shellPrompts().information(this, tr("Electronic signature requests are not available in this version of "
+                                        "Tavrel 2025."));
+}
+
+void Form_Return::offerForwardToForm(int formId)
+{
+    QString const title = formTitle(formId);
+    if (title.isEmpty())
+        return;
+    CTaxData_Form *form = m_document->GetFormByID(static_cast<ENUMTYPE_FORM>(formId));
+    if (!form) {
+        shellPrompts().information(this, tr("This line is calculated on %1, which is not in the return. Add the "
+                                            "form through Return > Add Form to fill it in.")
+                                             .arg(title));
+        return;
+    }
+    if (shellPrompts().question(this, tr("This line is calculated on %1. Go to that form?").arg(title)))
+        selectObject(form);
+}

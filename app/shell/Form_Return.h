@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class BaseTaxPage;
+class CField;
+class CTaxData_Form;
+class IndividualTaxData;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace Ui {
+class Form_Return;
+}
+
+// The window of one open return: the folder tree of the return's forms, slips and notes, the
+// pages of the selected object as tabs, and a status line with the return's result text.
+//
+// Every edit on a page reaches onSignalCalc, which recalculates the whole return and refreshes
+// the pages. A copy of the document as it was last opened or saved tells whether the return was
+// modified.
+class Form_Return : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What a tree item stands for (the item's Qt::UserRole data).
+    enum ItemKind {
+        ItemNone = 0,
+        ItemResult,         // the fixed entry "Result": the pages of the summary form
+        ItemFormsBranch,    // "Tax Forms"
+        ItemForm,
+        ItemSlipsBranch,    // "Received Slips"
+        ItemSlip,
+        ItemIssuedBranch,   // "Issued Slips"
+        ItemIssuedSlip,
+        ItemNotesBranch,    // "Notes"
+        ItemNote
+    };
+    static constexpr int KindRole = Qt::UserRole;
+    static constexpr int ObjectRole = Qt::UserRole + 1;
+    static constexpr int NoteIdRole = Qt::UserRole + 2;
+
+    // Takes over the document, which must have been recalculated. An empty path stands for a
+    // return that was never saved (a new or an imported return); it counts as modified.
+    Form_Return(std::unique_ptr<IndividualTaxData> document, QString const &filePath, QWidget *parent = nullptr);
+    ~Form_Return() override;
+
+    IndividualTaxData *document() const;
+    QString filePath() const;
+    // The file's name, or the trust's name for a return that was never saved.
+    QString displayName() const;
+
+    // Whether the return differs from the copy last opened or saved; a return that was never
+    // saved always does. A typed amount or text whose edit is not finished yet counts.
+    bool isModified();
+    // Finishes the edit of a line that has the keyboard focus, as leaving the line would.
+    void finishPendingEdit();
+
+    // Writes the current page back, recalculates and writes the return to the file. Returns 0,
+    // or the reader/writer's code with its message; the old file is then untouched and the
+    // return stays modified.
+    int saveTo(QString const &path, QString &message);
+
+    // The folder tree and the page tabs.
+    QTreeWidget *folderTree() const;
+    QTabWidget *pageTabs() const;
+    // The pages shown, in tab order.
+    QList<BaseTaxPage *> pages() const;
+    // The object whose pages are shown (null for none).
+    CTaxData_Form *currentObject() const;
+    // The text of the status line.
+    QString resultText() const;
+
+    // Selects an object in the tree and shows its pages; false when the tree does not list it.
+    bool selectObject(CTaxData_Form *object);
+    // Selects the first form of the id; false when the return has none.
+    bool selectFormById(int formId);
+    void selectResult();
+    // The tree item of the selection.
+    ItemKind selectedKind() const;
+    // The object selected in the tree that can be removed (a form other than the main form, a
+    // slip or a note); null otherwise.
+    CTaxData_Form *removableSelection() const;
+
+    // The menu's return actions; each shows its own messages. Each returns the object added,
+    // or null when nothing was added.
+    CTaxData_Form *addForm(int formId);
+    CTaxData_Form *addReceivedSlip(int slipType);
+    CTaxData_Form *issueT3Slip();
+    CTaxData_Form *addNote();
+    // Removes the selected form, slip or note after asking; true when it was removed.
+    bool removeSelected();
+
+    // The point size of every widget on the pages.
+    int pageFontSize() const;
+    void setPageFontSize(int points);
+
+signals:
+    void modifiedChanged(bool modified);
+    void selectionChanged();
+
+public slots:
+    // Recalculates the whole return after an edit of the field (null: of the whole form), then
+    // refreshes the pages, the tree when forms came or went, the status line and the marker.
+    void onSignalCalc(CTaxData_Form *form, CField *field);
+    void onFolderViewSelChange();
+    // Clears the tabs and shows the pages of the object (none for null).
+    void showFormPages(CTaxData_Form *object);
+    // Fills every shown page from the document.
+    void refreshPages();
+    // Rebuilds the folder tree, keeping the selection.
+    void rebuildTree();
+
+protected:
+    // 1831 and 1832 from the T183 page (electronic signature), 1235 from a page whose line is
+    // computed on another form; everything else goes to the widget.
+    bool event(QEvent *e) override;
+
+    // The electronic-signature requests of the T183 page.
+    virtual void sendT183ForESignature();
+    virtual void checkESignatureStatus();
+    // The offer to go to the form that computes a line.
+    void offerForwardToForm(int formId);
+
+private:
+    void clearTabs();
+    void updateResultText();
+    void updateModifiedState();
+    void takeSavedCopy();
+    QString pageStyleSheet() const;
+    QTreeWidgetItem *findItem(CTaxData_Form *object) const;
+    QTreeWidgetItem *addBranch(QString const &title, ItemKind kind);
+    CTaxData_Form *objectOf(QTreeWidgetItem *item) const;
+    size_t objectCount() const;
+
+    Ui::Form_Return *ui;
+    std::unique_ptr<IndividualTaxData> m_document;
+    std::unique_ptr<IndividualTaxData> m_savedCopy;
+    QString m_filePath;
+    CTaxData_Form *m_current = nullptr;
+    ItemKind m_currentKind = ItemNone;
+    QList<BaseTaxPage *> m_pages;
+    int m_fontPointSize;
+    bool m_modified = true;
+    bool m_calculating = false;
+    bool m_calcPending = false;
+    bool m_rebuildingTree = false;
+};
