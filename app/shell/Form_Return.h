@@ -61,6 +61,9 @@ public:
     bool isModified();
     // Finishes the edit of a line that has the keyboard focus, as leaving the line would.
     void finishPendingEdit();
+    // The modified state as last worked out (after the last edit, save or check), for the
+    // marker in the titles.
+    bool modifiedMarker() const { return m_modified; }
 
     // Writes the current page back, recalculates and writes the return to the file. Returns 0,
     // or the reader/writer's code with its message; the old file is then untouched and the

@@ -1,5 +1,6 @@
 #include "PpgNewReturnBasic_tab1.h"
 
+#include "NewReturnChecks.h"
 #include "ShellPrompts.h"
 #include "ui_PpgNewReturnBasic_tab1.h"
 
@@ -19,31 +20,36 @@ PpgNewReturnBasic_tab1::~PpgNewReturnBasic_tab1()
     delete ui;
 }
 
-NewReturnInfo PpgNewReturnBasic_tab1::info() const
+int PpgNewReturnBasic_tab1::t3Type() const
 {
-    NewReturnInfo info;
-    info.t3Type = ui->cmbT3Type->GetCurSelData();
-    info.trustName = ui->edtTrustName->text().trimmed();
-    info.province = ui->cmbProvince->GetCurSelData();
-    info.trustNumber = ui->edtTrustNumber->text().trimmed();
-    info.taxYearStart = ui->dateStart->nullDate();
-    info.taxYearEnd = ui->dateEnd->nullDate();
-    return info;
+    return ui->cmbT3Type->GetCurSelData();
 }
 
-void PpgNewReturnBasic_tab1::setInfo(NewReturnInfo const &info)
+NewReturnData PpgNewReturnBasic_tab1::returnData() const
 {
-    ui->cmbT3Type->SetCurSelData(info.t3Type);
-    ui->edtTrustName->setText(info.trustName);
-    ui->cmbProvince->SetCurSelData(info.province);
-    ui->edtTrustNumber->setText(info.trustNumber);
-    ui->dateStart->setDate(info.taxYearStart);
-    ui->dateEnd->setDate(info.taxYearEnd);
+    NewReturnData data;
+    data.returnKind = static_cast<ENUMTYPE_FORM>(NewReturnChecks::formIdOfT3Type(t3Type()));
+    data.trustName = CString(ui->edtTrustName->text().trimmed());
+    data.province = ui->cmbProvince->GetCurSelData();
+    data.trustNumber = CString(ui->edtTrustNumber->text().trimmed());
+    data.taxYearStart = ui->dateStart->nullDate();
+    data.taxYearEnd = ui->dateEnd->nullDate();
+    return data;
+}
+
+void PpgNewReturnBasic_tab1::setReturnData(int t3Type, NewReturnData const &data)
+{
+    ui->cmbT3Type->SetCurSelData(t3Type);
+    ui->edtTrustName->setText(data.trustName.m_str);
+    ui->cmbProvince->SetCurSelData(data.province);
+    ui->edtTrustNumber->setText(data.trustNumber.m_str);
+    ui->dateStart->setDate(data.taxYearStart);
+    ui->dateEnd->setDate(data.taxYearEnd);
 }
 
 bool PpgNewReturnBasic_tab1::validatePage()
 {
-    QStringList const problems = info().problems();
+    QStringList const problems = NewReturnChecks::problems(returnData());
     ui->lblProblems->setText(problems.join(QLatin1Char('\n')));
     if (problems.isEmpty())
         return true;

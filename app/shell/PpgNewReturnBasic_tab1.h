@@ -1,7 +1,8 @@
 #pragma once
 
-#include "NewReturnInfo.h"
 #include "PpgWizardPage.h"
+
+#include "core/NewReturnData.h"
 
 namespace Ui {
 class PpgNewReturnBasic_tab1;
@@ -18,8 +19,11 @@ public:
     explicit PpgNewReturnBasic_tab1(QWidget *parent = nullptr);
     ~PpgNewReturnBasic_tab1() override;
 
-    NewReturnInfo info() const;
-    void setInfo(NewReturnInfo const &info);
+    // The row of Global_T3Type_Info chosen (0 for none).
+    int t3Type() const;
+    // What the page holds, the return kind mapped from the trust type (FORM_NA for none).
+    NewReturnData returnData() const;
+    void setReturnData(int t3Type, NewReturnData const &data);
 
     // Shows the problems on the page and lets the wizard finish only without any.
     bool validatePage() override;

@@ -15,7 +15,7 @@ PpgNewReturnBasic_tab1 *WizardNewReturn::basicPage() const
     return m_basicPage;
 }
 
-NewReturnInfo WizardNewReturn::info() const
+NewReturnData WizardNewReturn::returnData() const
 {
-    return m_basicPage->info();
+    return m_basicPage->returnData();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "NewReturnInfo.h"
 #include "WizardBase.h"
+
+#include "core/NewReturnData.h"
 
 class PpgNewReturnBasic_tab1;
 
@@ -14,7 +15,7 @@ public:
     explicit WizardNewReturn(QWidget *parent = nullptr);
 
     PpgNewReturnBasic_tab1 *basicPage() const;
-    NewReturnInfo info() const;
+    NewReturnData returnData() const;
 
 private:
     PpgNewReturnBasic_tab1 *m_basicPage;

@@ -1,4 +1,6 @@
-#include "NewReturnInfo.h"
+#include "NewReturnChecks.h"
+
+#include "core/NewReturnData.h"
 
 #include "CodeTables.h"
 #include "Validators.h"
@@ -9,17 +11,17 @@ namespace {
 
 QString tr(char const *text)
 {
-    return QCoreApplication::translate("NewReturnInfo", text);
+    return QCoreApplication::translate("NewReturnChecks", text);
 }
 
-// The periods this version handles, as the return's own check has them.
+// The periods this version handles.
 QDate const kFirstDay(2024, 1, 1);
 QDate const kLastDay(2026, 12, 31);
 constexpr int kTaxYear = 2025;
 
 } // namespace
 
-int NewReturnInfo::formIdOfT3Type(int t3Type)
+int NewReturnChecks::formIdOfT3Type(int t3Type)
 {
     switch (t3Type) {
     case 1:
@@ -37,25 +39,25 @@ int NewReturnInfo::formIdOfT3Type(int t3Type)
     }
 }
 
-QStringList NewReturnInfo::problems() const
+QStringList NewReturnChecks::problems(NewReturnData const &data)
 {
     QStringList list;
-    if (formId() == FORM_NA)
+    if (data.returnKind < FORM_T3RET || data.returnKind > FORM_T3S)
         list << tr("Please choose the kind of trust return.");
-    if (trustName.trimmed().isEmpty())
+    if (data.trustName.m_str.trimmed().isEmpty())
         list << tr("Please enter the name of the trust.");
-    if (province < PROV_AB || province > PROV_OUTSIDE_CANADA)
+    if (data.province < PROV_AB || data.province > PROV_OUTSIDE_CANADA)
         list << tr("Please choose the trust's province or territory of residence.");
-    QByteArray const number = trustNumber.trimmed().toLatin1();
+    QByteArray const number = data.trustNumber.m_str.trimmed().toLatin1();
     if (!CheckTrustNumber(number.constData()))
         list << tr("Trust number is empty or invalid, it starts with 'T' and 8 digits.");
-    if (!taxYearStart.isValid() || !taxYearEnd.isValid() || taxYearStart < kFirstDay || taxYearEnd > kLastDay
-        || taxYearStart > taxYearEnd) {
+    QDate const start = data.taxYearStart;
+    QDate const end = data.taxYearEnd;
+    if (!start.isValid() || !end.isValid() || start < kFirstDay || end > kLastDay || start > end) {
         list << tr("Trust tax return period must be between %1 and %2. You need another version of Tavrel "
                    "to handle it.")
                     .arg(QStringLiteral("01/01/2024"), QStringLiteral("12/31/2026"));
-    } else if (taxYearEnd.year() != kTaxYear && taxYearEnd.year() != kTaxYear + 1
-               && taxYearStart.year() != kTaxYear) {
+    } else if (end.year() != kTaxYear && end.year() != kTaxYear + 1 && start.year() != kTaxYear) {
         list << tr("Trust tax return period should include dates in year %1.").arg(kTaxYear);
     }
     return list;
