@@ -585,10 +585,14 @@ void MainWindow::on_actionPreferences_triggered()
         shellPrompts().information(this, tr("The settings are not available."));
         return;
     }
-    DlgPreferences dialog(app->config(), &app->secrets(), this);
+    DlgPreferences dialog(app->config(), app->store().values(CSqliteDBManager::Table::Config), this);
     if (shellPrompts().exec(&dialog) != QDialog::Accepted)
         return;
-    dialog.apply(app->config(), &app->secrets());
+    dialog.applyTo(app->config());
+    dialog.applyTo(app->secrets());
+    QMap<QString, QString> const changed = dialog.changedStoreSettings();
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        app->store().setConfig(it.key(), it.value());
     QString error;
     if (!app->saveConfig(&error))
         shellPrompts().warning(this, error);
