@@ -1,0 +1,810 @@
+// The desktop shell driven through its real windows, offscreen: the new-return wizard, the return
+// window's tree and tabs, recalculation after an edit, save and open, the modified marker,
+// validation, refusal of a damaged file, and the questions before anything typed is lost.
+
+#include "shell/DlgAddForm.h"
+#include "shell/DlgImportOptions.h"
+#include "shell/DlgValidationMsgs.h"
+#include "shell/Form_Return.h"
+#include "shell/MainWindow.h"
+#include "shell/NewReturnChecks.h"
+#include "shell/PpgNewReturnBasic_tab1.h"
+#include "shell/ShellPrompts.h"
+#include "shell/StartPage.h"
+#include "shell/WizardNewReturn.h"
+
+#include "core/IndividualTaxData.h"
+#include "core/NewReturnData.h"
+#include "startup/TabWndApp.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include "BaseTaxPage.h"
+#include "CT2ComboBox.h"
+#include "CustomEvents.h"
+#include "StyledWidgets.h"
+#include "TaxDataForm.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+// Answers every prompt of the shell from a script and records what was shown.
+class ScriptedPrompts : public ShellPrompts
+{
+public:
+    QStringList shown;  // every information, warning and question text, in order
+    bool questionAnswer = true;
+    QList<SaveChoice> saveAnswers;
+    QStringList fileAnswers;  // open and save file choosers, in order
+    std::function<int(QDialog *)> onExec;
+    int saveQuestions = 0;
+
+    void information(QWidget *, QString const &text) override { shown << text; }
+    void warning(QWidget *, QString const &text) override { shown << text; }
+    bool question(QWidget *, QString const &text) override
+    {
+        shown << text;
+        return questionAnswer;
+    }
+    SaveChoice askSaveChanges(QWidget *, QString const &text) override
+    {
+        shown << text;
+        ++saveQuestions;
+        return saveAnswers.isEmpty() ? SaveChoice::Cancel : saveAnswers.takeFirst();
+    }
+    QString openFileName(QWidget *, QString const &, QString const &, QString const &) override
+    {
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString saveFileName(QWidget *, QString const &, QString const &, QString const &) override
+    {
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString folderName(QWidget *, QString const &, QString const &) override { return QString(); }
+    int exec(QDialog *dialog) override { return onExec ? onExec(dialog) : QDialog::Rejected; }
+};
+
+NewReturnData trustData(QString const &name = QStringLiteral("Maple Family Trust"))
+{
+    NewReturnData data;
+    data.returnKind = FORM_T3RET;
+    data.trustName = CString(name);
+    data.province = PROV_ON;
+    data.trustNumber = CString("T12345678");
+    data.taxYearStart = QDate(2025, 1, 1);
+    data.taxYearEnd = QDate(2025, 12, 31);
+    return data;
+}
+
+QStringList childTexts(QTreeWidgetItem *item)
+{
+    QStringList texts;
+    for (int i = 0; item && i < item->childCount(); ++i)
+        texts << item->child(i)->text(0);
+    return texts;
+}
+
+QTreeWidgetItem *topLevel(QTreeWidget *tree, QString const &text)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->text(0) == text)
+            return tree->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+QString displayName(CTaxData_Form *form)
+{
+    CString name;
+    form->GetDisplayName(name);
+    return name.m_str;
+}
+
+// Types into a line edit of a page and finishes the edit as leaving the line would.
+void typeAmount(QLineEdit *edit, QString const &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QMetaObject::invokeMethod(edit, "editingFinished");
+}
+
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menusHoldTheirEntries();
+    void wizardMakesTheReturnAndTheTreeShowsIt();
+    void wizardRefusesWhatTheReturnWouldRefuse_data();
+    void wizardRefusesWhatTheReturnWouldRefuse();
+    void wizardMapsTrustTypesToFormIds();
+    void t3ReturnPagesAreTabsInOrder();
+    void amountOnPage2RecalculatesPage3();
+    void saveThenOpenGivesAnEqualReturn();
+    void modifiedMarkerFollowsEditsAndSaves();
+    void validateListsTheDocumentsMessages();
+    void damagedFileIsRefusedWithItsMessage();
+    void atMostTwoReturnsOpen();
+    void closingAModifiedReturnAsks();
+    void quittingAsksForEachModifiedReturn();
+    void unfinishedEditCountsAsAChange();
+    void addAndRemoveObjects();
+    void addFormDialogOffersFederalForms();
+    void importOptionsFillTheFourFlags();
+    void pageEventsAreHandled();
+    void recentReturnsOnStartPageAndMenu();
+
+private:
+    Form_Return *newReturnThroughWizard(MainWindow &main, NewReturnData const &data = trustData());
+    QString path(QString const &name) const { return m_dir->filePath(name); }
+
+    ScriptedPrompts m_prompts;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestShell::init()
+{
+    m_prompts = ScriptedPrompts();
+    setShellPrompts(&m_prompts);
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestShell::cleanup()
+{
+    setShellPrompts(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Form_Return *TestShell::newReturnThroughWizard(MainWindow &main, NewReturnData const &data)
+{
+    m_prompts.onExec = [&data](QDialog *dialog) {
+        auto *wizard = qobject_cast<WizardNewReturn *>(dialog);
+        if (!wizard)
+            return int(QDialog::Rejected);
+        wizard->show();
+        // Fill the page through its widgets, as a user would.
+        auto *page = wizard->basicPage();
+        int const t3Type = data.returnKind == FORM_T3M ? 3 : data.returnKind == FORM_T3RCA ? 4 : int(data.returnKind);
+        page->findChild<CT2ComboBox *>(QStringLiteral("cmbT3Type"))->SetCurSelData(t3Type);
+        page->findChild<QLineEdit *>(QStringLiteral("edtTrustName"))->setText(data.trustName.m_str);
+        page->findChild<CT2ComboBox *>(QStringLiteral("cmbProvince"))->SetCurSelData(data.province);
+        page->findChild<QLineEdit *>(QStringLiteral("edtTrustNumber"))->setText(data.trustNumber.m_str);
+        page->findChild<StyledDateEdit *>(QStringLiteral("dateStart"))->setDate(data.taxYearStart);
+        page->findChild<StyledDateEdit *>(QStringLiteral("dateEnd"))->setDate(data.taxYearEnd);
+        wizard->button(QWizard::FinishButton)->click();
+        return wizard->result();
+    };
+    Form_Return *window = main.newReturn();
+    m_prompts.onExec = nullptr;
+    return window;
+}
+
+void TestShell::menusHoldTheirEntries()
+{
+    MainWindow main;
+    QStringList const expected = {
+        "actionNew",      "actionOpen",      "actionImport",        "actionSave",
+        "actionSaveAs",   "actionClose",     "actionExit",          "actionAddForm",
+        "actionRemoveForm", "actionIssueT3Slip", "actionAddNote",   "actionValidate",
+        "actionPrint",    "actionT3InternetFiling", "actionSendT3Slips", "actionPreferences",
+        "actionAbout"};
+    for (QString const &name : expected)
+        QVERIFY2(main.findChild<QAction *>(name), qPrintable(name));
+    auto *slips = main.findChild<QMenu *>(QStringLiteral("menuAddSlip"));
+    QVERIFY(slips);
+    QCOMPARE(slips->actions().size(), 8);
+    QCOMPARE(slips->actions().first()->data().toInt(), 1);
+    QCOMPARE(slips->actions().last()->data().toInt(), 8);
+
+    // The online services are shown but not offered, with or without a return.
+    newReturnThroughWizard(main);
+    for (char const *name : {"actionPrint", "actionT3InternetFiling", "actionSendT3Slips"}) {
+        QAction *action = main.findChild<QAction *>(QLatin1String(name));
+        QVERIFY(action->isVisible());
+        QVERIFY(!action->isEnabled());
+    }
+    QVERIFY(main.findChild<QAction *>(QStringLiteral("actionSave"))->isEnabled());
+    // No development command without the development setting.
+    for (QAction *action : main.findChildren<QAction *>())
+        QVERIFY(!action->text().contains(QLatin1String("Generate Print Files")));
+}
+
+void TestShell::wizardMakesTheReturnAndTheTreeShowsIt()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    QVERIFY(window);
+    QCOMPARE(main.currentReturn(), window);
+
+    IndividualTaxData *document = window->document();
+    TaxData_T3Ret *t3 = document->GetT3Ret();
+    QVERIFY(t3);
+    QCOMPARE(t3->fld_trust_name.m_value.m_str, QStringLiteral("Maple Family Trust"));
+    QCOMPARE(t3->fld_trust_num.m_value.m_str, QStringLiteral("T12345678"));
+    QCOMPARE(t3->fld_start_date.m_value, QDate(2025, 1, 1));
+    QCOMPARE(t3->fld_end_date.m_value, QDate(2025, 12, 31));
+    QCOMPARE(document->GetTrustProvince(), int(PROV_ON));
+
+    QTreeWidget *tree = window->folderTree();
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Result"));
+    QTreeWidgetItem *forms = topLevel(tree, QStringLiteral("Tax Forms"));
+    QVERIFY(forms);
+    QStringList const names = childTexts(forms);
+    QVERIFY2(names.contains(displayName(t3)), qPrintable(names.join(" | ")));
+    QVERIFY2(names.contains(displayName(document->GetFormByID(FORM_T183TRUST))), qPrintable(names.join(" | ")));
+    // The summary form is reached through "Result", never listed with the forms.
+    if (CTaxData_Form *summary = document->GetFormByID(FORM_SUMMARY))
+        QVERIFY(!names.contains(displayName(summary)));
+
+    // A new return was never saved: the marker shows it.
+    QVERIFY(window->modifiedMarker());
+    QVERIFY(main.windowTitle().contains(QLatin1String("Maple Family Trust")));
+    QVERIFY(!window->resultText().isEmpty());
+}
+
+void TestShell::wizardRefusesWhatTheReturnWouldRefuse_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<QString>("problem");
+
+    QDate const jan1(2025, 1, 1);
+    QDate const dec31(2025, 12, 31);
+    QTest::newRow("no trust number") << "" << jan1 << dec31 << "Trust number is empty or invalid";
+    QTest::newRow("seven digits") << "T1234567" << jan1 << dec31 << "Trust number is empty or invalid";
+    QTest::newRow("wrong letter") << "X12345678" << jan1 << dec31 << "Trust number is empty or invalid";
+    QTest::newRow("end before start") << "T12345678" << dec31 << jan1 << "must be between";
+    QTest::newRow("before 2024") << "T12345678" << QDate(2023, 12, 31) << dec31 << "must be between";
+    QTest::newRow("after 2026") << "T12345678" << jan1 << QDate(2027, 1, 1) << "must be between";
+    QTest::newRow("no end date") << "T12345678" << jan1 << QDate() << "must be between";
+    QTest::newRow("all of 2024") << "T12345678" << QDate(2024, 1, 1) << QDate(2024, 12, 31)
+                                 << "should include dates in year 2025";
+    QTest::newRow("fine") << "T12345678" << jan1 << dec31 << "";
+    QTest::newRow("year ending in 2026") << "A00000001" << QDate(2025, 7, 1) << QDate(2026, 6, 30) << "";
+}
+
+void TestShell::wizardRefusesWhatTheReturnWouldRefuse()
+{
+    QFETCH(QString, number);
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(QString, problem);
+
+    NewReturnData data = trustData();
+    data.trustNumber = CString(number);
+    data.taxYearStart = start;
+    data.taxYearEnd = end;
+    QStringList const problems = NewReturnChecks::problems(data);
+    if (problem.isEmpty()) {
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(" | ")));
+    } else {
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
+    }
+
+    // The wizard does not finish on such input and makes no return.
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main, data);
+    QCOMPARE(window != nullptr, problem.isEmpty());
+    QCOMPARE(main.returnWindows().size(), problem.isEmpty() ? 1 : 0);
+    if (!problem.isEmpty()) {
+        QCOMPARE(m_prompts.shown.size(), 1);
+        QVERIFY(m_prompts.shown.first().contains(problem));
+    }
+}
+
+void TestShell::wizardMapsTrustTypesToFormIds()
+{
+    // The trust-type table lists T3M third and T3-RCA fourth; the forms table the other way round.
+    QCOMPARE(NewReturnChecks::formIdOfT3Type(1), int(FORM_T3RET));
+    QCOMPARE(NewReturnChecks::formIdOfT3Type(2), int(FORM_T3ATH));
+    QCOMPARE(NewReturnChecks::formIdOfT3Type(3), int(FORM_T3M));
+    QCOMPARE(NewReturnChecks::formIdOfT3Type(4), int(FORM_T3RCA));
+    QCOMPARE(NewReturnChecks::formIdOfT3Type(5), int(FORM_T3S));
+    QCOMPARE(NewReturnChecks::formIdOfT3Type(0), int(FORM_NA));
+
+    WizardNewReturn wizard;
+    auto *types = wizard.basicPage()->findChild<CT2ComboBox *>(QStringLiteral("cmbT3Type"));
+    QCOMPARE(types->GetCount(), 6);
+    QVERIFY(types->SetCurSelData(3));
+    QVERIFY(types->currentText().startsWith(QLatin1String("T3M")));
+    QCOMPARE(int(wizard.returnData().returnKind), int(FORM_T3M));
+    QCOMPARE(wizard.basicPage()->findChild<CT2ComboBox *>(QStringLiteral("cmbProvince"))->GetCount(), 18);
+
+    // Nothing chosen: the kind is asked for.
+    QVERIFY(types->SetCurSelData(0));
+    QVERIFY(NewReturnChecks::problems(wizard.returnData()).first().contains(QLatin1String("kind")));
+}
+
+void TestShell::t3ReturnPagesAreTabsInOrder()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    QVERIFY(window);
+    TaxData_T3Ret *t3 = window->document()->GetT3Ret();
+    QVERIFY(window->selectObject(t3));
+    QCOMPARE(window->currentObject(), static_cast<CTaxData_Form *>(t3));
+
+    // The titles the form gives its pages, in its order.
+    QWidget scratch;
+    QList<BaseTaxPage *> expected;
+    t3->getUIPages(expected, &scratch);
+    QCOMPARE(expected.size(), 5);
+
+    QTabWidget *tabs = window->pageTabs();
+    QCOMPARE(tabs->count(), 5);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(tabs->tabText(i), expected[i]->getTitle());
+    QCOMPARE(window->pages().size(), 5);
+    for (BaseTaxPage *page : window->pages())
+        QVERIFY(page->isSynced());
+    qDeleteAll(expected);
+
+    // "Result" shows the summary's pages, or none when the return has no summary form.
+    window->selectResult();
+    QVERIFY(tabs->count() == 0 || window->currentObject() == window->document()->GetFormByID(FORM_SUMMARY));
+    // Back on the return, the pages come again.
+    QVERIFY(window->selectObject(t3));
+    QCOMPARE(tabs->count(), 5);
+}
+
+void TestShell::amountOnPage2RecalculatesPage3()
+{
+    MainWindow main;
+    main.show();
+    Form_Return *window = newReturnThroughWizard(main);
+    QVERIFY(window);
+    TaxData_T3Ret *t3 = window->document()->GetT3Ret();
+    QVERIFY(window->selectObject(t3));
+    QList<BaseTaxPage *> pages = window->pages();
+    QCOMPARE(pages.size(), 5);
+
+    auto *taxableCapitalGains = pages[1]->findChild<QLineEdit *>(QStringLiteral("fld_other_1"));
+    auto *totalIncome = pages[2]->findChild<QLineEdit *>(QStringLiteral("fld_total_inc1"));
+    QVERIFY(taxableCapitalGains);
+    QVERIFY(totalIncome);
+    double const before = t3->fld_total_inc.m_value;
+
+    window->pageTabs()->setCurrentIndex(1);
+    typeAmount(taxableCapitalGains, QStringLiteral("1234.56"));
+    QCOMPARE(t3->fld_other_1.m_value, 1234.56);
+    QCOMPARE(t3->fld_total_inc.m_value, before + 1234.56);
+    // Page 3 was refilled from the recalculated return.
+    QCOMPARE(totalIncome->text(), QString::number(t3->fld_total_inc.m_value, 'f', 2));
+    QVERIFY(window->resultText().contains(QLatin1String("1234.56")));
+}
+
+void TestShell::saveThenOpenGivesAnEqualReturn()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    QVERIFY(window);
+    window->document()->GetT3Ret()->fld_other_1.m_value = 512.25;
+    window->onSignalCalc(nullptr, nullptr);
+    window->document()->AddTaxNote(0)->box_name.m_value = "Repairs";
+
+    QString const file = path(QStringLiteral("maple"));
+    m_prompts.fileAnswers << file;
+    QVERIFY(main.saveReturn(window, false));
+    // The suffix of this year's returns is added.
+    QString const saved = file + QStringLiteral(".d25");
+    QVERIFY(QFile::exists(saved));
+    QCOMPARE(window->filePath(), saved);
+    QVERIFY(!window->modifiedMarker());
+
+    // The same file opened again is the window already open.
+    QCOMPARE(main.openReturnFile(saved), window);
+
+    // Read back into a document of its own, it equals the return in the window.
+    MainWindow other;
+    Form_Return *reopened = other.openReturnFile(saved);
+    QVERIFY(reopened);
+    QVERIFY(!reopened->modifiedMarker());
+    QVERIFY(*reopened->document() == *window->document());
+    QCOMPARE(reopened->document()->Notes().size(), size_t(1));
+    QCOMPARE(reopened->resultText(), window->resultText());
+}
+
+void TestShell::modifiedMarkerFollowsEditsAndSaves()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    QVERIFY(window);
+    QSignalSpy changes(window, &Form_Return::modifiedChanged);
+    m_prompts.fileAnswers << path(QStringLiteral("marker.d25"));
+    QVERIFY(main.saveReturn(window, false));
+    QVERIFY(!window->modifiedMarker());
+    QVERIFY(!main.isWindowModified());
+
+    TaxData_T3Ret *t3 = window->document()->GetT3Ret();
+    t3->fld_other_1.m_value = 10.0;
+    window->onSignalCalc(t3, &t3->fld_other_1);
+    QVERIFY(window->modifiedMarker());
+    QVERIFY(main.isWindowModified());
+    QVERIFY(main.findChild<QTabWidget *>(QStringLiteral("tabReturns"))->tabText(1).endsWith(QLatin1Char('*')));
+
+    // Back to the saved value: nothing is left to save.
+    t3->fld_other_1.m_value = 0.0;
+    window->onSignalCalc(t3, &t3->fld_other_1);
+    QVERIFY(!window->modifiedMarker());
+
+    t3->fld_other_1.m_value = 20.0;
+    window->onSignalCalc(t3, &t3->fld_other_1);
+    QVERIFY(window->modifiedMarker());
+    QVERIFY(main.saveReturn(window, false));  // saved under its name, no question
+    QVERIFY(!window->modifiedMarker());
+    QVERIFY(!main.findChild<QTabWidget *>(QStringLiteral("tabReturns"))->tabText(1).endsWith(QLatin1Char('*')));
+    QCOMPARE(changes.size(), 5);
+}
+
+void TestShell::validateListsTheDocumentsMessages()
+{
+    MainWindow main;
+    NewReturnData data = trustData();
+    Form_Return *window = newReturnThroughWizard(main, data);
+    QVERIFY(window);
+
+    IndividualTaxData::ValidationMessages expected;
+    int const count = window->document()->Validate(0, expected);
+    QVERIFY(count > 0);  // a new return has unanswered questions
+    QStringList expectedTexts;
+    for (auto const &entry : expected) {
+        for (CString const &message : entry.second)
+            expectedTexts << message.m_str;
+    }
+
+    QStringList listed;
+    m_prompts.onExec = [&listed](QDialog *dialog) {
+        if (auto *messages = qobject_cast<DlgValidationMsgs *>(dialog))
+            listed = messages->messages();
+        return int(QDialog::Accepted);
+    };
+    QCOMPARE(main.validateCurrentReturn(), expectedTexts.size());
+    QCOMPARE(listed, expectedTexts);
+}
+
+void TestShell::damagedFileIsRefusedWithItsMessage()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    QString const good = path(QStringLiteral("good.d25"));
+    m_prompts.fileAnswers << good;
+    QVERIFY(main.saveReturn(window, false));
+
+    // Cut the file short: the reader refuses it and the shell shows its message.
+    QFile file(good);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray const bytes = file.readAll();
+    file.close();
+    QString const damaged = path(QStringLiteral("damaged.d25"));
+    QFile out(damaged);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes.left(bytes.size() / 2));
+    out.close();
+
+    IndividualTaxData probe;
+    CString expected;
+    QVERIFY(probe.LoadReturnFile(damaged, expected) != 0);
+
+    m_prompts.shown.clear();
+    QVERIFY(!main.openReturnFile(damaged));
+    QCOMPARE(main.returnWindows().size(), 1);
+    QCOMPARE(m_prompts.shown, QStringList{expected.m_str});
+
+    // A file that is not there at all.
+    m_prompts.shown.clear();
+    QVERIFY(!main.openReturnFile(path(QStringLiteral("missing.d25"))));
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QCOMPARE(main.returnWindows().size(), 1);
+}
+
+void TestShell::atMostTwoReturnsOpen()
+{
+    MainWindow main;
+    QVERIFY(newReturnThroughWizard(main, trustData(QStringLiteral("First"))));
+    QVERIFY(newReturnThroughWizard(main, trustData(QStringLiteral("Second"))));
+    m_prompts.shown.clear();
+    bool wizardShown = false;
+    m_prompts.onExec = [&wizardShown](QDialog *) {
+        wizardShown = true;
+        return int(QDialog::Rejected);
+    };
+    QVERIFY(!main.newReturn());
+    QVERIFY(!wizardShown);
+    QCOMPARE(main.returnWindows().size(), 2);
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown.first().contains(QLatin1String("two returns")));
+}
+
+void TestShell::closingAModifiedReturnAsks()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+
+    // Cancel keeps it open.
+    m_prompts.saveAnswers << ShellPrompts::SaveChoice::Cancel;
+    QVERIFY(!main.closeReturn(window));
+    QCOMPARE(main.returnWindows().size(), 1);
+
+    // Save, but the file chooser is cancelled: still open, nothing lost.
+    m_prompts.saveAnswers << ShellPrompts::SaveChoice::Save;
+    QVERIFY(!main.closeReturn(window));
+    QCOMPARE(main.returnWindows().size(), 1);
+
+    // Save under a name: saved, then closed.
+    QString const file = path(QStringLiteral("closed.d25"));
+    m_prompts.saveAnswers << ShellPrompts::SaveChoice::Save;
+    m_prompts.fileAnswers << file;
+    QVERIFY(main.closeReturn(window));
+    QVERIFY(QFile::exists(file));
+    QVERIFY(main.returnWindows().isEmpty());
+    QCOMPARE(m_prompts.saveQuestions, 3);
+
+    // An unchanged return closes without a question.
+    QVERIFY(main.openReturnFile(file));
+    QVERIFY(main.closeReturn(main.currentReturn()));
+    QCOMPARE(m_prompts.saveQuestions, 3);
+
+    // Discard closes without writing.
+    window = main.openReturnFile(file);
+    QVERIFY(window);
+    QByteArray const onDisk = [&file] {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    window->document()->GetT3Ret()->fld_other_1.m_value = 99.0;
+    window->onSignalCalc(nullptr, nullptr);
+    m_prompts.saveAnswers << ShellPrompts::SaveChoice::Discard;
+    QVERIFY(main.closeReturn(window));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), onDisk);
+}
+
+void TestShell::quittingAsksForEachModifiedReturn()
+{
+    MainWindow main;
+    main.show();
+    QVERIFY(newReturnThroughWizard(main, trustData(QStringLiteral("First"))));
+    QVERIFY(newReturnThroughWizard(main, trustData(QStringLiteral("Second"))));
+
+    // The second question is cancelled: the program stays, with that return.
+    m_prompts.saveAnswers << ShellPrompts::SaveChoice::Discard << ShellPrompts::SaveChoice::Cancel;
+    QVERIFY(!main.close());
+    QCOMPARE(m_prompts.saveQuestions, 2);
+    QCOMPARE(main.returnWindows().size(), 1);
+    QVERIFY(main.isVisible());
+
+    m_prompts.saveAnswers << ShellPrompts::SaveChoice::Discard;
+    QVERIFY(main.close());
+    QCOMPARE(m_prompts.saveQuestions, 3);
+}
+
+void TestShell::unfinishedEditCountsAsAChange()
+{
+    MainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    Form_Return *window = newReturnThroughWizard(main);
+    QString const file = path(QStringLiteral("typed.d25"));
+    m_prompts.fileAnswers << file;
+    QVERIFY(main.saveReturn(window, false));
+    TaxData_T3Ret *t3 = window->document()->GetT3Ret();
+    QVERIFY(window->selectObject(t3));
+    window->pageTabs()->setCurrentIndex(1);
+    auto *edit = window->pages()[1]->findChild<QLineEdit *>(QStringLiteral("fld_other_1"));
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("77"));  // typed, the line not left
+
+    m_prompts.saveAnswers << ShellPrompts::SaveChoice::Save;
+    QVERIFY(main.closeReturn(window));
+    QCOMPARE(m_prompts.saveQuestions, 1);
+
+    IndividualTaxData reread;
+    CString message;
+    QCOMPARE(reread.LoadReturnFile(file, message), 0);
+    QCOMPARE(reread.GetT3Ret()->fld_other_1.m_value, 77.0);
+}
+
+void TestShell::addAndRemoveObjects()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    IndividualTaxData *document = window->document();
+
+    CTaxData_Form *note = window->addNote();
+    QVERIFY(note);
+    QCOMPARE(window->currentObject(), note);
+    QTreeWidgetItem *notes = topLevel(window->folderTree(), QStringLiteral("Notes"));
+    QVERIFY(notes);
+    QCOMPARE(notes->childCount(), 1);
+    QCOMPARE(notes->child(0)->text(0), displayName(note));
+    QVERIFY(window->removableSelection() == note);
+    QVERIFY(main.findChild<QAction *>(QStringLiteral("actionRemoveForm"))->isEnabled());
+
+    // Refused: nothing removed.
+    m_prompts.questionAnswer = false;
+    QVERIFY(!window->removeSelected());
+    QCOMPARE(document->Notes().size(), size_t(1));
+
+    m_prompts.questionAnswer = true;
+    QVERIFY(window->removeSelected());
+    QVERIFY(document->Notes().empty());
+    QVERIFY(!topLevel(window->folderTree(), QStringLiteral("Notes")));
+    QCOMPARE(window->pageTabs()->count(), 0);
+
+    // The main form stays whatever is asked.
+    QVERIFY(window->selectObject(document->GetT3Ret()));
+    QVERIFY(!window->removableSelection());
+    QVERIFY(!main.findChild<QAction *>(QStringLiteral("actionRemoveForm"))->isEnabled());
+    m_prompts.shown.clear();
+    QVERIFY(!window->removeSelected());
+    QVERIFY(document->GetT3Ret());
+    QCOMPARE(m_prompts.shown.size(), 1);
+
+    // A received slip, when this build has the slip's class, is listed and removable too.
+    for (QAction *action : main.findChild<QMenu *>(QStringLiteral("menuAddSlip"))->actions()) {
+        if (!action->isEnabled())
+            continue;
+        action->trigger();
+        QCOMPARE(document->Slips().size(), size_t(1));
+        QVERIFY(topLevel(window->folderTree(), QStringLiteral("Received Slips")));
+        QVERIFY(window->removeSelected());
+        QVERIFY(document->Slips().empty());
+        break;
+    }
+}
+
+void TestShell::addFormDialogOffersFederalForms()
+{
+    DlgAddForm dialog({});
+    QList<int> const offered = dialog.offeredFormIds();
+    QVERIFY(!offered.isEmpty());
+    QVERIFY(offered.contains(FORM_T184));
+    QVERIFY(offered.contains(FORM_T2043));
+    for (int id : offered) {
+        QVERIFY(id > FORM_T3GENERAL_12);
+        QVERIFY(id != FORM_SUMMARY);
+    }
+    auto *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(dialog.selectFormId(FORM_T184));
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(dialog.selectedFormId(), int(FORM_T184));
+
+    // The title filter keeps the chosen form while it still matches.
+    dialog.setFilter(QStringLiteral("t184"));
+    QCOMPARE(dialog.offeredFormIds(), QList<int>{FORM_T184});
+    QCOMPARE(dialog.selectedFormId(), int(FORM_T184));
+    dialog.setFilter(QStringLiteral("no form is called like this"));
+    QVERIFY(dialog.offeredFormIds().isEmpty());
+    QVERIFY(!ok->isEnabled());
+
+    // Through the menu: a form this build cannot make is refused with a message.
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    size_t const before = window->document()->Forms().size();
+    m_prompts.onExec = [](QDialog *d) {
+        auto *add = qobject_cast<DlgAddForm *>(d);
+        return add && add->selectFormId(FORM_T184) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    m_prompts.shown.clear();
+    main.findChild<QAction *>(QStringLiteral("actionAddForm"))->trigger();
+    if (window->document()->Forms().size() == before)
+        QCOMPARE(m_prompts.shown.size(), 1);
+    else
+        QCOMPARE(window->currentObject(), window->document()->GetFormByID(FORM_T184));
+}
+
+void TestShell::importOptionsFillTheFourFlags()
+{
+    DlgImportOptions dialog;
+    QStringList texts;
+    for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
+        texts << box->text();
+    QCOMPARE(texts, (QStringList{"Don't change tax year start/end", "Keep all tax notes",
+                                 "Keep all tax forms/slips used in last tax return, no carry-forward",
+                                 "Copy all of old data"}));
+    dialog.findChild<QCheckBox *>(QStringLiteral("chkKeepAllNotes"))->setChecked(true);
+    dialog.findChild<QCheckBox *>(QStringLiteral("chkCopyAllOldData"))->setChecked(true);
+    STRUCT_IMPORT_LASTYEAR_PARAM param;
+    dialog.getParam(param);
+    QCOMPARE(int(param.bKeepTaxYear), 0);
+    QCOMPARE(int(param.bKeepAllNotes), 1);
+    QCOMPARE(int(param.bKeepAllForms), 0);
+    QCOMPARE(int(param.bCopyAllOldData), 1);
+
+    // A 2025 file is no 2024 return: the import is refused with the reader's message.
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    QString const file = path(QStringLiteral("thisyear.d25"));
+    m_prompts.fileAnswers << file;
+    QVERIFY(main.saveReturn(window, false));
+    m_prompts.onExec = [](QDialog *d) { return qobject_cast<DlgImportOptions *>(d) ? int(QDialog::Accepted) : 0; };
+    m_prompts.shown.clear();
+    QVERIFY(!main.importReturnFile(file));
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QCOMPARE(main.returnWindows().size(), 1);
+}
+
+void TestShell::pageEventsAreHandled()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+
+    // Both electronic-signature events are answered, never passed on.
+    for (int type : {int(EVENT_T183_REQUEST_SIGNATURE), int(EVENT_T183_SIGNATURE_STATUS)}) {
+        m_prompts.shown.clear();
+        EventByEventID event(type);
+        QVERIFY(QCoreApplication::sendEvent(window, &event));
+        QCOMPARE(m_prompts.shown.size(), 1);
+    }
+
+    // A line computed on another form offers to go there.
+    window->selectResult();
+    m_prompts.shown.clear();
+    m_prompts.questionAnswer = true;
+    QCoreApplication::postEvent(window, new EventForwardEdit(FORM_T183TRUST));
+    QCoreApplication::sendPostedEvents(window, EVENT_FORWARD_EDIT);
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QCOMPARE(window->currentObject(), window->document()->GetFormByID(FORM_T183TRUST));
+}
+
+void TestShell::recentReturnsOnStartPageAndMenu()
+{
+    TabWndAppFolders folders;
+    folders.runFolder = path(QStringLiteral("run"));
+    folders.programFolder = path(QStringLiteral("program"));
+    folders.dataFolder = path(QStringLiteral("data"));
+    folders.pluginFolder = path(QStringLiteral("program/plugins"));
+    QDir().mkpath(folders.runFolder);
+    QDir().mkpath(folders.programFolder);
+    TabWndApp app(folders, nullptr, {});
+    QCOMPARE(app.initInstance(), 0);
+
+    QString const file = path(QStringLiteral("recent.d25"));
+    {
+        MainWindow main;
+        QVERIFY(main.startPage()->recentFiles().isEmpty());
+        Form_Return *window = newReturnThroughWizard(main);
+        m_prompts.fileAnswers << file;
+        QVERIFY(main.saveReturn(window, false));
+        QCOMPARE(main.startPage()->recentFiles(), QStringList{file});
+        m_prompts.saveAnswers << ShellPrompts::SaveChoice::Discard;
+        QVERIFY(main.closeAllReturns());
+    }
+
+    // A new main window starts with the list, and opens from it.
+    MainWindow main;
+    QCOMPARE(main.startPage()->recentFiles(), QStringList{file});
+    QAction *recent = main.findChild<QAction *>(QStringLiteral("actionRecent1"));
+    QVERIFY(recent);
+    recent->trigger();
+    QVERIFY(main.currentReturn());
+    QCOMPARE(main.currentReturn()->filePath(), file);
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
