@@ -16,6 +16,7 @@
 #include "core/IndividualTaxData.h"
 #include "core/NewReturnData.h"
 #include "startup/TabWndApp.h"
+#include "notes/TaxData_TaxNote.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include "BaseTaxPage.h"
@@ -27,9 +28,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
