@@ -616,6 +616,7 @@ void TestShell::unfinishedEditCountsAsAChange()
     QVERIFY(main.saveReturn(window, false));
     TaxData_T3Ret *t3 = window->document()->GetT3Ret();
     QVERIFY(window->selectObject(t3));
+    QCOMPARE(window->pages().size(), 5);
     window->pageTabs()->setCurrentIndex(1);
     auto *edit = window->pages()[1]->findChild<QLineEdit *>(QStringLiteral("fld_other_1"));
     QVERIFY(edit);
