@@ -109,7 +109,9 @@ QString Form_Return::displayName() const
 {
     if (!m_filePath.isEmpty())
         return QFileInfo(m_filePath).fileName();
-    CString name = m_document->GetDefaultFileName();
+    CString name;
+    if (TaxData_T3Base *main = m_document->GetMainForm())
+        main->getName(name);
     return name.m_str.trimmed().isEmpty() ? tr("New return") : name.m_str.trimmed();
 }
 
