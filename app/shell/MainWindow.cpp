@@ -18,7 +18,6 @@
 #include "startup/TabWndApp.h"
 
 #include "CodeTables.h"
-#include "StringHelpers.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -315,9 +314,8 @@ bool MainWindow::saveReturn(Form_Return *window, bool askForName)
         return false;
     QString path = window->filePath();
     if (askForName || path.isEmpty()) {
-        CString name = window->document()->GetDefaultFileName();
-        makeValidFilename(name);
-        QString suggested = path.isEmpty() ? QDir(lastFolder()).filePath(withReturnSuffix(name.m_str.trimmed()))
+        CString const name = window->document()->GetDefaultFileName();
+        QString const suggested = path.isEmpty() ? QDir(lastFolder()).filePath(withReturnSuffix(name.m_str.trimmed()))
                                            : path;
         path = shellPrompts().saveFileName(this, tr("Save Return"), suggested, ShellTexts::returnFileFilter());
         if (path.isEmpty())
