@@ -1,11 +1,12 @@
 #include "batch/PrintResultBatch.h"
 #include "secrets/CKeychainSecretStore.h"
+#include "shell/MainWindow.h"
+#include "shell/ScreenshotRunner.h"
 #include "startup/StartupStatics.h"
 #include "startup/TabWndApp.h"
 
 #include <QApplication>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QSslSocket>
 #include <cstdio>
@@ -55,16 +56,24 @@ int main(int argc, char *argv[])
         return -1;
     }
 
+    // The hidden picture-taking mode of tools/screenshot.sh: no question may wait on a person.
+    ScreenshotRunner screenshot;
+    bool const takingPicture = screenshot.parse(QApplication::arguments());
+
     if (!QSslSocket::supportsSsl()) {
         QString const warning = QObject::tr("Secure connections (TLS) are not available on this computer: "
                                             "filing, printing and the online services will not work.");
         tabWndApp.log().warning(warning);
-        QMessageBox::warning(nullptr, productTitle(), warning);
+        if (!takingPicture)
+            QMessageBox::warning(nullptr, productTitle(), warning);
     }
 
-    QLabel window(productTitle());
-    window.setWindowTitle(productTitle());
-    window.resize(640, 480);
+    MainWindow window;
+    if (takingPicture) {
+        if (screenshot.start(window) != 0)
+            return 1;
+        return app.exec();
+    }
     window.show();
     return app.exec();
 }

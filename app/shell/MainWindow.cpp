@@ -206,7 +206,7 @@ Form_Return *MainWindow::findOpenReturn(QString const &path) const
     return nullptr;
 }
 
-Form_Return *MainWindow::addReturnWindow(std::unique_ptr<IndividualTaxData> document, QString const &path)
+Form_Return *MainWindow::showReturn(std::unique_ptr<IndividualTaxData> document, QString const &path)
 {
     auto *window = new Form_Return(std::move(document), path);
     window->setPageFontSize(pageFontSize());
@@ -240,7 +240,7 @@ Form_Return *MainWindow::newReturn()
                                             "Tavrel 2025."));
         return nullptr;
     }
-    return addReturnWindow(std::move(document), QString());
+    return showReturn(std::move(document), QString());
 }
 
 Form_Return *MainWindow::openReturnFile(QString const &path)
@@ -269,7 +269,7 @@ Form_Return *MainWindow::openReturnFile(QString const &path)
     }
     setLastFolder(path);
     rememberFile(path, CSqliteDBManager::EventOpen);
-    return addReturnWindow(std::move(document), path);
+    return showReturn(std::move(document), path);
 }
 
 Form_Return *MainWindow::importReturnFile(QString const &path)
@@ -301,7 +301,7 @@ Form_Return *MainWindow::importReturnFile(QString const &path)
     setLastFolder(path);
     if (TabWndApp *app = theApp())
         app->store().addHistory(CSqliteDBManager::EventOpen, tr("imported %1").arg(path));
-    return addReturnWindow(std::move(document), QString());
+    return showReturn(std::move(document), QString());
 }
 
 // ---------------------------------------------------------------------------------------------

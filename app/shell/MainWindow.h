@@ -40,6 +40,9 @@ public:
     Form_Return *newReturn();
     Form_Return *openReturnFile(QString const &path);
     Form_Return *importReturnFile(QString const &path);
+    // Opens a window for a document that is ready (recalculated); an empty path stands for a
+    // return that was never saved.
+    Form_Return *showReturn(std::unique_ptr<IndividualTaxData> document, QString const &path = QString());
 
     // Saves the return, asking for a file name when it has none or when asked to; false when it
     // was not saved (cancelled or failed).
@@ -81,7 +84,6 @@ private slots:
 
 private:
     bool canOpenAnotherReturn();
-    Form_Return *addReturnWindow(std::unique_ptr<IndividualTaxData> document, QString const &path);
     Form_Return *findOpenReturn(QString const &path) const;
     void buildSlipMenu();
     void rememberFile(QString const &path, char const *event);

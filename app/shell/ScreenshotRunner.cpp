@@ -1,0 +1,90 @@
+#include "ScreenshotRunner.h"
+
+#include "Form_Return.h"
+#include "MainWindow.h"
+
+#include "core/IndividualTaxData.h"
+#include "core/NewReturnData.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// A return a preparer would recognise: a testamentary trust in Ontario with pension, interest
+// and dividend income and a trustee fee.
+std::unique_ptr<IndividualTaxData> sampleReturn()
+{
+    NewReturnData data;
+    data.returnKind = FORM_T3RET;
+    data.trustName = CString("Estate of Margaret Ellis");
+    data.province = PROV_ON;
+    data.trustNumber = CString("T24681357");
+    data.taxYearStart = QDate(2025, 1, 1);
+    data.taxYearEnd = QDate(2025, 12, 31);
+    auto document = std::make_unique<IndividualTaxData>();
+    if (document->InitNewReturn(data) != 0)
+        return nullptr;
+    if (TaxData_T3Ret *t3 = document->GetT3Ret()) {
+        t3->fld_pension_inc.m_value = 18450.00;
+        t3->fld_other_spec_1.m_value = CString("Interest, GIC at Northern Trust Co.");
+        t3->fld_other_1.m_value = 1236.48;
+        t3->fld_other_spec_2.m_value = CString("Rent arrears collected");
+        t3->fld_other_2.m_value = 2400.00;
+        t3->fld_trustee_fee.m_value = 1150.00;
+        t3->fld_instalment.m_value = 500.00;
+    }
+    document->CalculateAll();
+    return document;
+}
+
+} // namespace
+
+bool ScreenshotRunner::parse(QStringList const &arguments)
+{
+    int const at = arguments.indexOf(QStringLiteral("--screenshot"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return false;
+    m_picture = arguments.at(at + 1);
+    for (int i = at + 2; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--page") && i + 1 < arguments.size())
+            m_page = qBound(1, arguments.at(++i).toInt(), 99);
+        else
+            m_returnFile = arguments.at(i);
+    }
+    return true;
+}
+
+int ScreenshotRunner::start(MainWindow &window)
+{
+    window.resize(1360, 900);
+    window.show();
+
+    Form_Return *returnWindow = nullptr;
+    if (!m_returnFile.isEmpty()) {
+        returnWindow = window.openReturnFile(m_returnFile);
+    } else if (auto document = sampleReturn()) {
+        returnWindow = window.showReturn(std::move(document));
+    }
+    if (!returnWindow) {
+        std::fprintf(stderr, "Tavrel2025: no return to take a picture of.\n");
+        return 1;
+    }
+    returnWindow->selectObject(returnWindow->document()->GetMainForm());
+    QTabWidget *tabs = returnWindow->pageTabs();
+    tabs->setCurrentIndex(qMin(m_page, tabs->count()) - 1);
+
+    QString const picture = m_picture;
+    // Let the window lay itself out and paint before it is taken.
+    QTimer::singleShot(600, &window, [&window, picture]() {
+        bool const saved = window.grab().save(picture, "PNG");
+        if (!saved)
+            std::fprintf(stderr, "Tavrel2025: the picture could not be written to %s.\n", qPrintable(picture));
+        QApplication::exit(saved ? 0 : 1);
+    });
+    return 0;
+}

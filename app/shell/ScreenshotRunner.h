@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class MainWindow;
+
+// The hidden option with which tools/screenshot.sh takes a picture of the main window:
+//
+//   Tavrel2025 --screenshot <picture.png> [--page <tab number>] [<return file>]
+//
+// It opens the return file, or a sample return made in memory when none is given, shows the
+// trust return's page of that tab (2, "Total Income", unless told otherwise), writes the main
+// window as a PNG and quits.
+class ScreenshotRunner
+{
+public:
+    // Reads the option from the command line; false when it is not there.
+    bool parse(QStringList const &arguments);
+
+    // Opens the return and schedules the picture; the event loop then takes it and quits with
+    // 0, or with 1 when the return cannot be shown or the picture not written.
+    int start(MainWindow &window);
+
+    QString picturePath() const { return m_picture; }
+    QString returnFile() const { return m_returnFile; }
+    int page() const { return m_page; }
+
+private:
+    QString m_picture;
+    QString m_returnFile;
+    int m_page = 2;
+};
