@@ -80,7 +80,7 @@ int ScreenshotRunner::start(MainWindow &window)
 
     QString const picture = m_picture;
     // Let the window lay itself out and paint before it is taken.
-    QTimer::singleShot(600, &window, [&window, picture]() {
+    QTimer::singleShot(1000, &window, [&window, picture]() {
         bool const saved = window.grab().save(picture, "PNG");
         if (!saved)
             std::fprintf(stderr, "Tavrel2025: the picture could not be written to %s.\n", qPrintable(picture));
