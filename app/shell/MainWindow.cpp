@@ -18,6 +18,7 @@
 #include "startup/TabWndApp.h"
 
 #include "CodeTables.h"
+#include "MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -65,7 +66,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_startPage(new StartPage)
 {
     ui->setupUi(this);
-    setWindowTitle(ShellTexts::productTitle());
+    setWindowTitle(ProductTitle());
 
     ui->tabReturns->addTab(m_startPage, tr("Start"));
     // The start page stays: it has no close button.
@@ -176,10 +177,10 @@ void MainWindow::updateTitles()
     }
     Form_Return *window = currentReturn();
     if (!window) {
-        setWindowTitle(ShellTexts::productTitle());
+        setWindowTitle(ProductTitle());
         return;
     }
-    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(ShellTexts::productTitle(), window->displayName()));
+    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(ProductTitle(), window->displayName()));
     setWindowModified(window->modifiedMarker());
 }
 
@@ -300,7 +301,7 @@ Form_Return *MainWindow::importReturnFile(QString const &path)
     }
     setLastFolder(path);
     if (TabWndApp *app = theApp())
-        app->store().addHistory(CSqliteDBManager::EventOpen, tr("imported %1").arg(path));
+        app->recordReturnEvent(QStringLiteral("import"), path);
     return showReturn(std::move(document), QString());
 }
 
@@ -396,10 +397,8 @@ QStringList MainWindow::recentFiles() const
 
 void MainWindow::rememberFile(QString const &path, char const *event)
 {
-    if (TabWndApp *app = theApp()) {
-        app->store().addRecentFile(QFileInfo(path).absoluteFilePath());
-        app->store().addHistory(QString::fromLatin1(event), path);
-    }
+    if (TabWndApp *app = theApp())
+        app->recordReturnEvent(QString::fromLatin1(event), path);
     refreshRecentFiles();
 }
 

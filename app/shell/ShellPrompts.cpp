@@ -1,6 +1,6 @@
 #include "ShellPrompts.h"
 
-#include "ShellTexts.h"
+#include "MessageBoxes.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -17,24 +17,26 @@ ShellPrompts::~ShellPrompts() = default;
 
 void ShellPrompts::information(QWidget *parent, QString const &text)
 {
-    QMessageBox::information(parent, ShellTexts::productTitle(), text, QMessageBox::Ok);
+    gMsgInformation(text, parent);
 }
 
 void ShellPrompts::warning(QWidget *parent, QString const &text)
 {
-    QMessageBox::warning(parent, ShellTexts::productTitle(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, ProductTitle(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool ShellPrompts::question(QWidget *parent, QString const &text)
 {
-    return QMessageBox::question(parent, ShellTexts::productTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::NoButton) == QMessageBox::Yes;
+    return gMsgQuestion(text, parent) == QMessageBox::Yes;
 }
 
 ShellPrompts::SaveChoice ShellPrompts::askSaveChanges(QWidget *parent, QString const &text)
 {
-    QMessageBox box(QMessageBox::Question, ShellTexts::productTitle(), text,
+    QMessageBox box(QMessageBox::Question, ProductTitle(), text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

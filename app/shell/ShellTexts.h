@@ -6,12 +6,6 @@
 // Fixed texts of the desktop shell that several windows share.
 namespace ShellTexts {
 
-// The title of every message box and of the main window.
-inline QString productTitle()
-{
-    return QStringLiteral("Tavrel 2025");
-}
-
 inline QString returnFileFilter()
 {
     return QCoreApplication::translate("ShellTexts", "Tavrel 2025 return (*.d25)");
