@@ -134,16 +134,19 @@ void Form_Return::finishPendingEdit()
     QMetaObject::invokeMethod(edit, "editingFinished");
 }
 
-int Form_Return::saveTo(QString const &path, QString &message)
+void Form_Return::commitCurrentPage()
 {
-    WaitCursor wait;
-    // The page of the current tab goes back into the document first, then the return is
-    // recalculated as after any edit.
     if (auto *holder = qobject_cast<ScrollTaxForm *>(ui->tabPages->currentWidget())) {
         if (auto *page = qobject_cast<BaseTaxPage *>(holder->getCtntWgt()))
             page->PutDataToDoc();
     }
     onSignalCalc(m_current, nullptr);
+}
+
+int Form_Return::saveTo(QString const &path, QString &message)
+{
+    WaitCursor wait;
+    commitCurrentPage();
 
     CString text;
     int const result = m_document->SaveReturnFile(path, text);

@@ -65,6 +65,10 @@ public:
     // marker in the titles.
     bool modifiedMarker() const { return m_modified; }
 
+    // Writes the page of the current tab back into the document and recalculates, as before a
+    // save or a filing.
+    void commitCurrentPage();
+
     // Writes the current page back, recalculates and writes the return to the file. Returns 0,
     // or the reader/writer's code with its message; the old file is then untouched and the
     // return stays modified.
