@@ -4,6 +4,7 @@
 
 #include "shell/DlgAddForm.h"
 #include "shell/DlgImportOptions.h"
+#include "shell/DlgPreferences.h"
 #include "shell/DlgValidationMsgs.h"
 #include "shell/Form_Return.h"
 #include "shell/MainWindow.h"
@@ -15,6 +16,8 @@
 
 #include "core/IndividualTaxData.h"
 #include "core/NewReturnData.h"
+#include "config/CT2AppConfig.h"
+#include "secrets/CT2Secrets.h"
 #include "startup/TabWndApp.h"
 #include "notes/TaxData_TaxNote.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -32,9 +35,12 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +161,7 @@ private slots:
     void importOptionsFillTheFourFlags();
     void pageEventsAreHandled();
     void recentReturnsOnStartPageAndMenu();
+    void preferencesEditSettingsSecretsAndStore();
 
 private:
     Form_Return *newReturnThroughWizard(MainWindow &main, NewReturnData const &data = trustData());
@@ -802,7 +809,7 @@ void TestShell::recentReturnsOnStartPageAndMenu()
         QVERIFY(main.closeAllReturns());
     }
 
-    // A new main window starts with the list, and opens from it.
+    // A new main window starts with the list, and opens from it: the File menu...
     MainWindow main;
     QCOMPARE(main.startPage()->recentFiles(), QStringList{file});
     QAction *recent = main.findChild<QAction *>(QStringLiteral("actionRecent1"));
@@ -810,6 +817,62 @@ void TestShell::recentReturnsOnStartPageAndMenu()
     recent->trigger();
     QVERIFY(main.currentReturn());
     QCOMPARE(main.currentReturn()->filePath(), file);
+    QVERIFY(main.closeReturn(main.currentReturn()));
+
+    // ...or the start page.
+    auto *list = main.startPage()->findChild<QListWidget *>(QStringLiteral("lstRecent"));
+    QCOMPARE(list->count(), 1);
+    emit list->itemActivated(list->item(0));
+    QVERIFY(main.currentReturn());
+    QCOMPARE(main.currentReturn()->filePath(), file);
+
+    // The start page's buttons start the same tasks as the menu.
+    bool wizardShown = false;
+    m_prompts.onExec = [&wizardShown](QDialog *dialog) {
+        wizardShown = qobject_cast<WizardNewReturn *>(dialog) != nullptr;
+        return int(QDialog::Rejected);
+    };
+    main.startPage()->findChild<QPushButton *>(QStringLiteral("btnNew"))->click();
+    QVERIFY(wizardShown);
+}
+
+void TestShell::preferencesEditSettingsSecretsAndStore()
+{
+    CT2AppConfig config;
+    config.m_craHostProd = CString("https://filing.example");
+    config.afterReadConfigFile();
+    QMap<QString, QString> const stored{{QStringLiteral("LastPreparer"), QStringLiteral("J. Ross")},
+                                        {QStringLiteral("Theme"), QStringLiteral("light")}};
+    DlgPreferences dialog(config, stored);
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("edtCRAHostProd"))->text(),
+             QStringLiteral("https://filing.example"));
+
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtEFilePreparerNo"))->setText(QStringLiteral(" E1234 "));
+    dialog.findChild<QCheckBox *>(QStringLiteral("chkUseTestHost"))->setChecked(true);
+    dialog.findChild<QSpinBox *>(QStringLiteral("spinUIFontSize"))->setValue(11);
+    dialog.findChild<QLineEdit *>(QStringLiteral("edtEFilerPassword"))->setText(QStringLiteral("s3cret!"));
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tblStore"));
+    QCOMPARE(table->rowCount(), 2);
+    table->item(1, 1)->setText(QStringLiteral("dark"));
+
+    dialog.applyTo(config);
+    QCOMPARE(config.m_eFilePreparerNo.m_str, QStringLiteral("E1234"));
+    QVERIFY(config.m_useTestHost);
+    QCOMPARE(config.m_uiFontSize, 11);
+    QCOMPARE(config.m_craHostProd.m_str, QStringLiteral("https://filing.example"));
+    QCOMPARE(dialog.changedStoreSettings(), (QMap<QString, QString>{{QStringLiteral("Theme"), QStringLiteral("dark")}}));
+
+    // The password goes to the secrets only; an empty field keeps the stored one.
+    CT2Secrets secrets(nullptr, {});
+    secrets.setSecret(CT2Secrets::PreparerPassword, QStringLiteral("kept"));
+    dialog.applyTo(secrets);
+    QCOMPARE(secrets.secret(CT2Secrets::EFilerPassword, false), QStringLiteral("s3cret!"));
+    QCOMPARE(secrets.secret(CT2Secrets::PreparerPassword, false), QStringLiteral("kept"));
+    QString const ini = path(QStringLiteral("gr_path.ini"));
+    QVERIFY(config.writeTo(ini));
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("s3cret!"));
 }
 
 QTEST_MAIN(TestShell)
