@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Takes a picture of the main window with an open return, the way a preparer sees it:
 #
-#   tools/screenshot.sh [picture.png] [--page N] [return.d25]
+#   tools/screenshot.sh [picture.png] [--page N] [--start] [return.d25]
 #
 # Without a return file the program shows a sample return made in memory; --page chooses the
-# tab of the trust return (2, "Total Income", unless told otherwise). The program runs under a
-# virtual X server (Xvfb), which the script installs when it is missing, and writes the picture
-# itself (a hidden option of the program), so what is taken is exactly what the window paints.
+# tab of the trust return (2, "Total Income", unless told otherwise); --start takes the start
+# page instead. The program runs under a virtual X server (Xvfb), which the script installs
+# when it is missing, and writes the picture itself (a hidden option of the program), so what
+# is taken is exactly what the window paints.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

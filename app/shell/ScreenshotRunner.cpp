@@ -51,7 +51,9 @@ bool ScreenshotRunner::parse(QStringList const &arguments)
         return false;
     m_picture = arguments.at(at + 1);
     for (int i = at + 2; i < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("--page") && i + 1 < arguments.size())
+        if (arguments.at(i) == QLatin1String("--start"))
+            m_startPage = true;
+        else if (arguments.at(i) == QLatin1String("--page") && i + 1 < arguments.size())
             m_page = qBound(1, arguments.at(++i).toInt(), 99);
         else
             m_returnFile = arguments.at(i);
@@ -65,18 +67,22 @@ int ScreenshotRunner::start(MainWindow &window)
     window.show();
 
     Form_Return *returnWindow = nullptr;
-    if (!m_returnFile.isEmpty()) {
+    if (m_startPage) {
+        // Nothing to open.
+    } else if (!m_returnFile.isEmpty()) {
         returnWindow = window.openReturnFile(m_returnFile);
     } else if (auto document = sampleReturn()) {
         returnWindow = window.showReturn(std::move(document));
     }
-    if (!returnWindow) {
+    if (!returnWindow && !m_startPage) {
         std::fprintf(stderr, "Tavrel2025: no return to take a picture of.\n");
         return 1;
     }
-    returnWindow->selectObject(returnWindow->document()->GetMainForm());
-    QTabWidget *tabs = returnWindow->pageTabs();
-    tabs->setCurrentIndex(qMin(m_page, tabs->count()) - 1);
+    if (returnWindow) {
+        returnWindow->selectObject(returnWindow->document()->GetMainForm());
+        QTabWidget *tabs = returnWindow->pageTabs();
+        tabs->setCurrentIndex(qMin(m_page, tabs->count()) - 1);
+    }
 
     QString const picture = m_picture;
     // Let the window lay itself out and paint before it is taken.

@@ -7,11 +7,11 @@ class MainWindow;
 
 // The hidden option with which tools/screenshot.sh takes a picture of the main window:
 //
-//   Tavrel2025 --screenshot <picture.png> [--page <tab number>] [<return file>]
+//   Tavrel2025 --screenshot <picture.png> [--page <tab number>] [--start] [<return file>]
 //
 // It opens the return file, or a sample return made in memory when none is given, shows the
 // trust return's page of that tab (2, "Total Income", unless told otherwise), writes the main
-// window as a PNG and quits.
+// window as a PNG and quits. With --start it takes the start page instead.
 class ScreenshotRunner
 {
 public:
@@ -25,9 +25,11 @@ public:
     QString picturePath() const { return m_picture; }
     QString returnFile() const { return m_returnFile; }
     int page() const { return m_page; }
+    bool startPage() const { return m_startPage; }
 
 private:
     QString m_picture;
     QString m_returnFile;
     int m_page = 2;
+    bool m_startPage = false;
 };
