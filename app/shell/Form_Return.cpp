@@ -599,7 +599,8 @@ bool Form_Return::event(QEvent *e)
         checkESignatureStatus();
         return true;
     case EVENT_FORWARD_EDIT:
-        offerForwardToForm(static_cast<EventForwardEdit *>(e)->formType());
+        if (auto *forward = dynamic_cast<MyEvent *>(e))
+            offerForwardToForm(forward->value());
         return true;
     default:
         return QWidget::event(e);
