@@ -269,7 +269,8 @@ Form_Return *MainWindow::openReturnFile(QString const &path)
         return nullptr;
     }
     setLastFolder(path);
-    rememberFile(path, CSqliteDBManager::EventOpen);
+    // The document has recorded the file in the store's recent list.
+    refreshRecentFiles();
     return showReturn(std::move(document), path);
 }
 
@@ -335,7 +336,8 @@ bool MainWindow::saveReturn(Form_Return *window, bool askForName)
         return false;
     }
     setLastFolder(path);
-    rememberFile(path, CSqliteDBManager::EventSave);
+    // The document has recorded the file in the store's recent list.
+    refreshRecentFiles();
     updateTitles();
     return true;
 }
@@ -393,13 +395,6 @@ QStringList MainWindow::recentFiles() const
 {
     TabWndApp *app = theApp();
     return app ? app->store().recentFiles(kRecentFilesShown) : QStringList();
-}
-
-void MainWindow::rememberFile(QString const &path, char const *event)
-{
-    if (TabWndApp *app = theApp())
-        app->recordReturnEvent(QString::fromLatin1(event), path);
-    refreshRecentFiles();
 }
 
 void MainWindow::refreshRecentFiles()

@@ -86,7 +86,6 @@ private:
     bool canOpenAnotherReturn();
     Form_Return *findOpenReturn(QString const &path) const;
     void buildSlipMenu();
-    void rememberFile(QString const &path, char const *event);
     QString lastFolder() const;
     void setLastFolder(QString const &path);
     int pageFontSize() const;
