@@ -4,7 +4,7 @@
 #   tools/screenshot.sh [picture.png] [--page N] [--start] [return.d25]
 #
 # Without a return file the program shows a sample return made in memory; --page chooses the
-# tab of the trust return (2, "Total Income", unless told otherwise); --start takes the start
+# tab of the trust return (3, "Net Income", unless told otherwise); --start takes the start
 # page instead. The program runs under a virtual X server (Xvfb), which the script installs
 # when it is missing, and writes the picture itself (a hidden option of the program), so what
 # is taken is exactly what the window paints.

@@ -8,7 +8,9 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPixmap>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -63,6 +65,9 @@ bool ScreenshotRunner::parse(QStringList const &arguments)
 
 int ScreenshotRunner::start(MainWindow &window)
 {
+    // The pointer goes off the window first: over a line it would light it up.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(screen->geometry().bottomRight());
     window.resize(1360, 900);
     window.show();
 

@@ -10,7 +10,7 @@ class MainWindow;
 //   Tavrel2025 --screenshot <picture.png> [--page <tab number>] [--start] [<return file>]
 //
 // It opens the return file, or a sample return made in memory when none is given, shows the
-// trust return's page of that tab (2, "Total Income", unless told otherwise), writes the main
+// trust return's page of that tab (3, "Net Income", unless told otherwise), writes the main
 // window as a PNG and quits. With --start it takes the start page instead.
 class ScreenshotRunner
 {
@@ -30,6 +30,6 @@ public:
 private:
     QString m_picture;
     QString m_returnFile;
-    int m_page = 2;
+    int m_page = 3;
     bool m_startPage = false;
 };
