@@ -1,7 +1,9 @@
 #include "batch/PrintResultBatch.h"
 
 #include "core/IndividualTaxData.h"
+#include "plugins/CProvPluginLoader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -62,6 +64,15 @@ int RunPrintResult(QString const &folder, QString const &listFile, QString const
         previous.close();
         if (!content.isEmpty() && !content.endsWith('\n'))
             content += '\n';
+    }
+
+    // Without a loader of its own the batch uses the program's plug-in folder, as the desktop
+    // program does: a return is recalculated with its provincial tax.
+    if (!pluginLoader) {
+        CProvPluginLoader &process = CProvPluginLoader::processLoader();
+        if (process.folder().isEmpty())
+            process.setFolder(CProvPluginLoader::defaultFolder(QCoreApplication::applicationDirPath()));
+        pluginLoader = &process;
     }
 
     const QDir base(folder);

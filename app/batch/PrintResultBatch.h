@@ -10,7 +10,8 @@ class CProvPluginLoader;
 // <message>" when the return cannot be read. Blank lines of the list are skipped.
 //
 // Returns the exit code: 0 when every return was read, 1 otherwise (also when the list or the
-// result file cannot be used; the reason then goes to the error output).
+// result file cannot be used; the reason then goes to the error output). Without a plug-in loader
+// the process's loader is used, with the program's plug-in folder when it has none yet.
 int RunPrintResult(QString const &folder, QString const &listFile,
                    QString const &resultFile = QStringLiteral("taxresult.txt"),
                    CProvPluginLoader *pluginLoader = nullptr);

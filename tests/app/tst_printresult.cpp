@@ -81,6 +81,23 @@ private slots:
         QCOMPARE(noListCode, 1);
         QCOMPARE(lines(work.filePath("taxresult.txt")), both);
     }
+
+    void batchUsesTheProgramsPlugins()
+    {
+        // The test plug-ins (Nunavut and Yukon, each adding ten times its id to the provincial
+        // tax) sit where the program looks for its plug-ins.
+        QCOMPARE(CProvPluginLoader::defaultFolder(QCoreApplication::applicationDirPath()),
+                 QDir(QStringLiteral(TAVREL_TEST_PLUGIN_DIR)).absolutePath());
+        QTemporaryDir work;
+        saveReturn(work.filePath("north.d25"), 1000.0);
+        writeList(work.filePath("list.txt"), "north.d25\n");
+        const QString result = work.filePath("taxresult.txt");
+
+        QCOMPARE(RunPrintResult(work.path(), work.filePath("list.txt"), result), 0);
+        QCOMPARE(lines(result),
+                 QStringList{"north.d25: total income (1000.00), net income (1000.00), total payable (210.00), "
+                             "due/refund=(210.00)"});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPrintResult)
