@@ -40,6 +40,11 @@ CReturnFileWriter::~CReturnFileWriter() = default;
 
 bool CReturnFileWriter::write(IndividualTaxData &document, CString &message)
 {
+    // The reader refuses a file without a main form: such a file would never open again.
+    if (!document.GetMainForm()) {
+        message = cannotWrite(m_path, QObject::tr("the return has no main form"));
+        return false;
+    }
     const CString key = CTaxData_Form::getFormBodyKey();
     CReservedArea &reserved = document.ReservedArea();
     reserved.setString(1, CString(ReturnFile::kProgramName));

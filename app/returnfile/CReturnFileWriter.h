@@ -16,8 +16,8 @@ public:
     // Discards the temporary file unless it was committed.
     ~CReturnFileWriter();
 
-    // Writes the whole return into the temporary file. False, with the message, when the file
-    // cannot be created or written.
+    // Writes the whole return into the temporary file. False, with the message, when the return
+    // has no main form or the file cannot be created or written.
     bool write(IndividualTaxData &document, CString &message);
     // Replaces the target file with the temporary file.
     bool commit(CString &message);

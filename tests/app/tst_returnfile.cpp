@@ -259,6 +259,12 @@ private slots:
         QCOMPARE(document.SaveReturnFile(m_dir.filePath("no-such-folder/x.d25"), message), 99);
         QVERIFY(message.m_str.contains("cannot be saved"));
 
+        // A document without a return would make a file the reader refuses.
+        IndividualTaxData empty(&m_loader);
+        QCOMPARE(empty.SaveReturnFile(file, message), 99);
+        QVERIFY(message.m_str.contains("no main form"));
+        QCOMPARE(readAll(file), before);
+
         // A form-body key that the reserved area cannot carry back would give an unreadable file.
         const CString key = CTaxData_Form::getFormBodyKey();
         CTaxData_Form::setFormBodyKey(QString::fromLatin1(CReservedArea::scrambleKey().left(3)) + "xyz");
