@@ -155,7 +155,8 @@ bool CReturnFileReader::readForms(MyDataStream &ar, IndividualTaxData &document,
             if (!bodyRead)
                 refuse(message, QObject::tr("The return file %1 is damaged: the data of %2 cannot be read.")
                                     .arg(QDir::toNativeSeparators(m_path), displayName(*form)));
-            if (provincial && document.ProvTaxMgr().FreeFormData(formId, form, false))
+            // The manager forgets the form it was told to keep; an expired one it never kept.
+            if (provincial && document.ProvTaxMgr().FreeFormData(formId, form, !expired))
                 form = nullptr;
             delete form;
             if (!bodyRead)

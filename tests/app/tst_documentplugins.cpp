@@ -139,6 +139,27 @@ private slots:
         // The document hands its provincial forms back before its managers go.
         QCOMPARE(count("prov_nu", "FreeFormData/forget"), 1);
         QCOMPARE(count("prov_nu", "live"), 0);
+
+        // A file cut inside the Nunavut form's body (the last form, before the three empty
+        // lists): the manager that was told to keep the form is told to forget it again.
+        QFile whole(file);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        whole.close();
+        const QString cut = QDir(m_folder.path()).filePath("nunavut-cut.d25");
+        QFile damaged(cut);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(bytes.left(bytes.size() - 3 * 4 - 2));
+        damaged.close();
+        init();
+        {
+            IndividualTaxData refused(m_loader.get());
+            CString message;
+            QCOMPARE(refused.LoadReturnFile(cut, message), 99);
+            QCOMPARE(count("prov_nu", "NewFormData/keep"), 1);
+            QCOMPARE(count("prov_nu", "FreeFormData/forget"), 1);
+            QCOMPARE(count("prov_nu", "FreeFormData/keep"), 0);
+        }
     }
 };
 
