@@ -3,6 +3,7 @@
 #include "plugins/CProvPluginLoader.h"
 
 #include "TaxDataForm.h"
+#include "t3ret/TaxData_T3Ret.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,14 +95,19 @@ private slots:
         IndividualTaxData document(m_loader.get());
         makeReturn(document, PROV_ON);
         init();
+        document.GetT3Ret()->fld_prov_tax.m_value = 5.0;
         document.CalculateAll();
-        // Two rounds of passes: each pass reaches every manager once per round.
+        // Two rounds of passes: each pass reaches every manager once per round, with the return
+        // in a freshly filled cluster.
         for (char const *base : {"prov_nu", "prov_yt"}) {
-            QCOMPARE(count(base, "CalculateBefore_FedTax"), 2);
-            QCOMPARE(count(base, "Calculate_ProvB4FFT"), 2);
-            QCOMPARE(count(base, "Calculate_ProvTax"), 2);
+            for (char const *what : {"CalculateBefore_FedTax", "Calculate_ProvB4FFT", "Calculate_ProvTax"}) {
+                QCOMPARE(count(base, what), 2);
+                QCOMPARE(count(base, qPrintable(QLatin1String(what) + QLatin1String("/withReturn"))), 2);
+            }
             QCOMPARE(count(base, "NewFormData/keep"), 0);
         }
+        // The provincial tax starts from 0 in each round; each manager adds ten times its id.
+        QCOMPARE(document.GetT3Ret()->fld_prov_tax.m_value, 210.0);
 
         // Kinds other than the trust return have no passes.
         IndividualTaxData empty(m_loader.get());
