@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <set>
@@ -82,8 +83,25 @@ bool CT2AppConfig::readFrom(QString const &path, QString *errorMessage)
             *errorMessage = cannotReadWrite(path);
         return false;
     }
-    probe.close();
-    readConfigFile(path.toLatin1().constData());
+    // The base reader takes its path as Latin-1. A path with other characters (a folder named in
+    // another script) would be read as nothing at all, so such a file is read through a copy.
+    QByteArray const latin1Path = path.toLatin1();
+    if (QString::fromLatin1(latin1Path) == path) {
+        probe.close();
+        readConfigFile(latin1Path.constData());
+        return true;
+    }
+    QByteArray const content = probe.readAll();
+    QTemporaryFile copy(QDir(QDir::tempPath()).filePath(QStringLiteral("gr_path-XXXXXX.ini")));
+    QByteArray const copyPath = copy.open() ? copy.fileName().toLatin1() : QByteArray();
+    if (probe.error() != QFileDevice::NoError || copyPath.isEmpty()
+        || QString::fromLatin1(copyPath) != copy.fileName() || copy.write(content) != content.size()
+        || !copy.flush()) {
+        if (errorMessage)
+            *errorMessage = cannotReadWrite(path);
+        return false;
+    }
+    readConfigFile(copyPath.constData());
     return true;
 }
 

@@ -101,11 +101,14 @@ void TestT2AppConfig::locateConfigFile_data()
     QTest::addColumn<bool>("inRunFolder");
     QTest::addColumn<bool>("inProgramFolder");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("runFolder");
 
-    QTest::newRow("both: the run folder's") << true << true << "run";
-    QTest::newRow("run folder only") << true << false << "run";
-    QTest::newRow("program folder only") << false << true << "program";
-    QTest::newRow("neither") << false << false << "";
+    QTest::newRow("both: the run folder's") << true << true << "run" << "run";
+    QTest::newRow("run folder only") << true << false << "run" << "run";
+    QTest::newRow("program folder only") << false << true << "program" << "run";
+    QTest::newRow("neither") << false << false << "" << "run";
+    QTest::newRow("run folder named in another script")
+        << true << false << "run" << QString::fromUtf8("\xd0\xb7\xd0\xb0\xd0\xbf\xd1\x83\xd1\x81\xd0\xba");
 }
 
 void TestT2AppConfig::locateConfigFile()
@@ -113,25 +116,28 @@ void TestT2AppConfig::locateConfigFile()
     QFETCH(bool, inRunFolder);
     QFETCH(bool, inProgramFolder);
     QFETCH(QString, expected);
+    QFETCH(QString, runFolder);
 
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("run"));
+    QVERIFY(QDir(dir.path()).mkpath(runFolder));
     QDir(dir.path()).mkpath(QStringLiteral("program"));
     // A folder of that name is not a configuration file.
-    QDir(dir.path()).mkpath(QStringLiteral("run/sub/gr_path.ini"));
+    QDir(dir.path()).mkpath(runFolder + QStringLiteral("/sub/gr_path.ini"));
     if (inRunFolder)
-        writeText(dir.filePath(QStringLiteral("run/gr_path.ini")), "RepID=run\n");
+        writeText(dir.filePath(runFolder + QStringLiteral("/gr_path.ini")), "RepID=run\n");
     if (inProgramFolder)
         writeText(dir.filePath(QStringLiteral("program/gr_path.ini")), "RepID=program\n");
 
-    QString const found = CT2AppConfig::locateConfigFile(dir.filePath(QStringLiteral("run")),
+    QString const found = CT2AppConfig::locateConfigFile(dir.filePath(runFolder),
                                                          dir.filePath(QStringLiteral("program")));
     if (expected.isEmpty()) {
         QVERIFY(found.isEmpty());
-        QVERIFY(CT2AppConfig::locateConfigFile(dir.filePath(QStringLiteral("run/sub")), QString()).isEmpty());
+        QVERIFY(CT2AppConfig::locateConfigFile(dir.filePath(runFolder + QStringLiteral("/sub")), QString())
+                    .isEmpty());
         return;
     }
-    QCOMPARE(found, dir.filePath(expected + QStringLiteral("/gr_path.ini")));
+    QString const folder = expected == QLatin1String("run") ? runFolder : expected;
+    QCOMPARE(found, dir.filePath(folder + QStringLiteral("/gr_path.ini")));
     CT2AppConfig config;
     QVERIFY(config.readFrom(found));
     QCOMPARE(config.m_repID.m_str, expected);
