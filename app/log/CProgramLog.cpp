@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 CProgramLog *s_installed = nullptr;
@@ -114,8 +116,13 @@ void CProgramLog::write(Level level, QString const &text)
 
 void CProgramLog::addSecret(QString const &secret)
 {
-    if (!secret.isEmpty() && !m_secrets.contains(secret))
-        m_secrets << secret;
+    if (secret.isEmpty() || m_secrets.contains(secret))
+        return;
+    // Longer secrets are masked first: a secret that begins another must not leave the rest of
+    // the longer one in clear.
+    auto const longer = std::find_if(m_secrets.begin(), m_secrets.end(),
+                                     [&secret](QString const &known) { return known.size() < secret.size(); });
+    m_secrets.insert(longer, secret);
 }
 
 QString CProgramLog::masked(QString text) const

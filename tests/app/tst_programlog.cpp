@@ -85,12 +85,16 @@ void TestProgramLog::secretsAreMasked()
         log.addSecret(QStringLiteral("Hunter2!pw"));
         log.info(QStringLiteral("login with Hunter2!pw failed"));
         qWarning() << "request body: password=Hunter2!pw&user=x";
+        // A token that begins with a password known before it.
+        log.addSecret(QStringLiteral("Hunter2!pwTok3n"));
+        log.info(QStringLiteral("token Hunter2!pwTok3n refused"));
     }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray const bytes = file.readAll();
     QVERIFY(!bytes.contains("Hunter2!pw"));
-    QCOMPARE(bytes.count("********"), 2);
+    QVERIFY(!bytes.contains("Tok3n"));
+    QCOMPARE(bytes.count("********"), 3);
 }
 
 void TestProgramLog::unwritableLogIsReported()
