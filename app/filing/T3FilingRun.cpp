@@ -75,11 +75,9 @@ bool CT3FilingRun::managerMessages(QStringList &messages)
     std::list<CString> list;
     messages.clear();
     int const result = m_document.ProvTaxMgr().AnyMsgBeforeNetfile(m_document.GetT3Ret(), nullptr, list);
-    if (result == -1)
-        return false;
     for (CString const &text : list)
         messages << text.m_str;
-    return true;
+    return result != -1;
 }
 
 bool CT3FilingRun::buildRequest(QString &message)
@@ -124,4 +122,21 @@ bool CT3FilingRun::record(QString &saveMessage)
     if (m_result.accepted && m_options.save)
         return m_options.save(saveMessage);
     return true;
+}
+
+nlohmann::ordered_json CT3FilingRun::filingReport() const
+{
+    if (!m_transmitted)
+        return nullptr;
+    CString trustNumber;
+    if (TaxData_T3Base *main = m_document.GetMainForm())
+        main->getTrustNumber(trustNumber);
+    nlohmann::ordered_json report = nlohmann::ordered_json::object();
+    report["trust_account"] = trustNumber.m_str.trimmed().toStdString();
+    report["return_kind"] = CT3FilingTransmitter::returnKindName(m_document.GetReturnKind()).toStdString();
+    report["status"] = m_result.accepted ? "accepted" : "rejected";
+    report["filed_at"] = m_attemptTime.toUTC().toString(Qt::ISODate).toStdString();
+    if (m_result.accepted)
+        report["confirmation_number"] = m_result.confirmationNumber.toStdString();
+    return report;
 }

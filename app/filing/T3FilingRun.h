@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <string>
 
@@ -35,8 +37,9 @@ public:
     bool checkReady(QString &message);
     // Validation: every message counts as an error and stops the filing. False with the messages.
     bool validate(QStringList &messages);
-    // The provincial managers' messages before filing: false when one of them stops the filing;
-    // otherwise the messages to confirm one by one.
+    // The provincial managers' messages before filing: false when one of them stops the filing
+    // (messages then holds what the managers said, maybe nothing); otherwise the messages to
+    // confirm one by one.
     bool managerMessages(QStringList &messages);
     // Builds the request body. False with a message when the return cannot give one.
     bool buildRequest(QString &message);
@@ -55,6 +58,11 @@ public:
     // filing, saves the return. Nothing happens when nothing was sent. False, with the message,
     // when the save failed.
     bool record(QString &saveMessage);
+
+    // The report of the transmitted filing for Signara: "trust_account", "return_kind", "status"
+    // ("accepted" or "rejected"), "filed_at" (UTC, ISO) and, after an accepted filing,
+    // "confirmation_number". Null when nothing was sent. It holds no credential.
+    nlohmann::ordered_json filingReport() const;
 
     // The request body (JSON text); it holds the credentials, so it is never logged.
     std::string const &requestBody() const { return m_body; }

@@ -43,6 +43,11 @@ QString CT3FilingTransmitter::filingPath(int returnKind)
     return QStringLiteral("/ebci/eftr/api/2026/efile/") + QLatin1String(suffixes[returnKind - 1]);
 }
 
+QString CT3FilingTransmitter::returnKindName(int returnKind)
+{
+    return QLatin1String(kindName(returnKind));
+}
+
 QString CT3FilingTransmitter::filingUrl(QString const &host, int returnKind)
 {
     QString const path = filingPath(returnKind);

@@ -26,6 +26,8 @@ public:
     // The filing path of a return kind (1 T3, 2 T3ATH-IND, 3 T3-RCA, 4 T3M, 5 T3S); empty for
     // any other kind.
     static QString filingPath(int returnKind);
+    // The name of a return kind ("T3", "T3ATH-IND", "T3-RCA", "T3M", "T3S"); "?" for others.
+    static QString returnKindName(int returnKind);
     // The host joined with the path of the kind; empty when either is missing.
     static QString filingUrl(QString const &host, int returnKind);
 

@@ -49,6 +49,12 @@ void DlgFiling::setAcceptText(QString const &text)
         ok->setText(text);
 }
 
+void DlgFiling::setCancelAllowed(bool allowed)
+{
+    if (QPushButton *cancel = ui->buttonBox->button(QDialogButtonBox::Cancel))
+        cancel->setVisible(allowed);
+}
+
 QString DlgFiling::dcn() const
 {
     return m_dcn;

@@ -23,6 +23,8 @@ public:
     void setStatusText(QString const &text);
     // The caption of the accepting button ("Send" before the transmission, "OK" after it).
     void setAcceptText(QString const &text);
+    // Whether the dialog offers Cancel; once the return was sent there is nothing to cancel.
+    void setCancelAllowed(bool allowed);
 
     QString dcn() const;
     QString resultSummary() const;

@@ -23,6 +23,11 @@ QString DlgPrintResult::pdfPath() const
     return m_pdfPath;
 }
 
+void DlgPrintResult::setEDeliveryAvailable(bool available)
+{
+    ui->btnEDelivery->setEnabled(available);
+}
+
 void DlgPrintResult::on_btnOpenPdf_clicked()
 {
     done(OpenPdf);

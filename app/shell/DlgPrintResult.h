@@ -19,6 +19,8 @@ public:
     ~DlgPrintResult() override;
 
     QString pdfPath() const;
+    // Whether the electronic delivery is offered (its button is disabled otherwise).
+    void setEDeliveryAvailable(bool available);
 
 private slots:
     void on_btnOpenPdf_clicked();

@@ -1,11 +1,20 @@
 #include "Form_Return.h"
 
 #include "CPopFormObj.h"
+#include "DlgFiling.h"
+#include "DlgPrintResult.h"
+#include "OnlineSettings.h"
 #include "ShellPrompts.h"
 #include "WaitCursor.h"
 #include "ui_Form_Return.h"
 
 #include "core/IndividualTaxData.h"
+#include "filing/T3FilingRun.h"
+#include "plugins/T2AllProvTaxMgr.h"
+#include "services/PrintServiceClient.h"
+#include "services/SignaraClient.h"
+#include "services/T183ESignature.h"
+#include "startup/TabWndApp.h"
 #include "notes/TaxData_TaxNote.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Base.h"
@@ -16,12 +25,15 @@
 #include "ScrollTaxForm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -53,6 +65,22 @@ QString formCode(int formId)
 bool isMainFormId(int formId)
 {
     return formId >= FORM_T3RET && formId <= FORM_T3S;
+}
+
+// The purpose code of printing.
+constexpr unsigned char kPrinting = 3;
+// At most this many validation messages are listed in a message box.
+constexpr int kMessagesListed = 10;
+
+// The messages, at most kMessagesListed of them, one a line, with a note of the others.
+QString listOfMessages(QStringList const &messages)
+{
+    QString text = messages.mid(0, kMessagesListed).join(QLatin1Char('\n'));
+    if (messages.size() > kMessagesListed)
+        text += QLatin1Char('\n')
+                + QCoreApplication::translate("Form_Return", "... and %1 more (Return > Validate lists them all).")
+                      .arg(messages.size() - kMessagesListed);
+    return text;
 }
 
 } // namespace
@@ -613,18 +641,250 @@ void Form_Return::sendT183ForESignature()
         shellPrompts().information(this, tr("Form[%1] is not in the tax return.").arg(formCode(FORM_T183TRUST)));
         return;
     }
-    shellPrompts().information(this, tr("Electronic signature requests are not available in this version of "
-                                        "Tavrel 2025."));
+    TabWndApp *app = OnlineSettings::appOrTell(this);
+    if (!app)
+        return;
+    if (!ensureSaved(tr("Form T183 is printed from the saved return. Save the return now?")))
+        return;
+    QString const earlier = CT183ESignature::requestId(*m_document);
+    QString const offer = earlier.isEmpty()
+                              ? tr("Print form T183 and send it for electronic signature?")
+                              : tr("Form T183 was already sent for electronic signature (request %1). Print it "
+                                   "and send it again?")
+                                    .arg(earlier);
+    if (!shellPrompts().question(this, offer))
+        return;
+    requestT183ESignature(*app);
+}
+
+void Form_Return::requestT183ESignature(TabWndApp &app)
+{
+    CT183ESignature::Services const services = OnlineSettings::onlineServices(app, true);
+    QString const pdfName = QFileInfo(m_filePath).completeBaseName() + QStringLiteral(" T183");
+    QString message;
+    if (!CT183ESignature::requestESignature(*m_document, m_filePath, pdfName, services, message)) {
+        shellPrompts().warning(this, message);
+        return;
+    }
+    refreshPages();
+    updateModifiedState();
+    shellPrompts().information(this, message);
 }
 
 void Form_Return::checkESignatureStatus()
 {
-    if (!m_document->GetT183()) {
+    // Without form T183 there is no request id either.
+    if (CT183ESignature::requestId(*m_document).isEmpty()) {
         shellPrompts().information(this, tr("Form T183 E-Signature request has not been initiated!"));
         return;
     }
-    shellPrompts().information(this, tr("Electronic signature requests are not available in this version of "
-                                        "Tavrel 2025."));
+    TabWndApp *app = OnlineSettings::appOrTell(this);
+    if (!app)
+        return;
+    QString message;
+    if (CT183ESignature::checkESignatureStatus(*m_document, OnlineSettings::onlineServices(*app, true), message)) {
+        refreshPages();
+        updateModifiedState();
+    }
+    shellPrompts().information(this, message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Online services
+// ---------------------------------------------------------------------------------------------
+
+void Form_Return::setSaveHandler(SaveHandler handler)
+{
+    m_saveHandler = std::move(handler);
+}
+
+bool Form_Return::saveReturn()
+{
+    if (m_saveHandler)
+        return m_saveHandler(this);
+    if (m_filePath.isEmpty()) {
+        shellPrompts().warning(this, tr("Save the return first (File > Save)."));
+        return false;
+    }
+    QString message;
+    if (saveTo(m_filePath, message) != 0) {
+        shellPrompts().warning(this, message);
+        return false;
+    }
+    return true;
+}
+
+bool Form_Return::ensureSaved(QString const &question)
+{
+    if (!m_filePath.isEmpty() && !isModified())
+        return true;
+    if (!shellPrompts().question(this, question))
+        return false;
+    return saveReturn() && !m_filePath.isEmpty();
+}
+
+bool Form_Return::confirmManagerMessages(bool stopped, QStringList const &messages, QString const &stoppedText)
+{
+    if (stopped) {
+        shellPrompts().warning(this, messages.isEmpty() ? stoppedText : messages.join(QLatin1Char('\n')));
+        return false;
+    }
+    for (QString const &message : messages) {
+        if (!shellPrompts().question(this, message + QStringLiteral("\n\n") + tr("Continue?")))
+            return false;
+    }
+    return true;
+}
+
+void Form_Return::onT3InternetFiling()
+{
+    finishPendingEdit();
+    commitCurrentPage();
+    TabWndApp *app = OnlineSettings::appOrTell(this);
+    if (!app)
+        return;
+
+    CT3FilingRun::Options options = OnlineSettings::filingOptions(*app);
+    options.save = [this](QString &message) {
+        if (saveReturn())
+            return true;
+        message = tr("The filing is recorded in the open return, but the return was not saved. Save it before "
+                     "closing it.");
+        return false;
+    };
+    CT3FilingRun run(*m_document, std::move(options));
+
+    QString message;
+    if (!run.checkReady(message)) {
+        shellPrompts().warning(this, message);
+        return;
+    }
+    QStringList messages;
+    bool valid = false;
+    {
+        WaitCursor wait;
+        valid = run.validate(messages);
+    }
+    if (!valid) {
+        shellPrompts().warning(this, tr("The return cannot be filed while the validation finds messages (%1). "
+                                        "Correct them first:")
+                                             .arg(messages.size())
+                                         + QStringLiteral("\n\n") + listOfMessages(messages));
+        return;
+    }
+    bool const go = run.managerMessages(messages);
+    if (!confirmManagerMessages(!go, messages, tr("This return cannot be filed over the Internet.")))
+        return;
+    if (!run.buildRequest(message)) {
+        shellPrompts().warning(this, message);
+        return;
+    }
+
+    DlgFiling dialog(this);
+    dialog.setReturnName(displayName());
+    dialog.setDCN(run.dcn());
+    dialog.setResultSummary(resultText());
+    dialog.setStatusText(tr("Ready to send the return to %1.")
+                             .arg(QUrl(run.filingUrl()).toString(QUrl::RemoveUserInfo | QUrl::RemovePath)));
+    if (shellPrompts().exec(&dialog) != QDialog::Accepted)
+        return;
+
+    CT3FilingTransmitter::Result const result = run.transmit();
+    dialog.setStatusText(CT3FilingTransmitter::resultText(result));
+    dialog.setAcceptText(tr("OK"));
+    dialog.setCancelAllowed(false);
+    shellPrompts().exec(&dialog);
+
+    // The outcome is recorded however the dialog was closed: the return was sent.
+    QString saveMessage;
+    bool const saved = run.record(saveMessage);
+    refreshPages();
+    updateModifiedState();
+    if (!saved)
+        shellPrompts().warning(this, saveMessage);
+
+    app->recordReturnEvent(QString::fromLatin1(CSqliteDBManager::EventFiling), m_filePath,
+                           result.accepted ? tr("accepted %1").arg(result.confirmationNumber)
+                                           : tr("not accepted: %1").arg(result.message));
+
+    if (app->config().m_enableFilingReport) {
+        CT183ESignature::Services const services = OnlineSettings::onlineServices(*app, true);
+        QString reportMessage;
+        if (!CSignaraClient::reportFiling(services.signaraUrl, services.signaraToken, run.filingReport(),
+                                          services.timeoutMs, reportMessage)) {
+            app->log().warning(QStringLiteral("Filing report not sent: %1").arg(reportMessage));
+            shellPrompts().warning(this, tr("The filing could not be reported to Signara: %1").arg(reportMessage));
+        }
+    }
+}
+
+void Form_Return::printReturn()
+{
+    TabWndApp *app = OnlineSettings::appOrTell(this);
+    if (!app)
+        return;
+    if (!ensureSaved(tr("The return must be saved before it is printed. Save it now?")))
+        return;
+
+    IndividualTaxData::ValidationMessages found;
+    int count = 0;
+    {
+        WaitCursor wait;
+        count = m_document->Validate(0, found);
+    }
+    if (count > 0) {
+        QStringList messages;
+        for (auto const &entry : found)
+            for (CString const &text : entry.second)
+                messages << text.m_str;
+        QString question = tr("The validation finds messages (%1).").arg(count);
+        if (!messages.isEmpty())
+            question += QStringLiteral("\n\n") + listOfMessages(messages);
+        question += QStringLiteral("\n\n") + tr("Print the return anyway?");
+        if (!shellPrompts().question(this, question))
+            return;
+    }
+    CString eligibility;
+    if (m_document->IsEligibleForPurpose(kPrinting, eligibility) != 0) {
+        shellPrompts().warning(this, eligibility.m_str.isEmpty() ? tr("This return cannot be printed.")
+                                                                 : eligibility.m_str);
+        return;
+    }
+    std::list<CString> managerList;
+    int const managers = m_document->ProvTaxMgr().AnyMsgBeforePrint(m_document->GetT3Ret(), managerList);
+    QStringList managerTexts;
+    for (CString const &text : managerList)
+        managerTexts << text.m_str;
+    if (!confirmManagerMessages(managers == -1, managerTexts, tr("This return cannot be printed.")))
+        return;
+
+    CT183ESignature::Services const services = OnlineSettings::onlineServices(*app, false);
+    CPrintServiceClient::Result const printed = CPrintServiceClient::printReturnFile(
+        services.printServiceUrl, m_filePath, QStringLiteral("all"), services.pdfFolder,
+        QFileInfo(m_filePath).completeBaseName(), services.timeoutMs);
+    if (!printed.ok) {
+        shellPrompts().warning(this, printed.message);
+        return;
+    }
+    app->recordReturnEvent(QString::fromLatin1(CSqliteDBManager::EventPrint), m_filePath, printed.pdfPath);
+
+    DlgPrintResult dialog(printed.pdfPath, this);
+    // Signara's electronic delivery has no request this version knows.
+    dialog.setEDeliveryAvailable(false);
+    switch (shellPrompts().exec(&dialog)) {
+    case DlgPrintResult::OpenPdf:
+        if (!CPrintServiceClient::openPdf(printed.pdfPath))
+            shellPrompts().information(this, tr("No viewer opened %1.").arg(QDir::toNativeSeparators(printed.pdfPath)));
+        break;
+    case DlgPrintResult::RequestESignature:
+        if (!m_document->GetT183())
+            shellPrompts().information(this, tr("Form[%1] is not in the tax return.").arg(formCode(FORM_T183TRUST)));
+        else
+            requestT183ESignature(*app);
+        break;
+    default:
+        break;
+    }
 }
 
 void Form_Return::offerForwardToForm(int formId)

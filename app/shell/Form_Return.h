@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class BaseTaxPage;
@@ -13,6 +14,7 @@ class IndividualTaxData;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TabWndApp;
 
 namespace Ui {
 class Form_Return;
@@ -104,6 +106,24 @@ public:
     // Removes the selected form, slip or note after asking; true when it was removed.
     bool removeSelected();
 
+    // Saves the return for an online action (print, filing, electronic signature); the main
+    // window asks for a file name when the return has none and shows its own messages. True when
+    // the return was saved.
+    using SaveHandler = std::function<bool(Form_Return *)>;
+    void setSaveHandler(SaveHandler handler);
+
+    // The online services. Each shows its own questions and messages.
+    // T3 Internet filing: commits the page, checks the return and the e-filer settings,
+    // validates (every message stops it), confirms the provincial messages one by one, shows the
+    // filing dialog with the DCN and the result, sends, records the outcome in the return
+    // (saved after an accepted filing), and writes the filing log and the history row; with
+    // filing reports enabled it reports the filing to Signara.
+    void onT3InternetFiling();
+    // Printing: the return is saved first, validated, checked for printing and the provincial
+    // messages confirmed; the saved file goes to the print service and the PDF into the PDF
+    // folder; a dialog offers to open it or to request the electronic signature of form T183.
+    void printReturn();
+
     // The point size of every widget on the pages.
     int pageFontSize() const;
     void setPageFontSize(int points);
@@ -136,6 +156,16 @@ protected:
     void offerForwardToForm(int formId);
 
 private:
+    // Saves through the save handler, or under the return's own name without one.
+    bool saveReturn();
+    // True when the file on disk is the return as shown; otherwise asks the question and saves.
+    bool ensureSaved(QString const &question);
+    // Shows the provincial managers' messages one by one, each to confirm; false when the
+    // managers stopped the operation or the user declined one.
+    bool confirmManagerMessages(bool stopped, QStringList const &messages, QString const &stoppedText);
+    // Prints form T183 and sends it to Signara; the request id is kept in the return.
+    void requestT183ESignature(TabWndApp &app);
+
     void clearTabs();
     void updateResultText();
     void updateModifiedState();
@@ -158,4 +188,5 @@ private:
     bool m_calculating = false;
     bool m_calcPending = false;
     bool m_rebuildingTree = false;
+    SaveHandler m_saveHandler;
 };

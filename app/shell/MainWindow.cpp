@@ -6,6 +6,7 @@
 #include "DlgPreferences.h"
 #include "DlgValidationMsgs.h"
 #include "Form_Return.h"
+#include "OnlineSettings.h"
 #include "ShellPrompts.h"
 #include "ShellTexts.h"
 #include "StartPage.h"
@@ -15,6 +16,8 @@
 
 #include "core/FormFactories.h"
 #include "core/IndividualTaxData.h"
+#include "services/SlipBatchBuilder.h"
+#include "services/WexrowClient.h"
 #include "startup/TabWndApp.h"
 
 #include "CodeTables.h"
@@ -85,13 +88,6 @@ MainWindow::MainWindow(QWidget *parent)
     m_recentSeparator = ui->menuFile->insertSeparator(ui->actionExit);
     buildSlipMenu();
 
-    // Printing, the Internet filing and the slip batch are online services this version does
-    // not offer yet: shown, but disabled.
-    for (QAction *action : {ui->actionPrint, ui->actionT3InternetFiling, ui->actionSendT3Slips}) {
-        action->setProperty("onlineService", true);
-        action->setToolTip(action->statusTip() + tr(" (not available in this version)"));
-    }
-
     resize(1180, 820);
     refreshRecentFiles();
     updateActions();
@@ -153,15 +149,14 @@ void MainWindow::updateActions()
     Form_Return *window = currentReturn();
     bool const hasReturn = window != nullptr;
     for (QAction *action : {ui->actionSave, ui->actionSaveAs, ui->actionClose, ui->actionAddForm,
-                            ui->actionAddNote, ui->actionValidate})
+                            ui->actionAddNote, ui->actionValidate, ui->actionPrint, ui->actionT3InternetFiling,
+                            ui->actionSendT3Slips})
         action->setEnabled(hasReturn);
     ui->actionRemoveForm->setEnabled(hasReturn && window->removableSelection() != nullptr);
     ui->menuAddSlip->setEnabled(hasReturn);
     for (QAction *action : ui->menuAddSlip->actions())
         action->setEnabled(hasReturn && action->property("available").toBool());
     ui->actionIssueT3Slip->setEnabled(hasReturn && ui->actionIssueT3Slip->property("available").toBool());
-    for (QAction *action : {ui->actionPrint, ui->actionT3InternetFiling, ui->actionSendT3Slips})
-        action->setEnabled(false);
 }
 
 void MainWindow::updateTitles()
@@ -211,6 +206,8 @@ Form_Return *MainWindow::showReturn(std::unique_ptr<IndividualTaxData> document,
 {
     auto *window = new Form_Return(std::move(document), path);
     window->setPageFontSize(pageFontSize());
+    // The online actions save through the menu's Save: a name is asked for when there is none.
+    window->setSaveHandler([this](Form_Return *w) { return saveReturn(w, false); });
     connect(window, &Form_Return::modifiedChanged, this, &MainWindow::updateTitles);
     connect(window, &Form_Return::selectionChanged, this, &MainWindow::updateActions);
     int const index = ui->tabReturns->addTab(window, window->displayName());
@@ -568,6 +565,58 @@ int MainWindow::validateCurrentReturn()
     dialog.setMessages(groups);
     shellPrompts().exec(&dialog);
     return dialog.messageCount();
+}
+
+void MainWindow::on_actionPrint_triggered()
+{
+    if (Form_Return *window = currentReturn())
+        window->printReturn();
+}
+
+void MainWindow::on_actionT3InternetFiling_triggered()
+{
+    if (Form_Return *window = currentReturn())
+        window->onT3InternetFiling();
+}
+
+void MainWindow::on_actionSendT3Slips_triggered()
+{
+    requestT3FilingXml();
+}
+
+int MainWindow::requestT3FilingXml()
+{
+    Form_Return *window = currentReturn();
+    if (!window)
+        return 99;
+    window->finishPendingEdit();
+    window->commitCurrentPage();
+
+    nlohmann::ordered_json batch = nlohmann::ordered_json::object();
+    int const code = BuildT3SlipBatchJson(*window->document(), batch);
+    if (code == 111) {
+        shellPrompts().information(this, tr("The return holds no T3 slip filing information, so there is nothing to "
+                                            "send: the T3 slips were not sent (code 111)."));
+        return code;
+    }
+    if (code != 0) {
+        shellPrompts().warning(this, tr("The T3 slips of this return cannot be sent (code %1).").arg(code));
+        return 99;
+    }
+    TabWndApp *app = OnlineSettings::appOrTell(this);
+    if (!app)
+        return 99;
+    QString const host = app->config().m_wexrowURL.m_str.trimmed();
+    QString const token = host.isEmpty() ? QString() : app->secrets().secret(CT2Secrets::WexrowToken);
+    CWexrowClient::Result const result = CWexrowClient::sendSlipBatch(host, token, batch, OnlineSettings::timeoutMs());
+    if (!result.ok) {
+        shellPrompts().warning(this, tr("Wexrow did not take the T3 slips: %1").arg(result.message));
+        return 99;
+    }
+    shellPrompts().information(this, result.batchId.isEmpty()
+                                         ? tr("Wexrow accepted the T3 slips.")
+                                         : tr("Wexrow accepted the T3 slips (batch %1).").arg(result.batchId));
+    return 0;
 }
 
 void MainWindow::on_actionPreferences_triggered()

@@ -55,6 +55,11 @@ public:
     // Shows the validation messages of the current return; returns how many there were.
     int validateCurrentReturn();
 
+    // Sends the issued T3 slips of the current return to Wexrow as one batch and tells the
+    // outcome. 0 when Wexrow accepted the batch; 111 when the return holds no slip filing
+    // information (nothing is sent); 99 for any other failure or without a return.
+    int requestT3FilingXml();
+
     // The recent returns from the store, on the start page and in the File menu.
     void refreshRecentFiles();
     QStringList recentFiles() const;
@@ -75,6 +80,9 @@ private slots:
     void on_actionIssueT3Slip_triggered();
     void on_actionAddNote_triggered();
     void on_actionValidate_triggered();
+    void on_actionPrint_triggered();
+    void on_actionT3InternetFiling_triggered();
+    void on_actionSendT3Slips_triggered();
     void on_actionPreferences_triggered();
     void on_actionAbout_triggered();
     void onReturnTabCloseRequested(int index);

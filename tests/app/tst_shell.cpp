@@ -2,6 +2,7 @@
 // window's tree and tabs, recalculation after an edit, save and open, the modified marker,
 // validation, refusal of a damaged file, and the questions before anything typed is lost.
 
+#include "ScriptedPrompts.h"
 #include "shell/DlgAddForm.h"
 #include "shell/DlgImportOptions.h"
 #include "shell/DlgPreferences.h"
@@ -49,42 +50,6 @@
 #include <functional>
 
 namespace {
-
-// Answers every prompt of the shell from a script and records what was shown.
-class ScriptedPrompts : public ShellPrompts
-{
-public:
-    QStringList shown;  // every information, warning and question text, in order
-    bool questionAnswer = true;
-    QList<SaveChoice> saveAnswers;
-    QStringList fileAnswers;  // open and save file choosers, in order
-    std::function<int(QDialog *)> onExec;
-    int saveQuestions = 0;
-
-    void information(QWidget *, QString const &text) override { shown << text; }
-    void warning(QWidget *, QString const &text) override { shown << text; }
-    bool question(QWidget *, QString const &text) override
-    {
-        shown << text;
-        return questionAnswer;
-    }
-    SaveChoice askSaveChanges(QWidget *, QString const &text) override
-    {
-        shown << text;
-        ++saveQuestions;
-        return saveAnswers.isEmpty() ? SaveChoice::Cancel : saveAnswers.takeFirst();
-    }
-    QString openFileName(QWidget *, QString const &, QString const &, QString const &) override
-    {
-        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-    }
-    QString saveFileName(QWidget *, QString const &, QString const &, QString const &) override
-    {
-        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-    }
-    QString folderName(QWidget *, QString const &, QString const &) override { return QString(); }
-    int exec(QDialog *dialog) override { return onExec ? onExec(dialog) : QDialog::Rejected; }
-};
 
 NewReturnData trustData(QString const &name = QStringLiteral("Maple Family Trust"))
 {
@@ -237,12 +202,15 @@ void TestShell::menusHoldTheirEntries()
     QCOMPARE(slips->actions().first()->data().toInt(), 1);
     QCOMPARE(slips->actions().last()->data().toInt(), 8);
 
-    // The online services are shown but not offered, with or without a return.
+    // The online services are offered for an open return only.
+    char const *const online[] = {"actionPrint", "actionT3InternetFiling", "actionSendT3Slips"};
+    for (char const *name : online)
+        QVERIFY(!main.findChild<QAction *>(QLatin1String(name))->isEnabled());
     newReturnThroughWizard(main);
-    for (char const *name : {"actionPrint", "actionT3InternetFiling", "actionSendT3Slips"}) {
+    for (char const *name : online) {
         QAction *action = main.findChild<QAction *>(QLatin1String(name));
         QVERIFY(action->isVisible());
-        QVERIFY(!action->isEnabled());
+        QVERIFY(action->isEnabled());
     }
     QVERIFY(main.findChild<QAction *>(QStringLiteral("actionSave"))->isEnabled());
     // No development command without the development setting.

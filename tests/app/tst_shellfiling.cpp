@@ -1,0 +1,521 @@
+// The online services of the desktop shell, driven through the real main window and return window
+// offscreen against the local stand-ins: T3 Internet filing (accepted, rejected, refused
+// connection, time-out, and the checks that stop it before anything is sent), printing to a PDF,
+// the electronic signature of form T183 (events 1831 and 1832) and the T3 slip batch. No password
+// or token may reach any file the program writes.
+
+#include "FileableReturn.h"
+#include "ScriptedPrompts.h"
+#include "StandinServices.h"
+
+#include "filing/T3FilingTransmitter.h"
+#include "shell/DlgFiling.h"
+#include "shell/DlgPrintResult.h"
+#include "shell/Form_Return.h"
+#include "shell/MainWindow.h"
+
+#include "startup/TabWndApp.h"
+
+#include "CustomEvents.h"
+#include "QWebClient.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using ojson = nlohmann::ordered_json;
+
+namespace {
+
+char const kTransmitterPassword[] = "Tr4nsmitter-Secret";
+char const kPreparerPassword[] = "Pr3parer-Secret";
+char const kServiceToken[] = "Signara-And-Wexrow-Token";
+
+constexpr int kTimeoutMs = 5000;
+
+QByteArray fileBytes(QString const &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A local port nobody listens on: connections to it are refused.
+quint16 refusingPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        return 0;
+    quint16 const port = server.serverPort();
+    server.close();
+    return port;
+}
+
+} // namespace
+
+class TestShellFiling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void acceptedFilingIsRecordedAndSaved_data();
+    void acceptedFilingIsRecordedAndSaved();
+    void failedFilingKeepsTheReasonAndIsNotSaved_data();
+    void failedFilingKeepsTheReasonAndIsNotSaved();
+    void nothingIsSentWhenAStepStops_data();
+    void nothingIsSentWhenAStepStops();
+    void printStoresThePdfByteForByte();
+    void printRefusedLeavesNoPdf();
+    void eSignatureRequestAndStatus();
+    void eSignatureEventsWithoutT183();
+    void sendT3SlipsWithoutFilingInformation();
+
+private:
+    // A fileable return (or a fresh one, which the validation stops) in a new window, saved
+    // under name (empty: left unsaved).
+    Form_Return *openFileable(MainWindow &main, QString const &name, bool fileable = true);
+    // Answers the filing dialog: the first showing with send, the one after the transmission with
+    // OK; records what each showing held.
+    void scriptFilingDialog(bool send = true);
+    QString path(QString const &name) const { return m_dir.filePath(name); }
+    QString filingLog() const { return path(QStringLiteral("run/") + QLatin1String(CT3FilingTransmitter::LogFileName)); }
+    int historyCount(QString const &event) const;
+    QString lastHistoryDetail(QString const &event) const;
+
+    StandinServices m_services;
+    QTemporaryDir m_dir;
+    std::unique_ptr<TabWndApp> m_app;
+    ScriptedPrompts m_prompts;
+    QStringList m_dialogDcns;
+    QStringList m_dialogStatuses;
+};
+
+void TestShellFiling::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_services.start());
+    m_services.setFilingCredentials(QStringLiteral("K4321"), QString::fromLatin1(kTransmitterPassword),
+                                    QStringLiteral("P9876"), QString::fromLatin1(kPreparerPassword));
+    m_services.setServiceToken(kServiceToken);
+
+    TabWndAppFolders folders;
+    folders.runFolder = path(QStringLiteral("run"));
+    folders.programFolder = path(QStringLiteral("program"));
+    folders.dataFolder = path(QStringLiteral("data"));
+    folders.pluginFolder = path(QStringLiteral("program/plugins"));
+    QVERIFY(QDir().mkpath(folders.runFolder));
+    QVERIFY(QDir().mkpath(folders.programFolder));
+    m_app = std::make_unique<TabWndApp>(folders, nullptr, CT2Secrets::AskFn());
+    QCOMPARE(m_app->initInstance(), 0);
+}
+
+void TestShellFiling::init()
+{
+    m_prompts = ScriptedPrompts();
+    setShellPrompts(&m_prompts);
+    m_dialogDcns.clear();
+    m_dialogStatuses.clear();
+    QWebClient::setDefaultTimeout(kTimeoutMs);
+
+    m_services.clearRequests();
+    m_services.setFilingMode(StandinServices::Mode::Answer);
+    m_services.setPrintMode(StandinServices::Mode::Answer);
+    m_services.setSignaraMode(StandinServices::Mode::Answer);
+    m_services.setSignatureRequestId(5150);
+    m_services.setSignatureCompletedAt(QDateTime());
+
+    CT2AppConfig &config = m_app->config();
+    QString const base = m_services.baseUrl();
+    config.m_craHostProd = CString(base);
+    config.m_craHostTest = CString(QStringLiteral("http://127.0.0.1:%1").arg(refusingPort()));
+    config.m_useTestHost = false;
+    config.m_eFileTransmitterNo = CString("K4321");
+    config.m_eFilePreparerNo = CString("P9876");
+    config.m_printServiceURL = CString(base + QStringLiteral("/api/v1/print"));
+    config.m_signaraURL = CString(base);
+    config.m_wexrowURL = CString(base);
+    config.m_pdfFolder = CString(path(QStringLiteral("pdf")));
+    config.m_enableFilingReport = true;
+    config.afterReadConfigFile();
+
+    CT2Secrets &secrets = m_app->secrets();
+    secrets.setSecret(CT2Secrets::EFilerPassword, QString::fromLatin1(kTransmitterPassword));
+    secrets.setSecret(CT2Secrets::PreparerPassword, QString::fromLatin1(kPreparerPassword));
+    secrets.setSecret(CT2Secrets::SignaraToken, QString::fromLatin1(kServiceToken));
+    secrets.setSecret(CT2Secrets::WexrowToken, QString::fromLatin1(kServiceToken));
+}
+
+void TestShellFiling::cleanup()
+{
+    setShellPrompts(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestShellFiling::cleanupTestCase()
+{
+    // Every file written during the tests (program log, filing log, store, returns, PDFs): no
+    // password or token in any of them.
+    QDirIterator it(m_dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    int logs = 0;
+    while (it.hasNext()) {
+        QString const file = it.next();
+        QByteArray const bytes = fileBytes(file);
+        for (char const *secret : {kTransmitterPassword, kPreparerPassword, kServiceToken})
+            QVERIFY2(!bytes.contains(secret), qPrintable(file));
+        if (file.endsWith(QLatin1String(".log")))
+            ++logs;
+    }
+    QVERIFY(QFile::exists(filingLog()));
+    QVERIFY(logs >= 2);
+    m_app.reset();
+}
+
+Form_Return *TestShellFiling::openFileable(MainWindow &main, QString const &name, bool fileable)
+{
+    auto document = std::make_unique<IndividualTaxData>();
+    if (fileable) {
+        makeFileableReturn(*document);
+    } else {
+        NewReturnData data;
+        data.returnKind = FORM_T3RET;
+        data.trustName = CString("Fresh Trust");
+        data.province = PROV_ON;
+        data.trustNumber = CString("T12345678");
+        data.taxYearStart = QDate(2025, 1, 1);
+        data.taxYearEnd = QDate(2025, 12, 31);
+        if (document->InitNewReturn(data) != 0)
+            return nullptr;
+        document->CalculateAll();
+    }
+    if (QTest::currentTestFailed())
+        return nullptr;
+    Form_Return *window = main.showReturn(std::move(document));
+    if (!name.isEmpty()) {
+        m_prompts.fileAnswers << path(name);
+        if (!main.saveReturn(window, false))
+            return nullptr;
+    }
+    return window;
+}
+
+void TestShellFiling::scriptFilingDialog(bool send)
+{
+    m_prompts.onExec = [this, send](QDialog *dialog) {
+        auto *filing = qobject_cast<DlgFiling *>(dialog);
+        if (!filing)
+            return int(QDialog::Rejected);
+        m_dialogDcns << filing->dcn();
+        m_dialogStatuses << filing->statusText();
+        return int(send ? QDialog::Accepted : QDialog::Rejected);
+    };
+}
+
+int TestShellFiling::historyCount(QString const &event) const
+{
+    int count = 0;
+    for (auto const &row : m_app->store().history())
+        count += row.event == event ? 1 : 0;
+    return count;
+}
+
+QString TestShellFiling::lastHistoryDetail(QString const &event) const
+{
+    for (auto const &row : m_app->store().history())
+        if (row.event == event)
+            return row.detail;
+    return QString();
+}
+
+void TestShellFiling::acceptedFilingIsRecordedAndSaved_data()
+{
+    QTest::addColumn<bool>("useTestHost");
+    QTest::newRow("production host") << false;
+    QTest::newRow("certification-test host") << true;
+}
+
+void TestShellFiling::acceptedFilingIsRecordedAndSaved()
+{
+    QFETCH(bool, useTestHost);
+    // The host not in use refuses connections: the filing reaches the stand-in only through the
+    // host the setting chooses.
+    CT2AppConfig &config = m_app->config();
+    config.m_useTestHost = useTestHost;
+    if (useTestHost)
+        std::swap(config.m_craHostProd, config.m_craHostTest);
+
+    MainWindow main;
+    Form_Return *window = openFileable(main, QStringLiteral("accepted.d25"));
+    QVERIFY(window);
+    int const filingsBefore = historyCount(QStringLiteral("filing"));
+    scriptFilingDialog();
+    main.findChild<QAction *>(QStringLiteral("actionT3InternetFiling"))->trigger();
+
+    QVERIFY2(m_prompts.shown.isEmpty(), qPrintable(m_prompts.shown.join(" | ")));
+    QCOMPARE(m_dialogDcns, (QStringList{"25AB12C3", "25AB12C3"}));
+    QVERIFY2(m_dialogStatuses.last().contains(QLatin1String("T3CONF-20250001")), qPrintable(m_dialogStatuses.last()));
+
+    StandinRequest const *request = m_services.lastRequest(QStringLiteral("filing"));
+    QVERIFY(request);
+    QCOMPARE(request->path, QByteArray("/ebci/eftr/api/2026/efile/t3"));
+    QVERIFY2(request->contractFaults.isEmpty(), qPrintable(request->contractFaults.join("; ")));
+
+    // Recorded in the return and saved with it.
+    TaxData_T3Base *main3 = window->document()->GetMainForm();
+    QCOMPARE(main3->fld_ws_FileStatus.m_value, 1);
+    QCOMPARE(main3->fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("T3CONF-20250001"));
+    QVERIFY(!window->isModified());
+    IndividualTaxData reread;
+    CString message;
+    QCOMPARE(reread.LoadReturnFile(path(QStringLiteral("accepted.d25")), message), 0);
+    QCOMPARE(reread.GetMainForm()->fld_ws_FileStatus.m_value, 1);
+    QCOMPARE(reread.GetMainForm()->fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("T3CONF-20250001"));
+
+    // The filing log, the history row and the report to Signara.
+    QVERIFY(fileBytes(filingLog()).contains("accepted confirmation=T3CONF-20250001"));
+    QCOMPARE(historyCount(QStringLiteral("filing")), filingsBefore + 1);
+    QVERIFY(lastHistoryDetail(QStringLiteral("filing")).contains(QLatin1String("T3CONF-20250001")));
+    StandinRequest const *report = m_services.lastRequest(QStringLiteral("filing-report"));
+    QVERIFY(report);
+    QVERIFY2(report->contractFaults.isEmpty(), qPrintable(report->contractFaults.join("; ")));
+    ojson const body = ojson::parse(report->body.toStdString());
+    QCOMPARE(body["status"].get<std::string>(), std::string("accepted"));
+    QCOMPARE(body["confirmation_number"].get<std::string>(), std::string("T3CONF-20250001"));
+    QCOMPARE(body["trust_account"].get<std::string>(), std::string("T12345678"));
+}
+
+void TestShellFiling::failedFilingKeepsTheReasonAndIsNotSaved_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("rejected") << "rejected" << "T3-0100: The return was rejected.";
+    QTest::newRow("refused connection") << "refused" << "refused";
+    QTest::newRow("time-out") << "silent" << "did not answer within";
+}
+
+void TestShellFiling::failedFilingKeepsTheReasonAndIsNotSaved()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    if (failure == QLatin1String("rejected"))
+        m_services.setFilingMode(StandinServices::Mode::Refuse);
+    else if (failure == QLatin1String("refused"))
+        m_app->config().m_craHostProd = m_app->config().m_craHostTest;
+    else
+        m_services.setFilingMode(StandinServices::Mode::Silent);
+    if (failure == QLatin1String("silent"))
+        QWebClient::setDefaultTimeout(300);
+
+    MainWindow main;
+    QString const file = path(QStringLiteral("failed-%1.d25").arg(failure));
+    Form_Return *window = openFileable(main, QFileInfo(file).fileName());
+    QVERIFY(window);
+    QByteArray const onDisk = fileBytes(file);
+    scriptFilingDialog();
+    main.findChild<QAction *>(QStringLiteral("actionT3InternetFiling"))->trigger();
+
+    // The reason is shown in the filing dialog and kept in the return's status.
+    QCOMPARE(m_dialogStatuses.size(), 2);
+    QString const shown = m_dialogStatuses.last();
+    QVERIFY2(shown.contains(reason, Qt::CaseInsensitive), qPrintable(shown));
+    TaxData_T3Base *main3 = window->document()->GetMainForm();
+    QCOMPARE(main3->fld_ws_FileStatus.m_value, -1);
+    QVERIFY(!main3->fld_ws_ConfirmCode.m_value.m_str.isEmpty());
+    QVERIFY(shown.contains(main3->fld_ws_ConfirmCode.m_value.m_str));
+    QVERIFY(main3->fld_ws_ConfirmCode.m_value.m_str.contains(reason, Qt::CaseInsensitive));
+
+    // Not saved: the file is as it was and the window says the return changed.
+    QCOMPARE(fileBytes(file), onDisk);
+    QVERIFY(window->isModified());
+    QVERIFY(lastHistoryDetail(QStringLiteral("filing")).contains(QLatin1String("not accepted")));
+    QVERIFY(fileBytes(filingLog()).contains("failed"));
+    // The report tells Signara the filing was not accepted.
+    StandinRequest const *report = m_services.lastRequest(QStringLiteral("filing-report"));
+    QVERIFY(report);
+    QVERIFY(report->body.contains("\"rejected\""));
+}
+
+void TestShellFiling::nothingIsSentWhenAStepStops_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("validation") << "validation" << "cannot be filed while the validation finds messages";
+    QTest::newRow("no T183") << "no T183" << "Form[183] is not in the tax return.";
+    QTest::newRow("no preparer password") << "no password" << "preferences";
+    QTest::newRow("no filing host") << "no host" << "preferences";
+    QTest::newRow("dialog cancelled") << "cancel" << "";
+}
+
+void TestShellFiling::nothingIsSentWhenAStepStops()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, message);
+    MainWindow main;
+    Form_Return *window = openFileable(main, QString(), step != QLatin1String("validation"));
+    QVERIFY(window);
+    IndividualTaxData *document = window->document();
+    if (step == QLatin1String("no T183"))
+        document->RemoveForm(document->GetT183());
+    else if (step == QLatin1String("no password"))
+        m_app->secrets().forget(CT2Secrets::PreparerPassword);
+    else if (step == QLatin1String("no host"))
+        m_app->config().m_craHostProd = CString();
+    int const status = document->GetMainForm()->fld_ws_FileStatus.m_value;
+    int const filings = historyCount(QStringLiteral("filing"));
+
+    scriptFilingDialog(step != QLatin1String("cancel"));
+    window->onT3InternetFiling();
+
+    if (message.isEmpty()) {
+        QVERIFY(m_prompts.shown.isEmpty());
+        QCOMPARE(m_dialogStatuses.size(), 1);
+    } else {
+        QCOMPARE(m_prompts.shown.size(), 1);
+        QVERIFY2(m_prompts.shown.first().contains(message), qPrintable(m_prompts.shown.first()));
+        QVERIFY(m_dialogStatuses.isEmpty());
+    }
+    QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 0);
+    QCOMPARE(document->GetMainForm()->fld_ws_FileStatus.m_value, status);
+    QCOMPARE(historyCount(QStringLiteral("filing")), filings);
+    QVERIFY(window->filePath().isEmpty());
+}
+
+void TestShellFiling::printStoresThePdfByteForByte()
+{
+    MainWindow main;
+    Form_Return *window = openFileable(main, QString());
+    QVERIFY(window);
+    int const prints = historyCount(QStringLiteral("print"));
+    // Never saved: the print asks to save first, then uploads the file it saved.
+    QString const file = path(QStringLiteral("printed.d25"));
+    m_prompts.fileAnswers << file;
+    QString offered;
+    m_prompts.onExec = [&offered](QDialog *dialog) {
+        auto *result = qobject_cast<DlgPrintResult *>(dialog);
+        if (result)
+            offered = result->pdfPath();
+        return int(DlgPrintResult::Close);
+    };
+    main.findChild<QAction *>(QStringLiteral("actionPrint"))->trigger();
+
+    QCOMPARE(window->filePath(), file);
+    QVERIFY(!window->isModified());
+    QCOMPARE(offered, QDir(path(QStringLiteral("pdf"))).filePath(QStringLiteral("printed.pdf")));
+    QCOMPARE(fileBytes(offered), StandinServices::samplePdf());
+    StandinRequest const *request = m_services.lastRequest(QStringLiteral("print"));
+    QVERIFY(request);
+    QVERIFY2(request->contractFaults.isEmpty(), qPrintable(request->contractFaults.join("; ")));
+    QList<StandinMultipartPart> parts;
+    QVERIFY(StandinServices::parseMultipart(request->header("content-type"), request->body, parts));
+    auto const upload = std::find_if(parts.cbegin(), parts.cend(),
+                                     [](StandinMultipartPart const &p) { return !p.fileName.isEmpty(); });
+    QVERIFY(upload != parts.cend());
+    QCOMPARE(upload->body, fileBytes(file));
+    QCOMPARE(historyCount(QStringLiteral("print")), prints + 1);
+    // Only the save question was asked: the return validates.
+    QCOMPARE(m_prompts.shown.size(), 1);
+}
+
+void TestShellFiling::printRefusedLeavesNoPdf()
+{
+    m_services.setPrintMode(StandinServices::Mode::Refuse);
+    MainWindow main;
+    Form_Return *window = openFileable(main, QStringLiteral("refused-print.d25"));
+    QVERIFY(window);
+    bool dialogShown = false;
+    m_prompts.onExec = [&dialogShown](QDialog *) {
+        dialogShown = true;
+        return int(QDialog::Rejected);
+    };
+    window->printReturn();
+    QVERIFY(!dialogShown);
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY2(m_prompts.shown.first().contains(QLatin1String("The return file cannot be printed.")),
+             qPrintable(m_prompts.shown.first()));
+    QVERIFY(!QFile::exists(QDir(path(QStringLiteral("pdf"))).filePath(QStringLiteral("refused-print.pdf"))));
+}
+
+void TestShellFiling::eSignatureRequestAndStatus()
+{
+    MainWindow main;
+    Form_Return *window = openFileable(main, QStringLiteral("signed.d25"));
+    QVERIFY(window);
+    TaxData_T183Trust *t183 = window->document()->GetT183();
+
+    // No request yet: the status is not asked for.
+    EventByEventID status(EVENT_T183_SIGNATURE_STATUS);
+    QVERIFY(QCoreApplication::sendEvent(window, &status));
+    QCOMPARE(m_prompts.shown, QStringList{"Form T183 E-Signature request has not been initiated!"});
+    QCOMPARE(m_services.requestCount(QStringLiteral("esign-status")), 0);
+
+    // 1831: offered, printed, sent; the id is kept in the return.
+    m_prompts.shown.clear();
+    EventByEventID request(EVENT_T183_REQUEST_SIGNATURE);
+    QVERIFY(QCoreApplication::sendEvent(window, &request));
+    QCOMPARE(t183->fld_ws_ESignedReturnReqID.m_value.m_str, QStringLiteral("5150"));
+    QCOMPARE(m_prompts.shown.size(), 2);  // the offer, then the outcome
+    QVERIFY(m_prompts.shown.last().contains(QLatin1String("5150")));
+    for (char const *service : {"print", "esign"}) {
+        StandinRequest const *sent = m_services.lastRequest(QString::fromLatin1(service));
+        QVERIFY(sent);
+        QVERIFY2(sent->contractFaults.isEmpty(), qPrintable(sent->contractFaults.join("; ")));
+    }
+    QVERIFY(window->isModified());
+
+    // 1832 while pending: told, nothing stored.
+    m_prompts.shown.clear();
+    QVERIFY(QCoreApplication::sendEvent(window, &status));
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown.first().contains(QLatin1String("pending")));
+    QCOMPARE(t183->fld_ws_bESigned.m_value, 0);
+
+    // 1832 once signed: the signing time is kept as local time.
+    QDateTime const signedAt(QDate(2026, 3, 1), QTime(19, 5, 9), Qt::UTC);
+    m_services.setSignatureCompletedAt(signedAt);
+    m_prompts.shown.clear();
+    QVERIFY(QCoreApplication::sendEvent(window, &status));
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QCOMPARE(t183->fld_ws_bESigned.m_value, 1);
+    QCOMPARE(t183->fld_ws_ESignedDate.m_value, signedAt.toLocalTime());
+    QCOMPARE(m_services.lastRequest(QStringLiteral("esign-status"))->header("authorization"),
+             QByteArray("Bearer ") + kServiceToken);
+}
+
+void TestShellFiling::eSignatureEventsWithoutT183()
+{
+    MainWindow main;
+    Form_Return *window = openFileable(main, QStringLiteral("no-t183.d25"));
+    QVERIFY(window);
+    window->document()->RemoveForm(window->document()->GetT183());
+    for (int type : {int(EVENT_T183_REQUEST_SIGNATURE), int(EVENT_T183_SIGNATURE_STATUS)}) {
+        EventByEventID event(type);
+        QVERIFY(QCoreApplication::sendEvent(window, &event));
+    }
+    QCOMPARE(m_prompts.shown, (QStringList{"Form[183] is not in the tax return.",
+                                           "Form T183 E-Signature request has not been initiated!"}));
+    QVERIFY(m_services.requests().isEmpty());
+}
+
+void TestShellFiling::sendT3SlipsWithoutFilingInformation()
+{
+    MainWindow main;
+    QCOMPARE(main.requestT3FilingXml(), 99);  // no return
+    Form_Return *window = openFileable(main, QStringLiteral("slips.d25"));
+    QVERIFY(window);
+    window->issueT3Slip();
+    m_prompts.shown.clear();
+    main.findChild<QAction *>(QStringLiteral("actionSendT3Slips"))->trigger();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY2(m_prompts.shown.first().contains(QLatin1String("111")), qPrintable(m_prompts.shown.first()));
+    QCOMPARE(m_services.requestCount(QStringLiteral("slip-batch")), 0);
+    QCOMPARE(main.requestT3FilingXml(), 111);
+}
+
+QTEST_MAIN(TestShellFiling)
+#include "tst_shellfiling.moc"
