@@ -16,6 +16,7 @@ class ScriptedPrompts : public ShellPrompts
 public:
     QStringList shown;  // every information, warning and question text, in order
     bool questionAnswer = true;
+    QList<bool> questionAnswers;  // taken first, in order; then questionAnswer
     QList<SaveChoice> saveAnswers;
     QStringList fileAnswers;  // open and save file choosers, in order
     std::function<int(QDialog *)> onExec;
@@ -26,7 +27,7 @@ public:
     bool question(QWidget *, QString const &text) override
     {
         shown << text;
-        return questionAnswer;
+        return questionAnswers.isEmpty() ? questionAnswer : questionAnswers.takeFirst();
     }
     SaveChoice askSaveChanges(QWidget *, QString const &text) override
     {

@@ -20,6 +20,7 @@
 #include "QWebClient.h"
 
 #include <QAction>
+#include <QLibrary>
 #include <QDirIterator>
 #include <QFile>
 #include <QTcpServer>
@@ -40,6 +41,20 @@ QByteArray fileBytes(QString const &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The test plug-in of Nunavut, loaded by the program from its plug-in folder: its manager adds
+// messages before filing and printing, or stops them, as the test sets it.
+QString pluginFile()
+{
+    return QStringLiteral("prov_nu") + QLatin1String(TAVREL_PLUGIN_SUFFIX);
+}
+
+template <typename Fn>
+Fn pluginFunction(QString const &folder, char const *name)
+{
+    QLibrary library(QDir(folder).filePath(pluginFile()));
+    return reinterpret_cast<Fn>(library.resolve(name));
 }
 
 // A local port nobody listens on: connections to it are refused.
@@ -71,6 +86,8 @@ private slots:
     void failedFilingKeepsTheReasonAndIsNotSaved();
     void nothingIsSentWhenAStepStops_data();
     void nothingIsSentWhenAStepStops();
+    void managersMessagesAreConfirmedOneByOne_data();
+    void managersMessagesAreConfirmedOneByOne();
     void printStoresThePdfByteForByte();
     void printRefusedLeavesNoPdf();
     void eSignatureRequestAndStatus();
@@ -95,6 +112,7 @@ private:
     ScriptedPrompts m_prompts;
     QStringList m_dialogDcns;
     QStringList m_dialogStatuses;
+    QString m_pluginFolder;
 };
 
 void TestShellFiling::initTestCase()
@@ -111,7 +129,10 @@ void TestShellFiling::initTestCase()
     folders.dataFolder = path(QStringLiteral("data"));
     folders.pluginFolder = path(QStringLiteral("program/plugins"));
     QVERIFY(QDir().mkpath(folders.runFolder));
-    QVERIFY(QDir().mkpath(folders.programFolder));
+    QVERIFY(QDir().mkpath(folders.pluginFolder));
+    m_pluginFolder = folders.pluginFolder;
+    QVERIFY(QFile::copy(QDir(QStringLiteral(TAVREL_TEST_PLUGIN_DIR)).filePath(pluginFile()),
+                        QDir(m_pluginFolder).filePath(pluginFile())));
     m_app = std::make_unique<TabWndApp>(folders, nullptr, CT2Secrets::AskFn());
     QCOMPARE(m_app->initInstance(), 0);
 }
@@ -123,6 +144,8 @@ void TestShellFiling::init()
     m_dialogDcns.clear();
     m_dialogStatuses.clear();
     QWebClient::setDefaultTimeout(kTimeoutMs);
+    if (auto reset = pluginFunction<void (*)()>(m_pluginFolder, "TestPluginReset"))
+        reset();
 
     m_services.clearRequests();
     m_services.setFilingMode(StandinServices::Mode::Answer);
@@ -236,13 +259,17 @@ QString TestShellFiling::lastHistoryDetail(QString const &event) const
 void TestShellFiling::acceptedFilingIsRecordedAndSaved_data()
 {
     QTest::addColumn<bool>("useTestHost");
-    QTest::newRow("production host") << false;
-    QTest::newRow("certification-test host") << true;
+    QTest::addColumn<bool>("savedBefore");
+    QTest::newRow("production host") << false << true;
+    QTest::newRow("certification-test host") << true << true;
+    // The return is saved after the filing: under a name asked for then.
+    QTest::newRow("never saved before") << false << false;
 }
 
 void TestShellFiling::acceptedFilingIsRecordedAndSaved()
 {
     QFETCH(bool, useTestHost);
+    QFETCH(bool, savedBefore);
     // The host not in use refuses connections: the filing reaches the stand-in only through the
     // host the setting chooses.
     CT2AppConfig &config = m_app->config();
@@ -251,8 +278,11 @@ void TestShellFiling::acceptedFilingIsRecordedAndSaved()
         std::swap(config.m_craHostProd, config.m_craHostTest);
 
     MainWindow main;
-    Form_Return *window = openFileable(main, QStringLiteral("accepted.d25"));
+    QString const file = path(QStringLiteral("accepted-%1.d25").arg(QTest::currentDataTag()));
+    Form_Return *window = openFileable(main, savedBefore ? QFileInfo(file).fileName() : QString());
     QVERIFY(window);
+    if (!savedBefore)
+        m_prompts.fileAnswers << file;
     int const filingsBefore = historyCount(QStringLiteral("filing"));
     scriptFilingDialog();
     main.findChild<QAction *>(QStringLiteral("actionT3InternetFiling"))->trigger();
@@ -270,10 +300,11 @@ void TestShellFiling::acceptedFilingIsRecordedAndSaved()
     TaxData_T3Base *main3 = window->document()->GetMainForm();
     QCOMPARE(main3->fld_ws_FileStatus.m_value, 1);
     QCOMPARE(main3->fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("T3CONF-20250001"));
+    QCOMPARE(window->filePath(), file);
     QVERIFY(!window->isModified());
     IndividualTaxData reread;
     CString message;
-    QCOMPARE(reread.LoadReturnFile(path(QStringLiteral("accepted.d25")), message), 0);
+    QCOMPARE(reread.LoadReturnFile(file, message), 0);
     QCOMPARE(reread.GetMainForm()->fld_ws_FileStatus.m_value, 1);
     QCOMPARE(reread.GetMainForm()->fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("T3CONF-20250001"));
 
@@ -384,6 +415,61 @@ void TestShellFiling::nothingIsSentWhenAStepStops()
     QCOMPARE(document->GetMainForm()->fld_ws_FileStatus.m_value, status);
     QCOMPARE(historyCount(QStringLiteral("filing")), filings);
     QVERIFY(window->filePath().isEmpty());
+}
+
+void TestShellFiling::managersMessagesAreConfirmedOneByOne_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("managerAnswer");  // 0 stops the operation
+    QTest::addColumn<QString>("answers");  // y or n for each question, in order
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("sent");
+
+    QStringList const filing{"province 8 netfile 0", "province 8 netfile 1"};
+    QStringList const printing{"province 8 print 0", "province 8 print 1"};
+    QTest::newRow("filing, both confirmed") << "filing" << 1 << "yy" << filing << true;
+    QTest::newRow("filing, first declined") << "filing" << 1 << "n" << QStringList{filing.first()} << false;
+    QTest::newRow("filing, stopped") << "filing" << 0 << "" << QStringList{filing.join('\n')} << false;
+    QTest::newRow("print, both confirmed") << "print" << 1 << "yy" << printing << true;
+    QTest::newRow("print, second declined") << "print" << 1 << "yn" << printing << false;
+    QTest::newRow("print, stopped") << "print" << 0 << "" << QStringList{printing.join('\n')} << false;
+}
+
+void TestShellFiling::managersMessagesAreConfirmedOneByOne()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, managerAnswer);
+    QFETCH(QString, answers);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, sent);
+    auto set = pluginFunction<void (*)(char const *, int)>(m_pluginFolder, "TestPluginSet");
+    QVERIFY2(set, "the test plug-in was not loaded");
+    set("messages", 2);
+    set("AnyMsgBefore", managerAnswer);
+
+    MainWindow main;
+    Form_Return *window = openFileable(main, operation + QStringLiteral("-managers.d25"));
+    QVERIFY(window);
+    for (QChar answer : answers)
+        m_prompts.questionAnswers << (answer == QLatin1Char('y'));
+    m_prompts.shown.clear();
+    bool dialogShown = false;
+    m_prompts.onExec = [&dialogShown](QDialog *) {
+        dialogShown = true;
+        return int(QDialog::Rejected);
+    };
+    if (operation == QLatin1String("filing"))
+        window->onT3InternetFiling();
+    else
+        window->printReturn();
+
+    QCOMPARE(m_prompts.shown.size(), shown.size());
+    for (int i = 0; i < shown.size(); ++i)
+        QVERIFY2(m_prompts.shown[i].startsWith(shown[i]), qPrintable(m_prompts.shown[i]));
+    // The filing dialog is cancelled, so a filing that got that far sends nothing either.
+    QCOMPARE(dialogShown, sent);
+    QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 0);
+    QCOMPARE(m_services.requestCount(QStringLiteral("print")), operation == QLatin1String("print") && sent ? 1 : 0);
 }
 
 void TestShellFiling::printStoresThePdfByteForByte()
