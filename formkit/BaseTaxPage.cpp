@@ -10,13 +10,8 @@
 #include "TaxDataForm.h"
 #include "WizardBase.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -108,40 +103,9 @@ void BaseTaxPage::onFocussed(bool hasFocus, StringLineEdit *pEdt)
 void BaseTaxPage::GetDataFromDoc()
 {
     m_filling = true;
-
-    for (auto const &bound : m_floatEditToField)
-        bound.first->setDouble(bound.second->m_value);
-    for (auto const &bound : m_floatViewToField)
-        bound.first->setDouble(bound.second->m_value);
-
-    for (auto const &bound : m_checkBoxToField)
-        bound.first->setCheckState(bound.second->m_value != 0 ? Qt::Checked : Qt::Unchecked);
-
-    for (auto const &bound : m_radioGroupToField) {
-        QButtonGroup *group = bound.first;
-        if (QAbstractButton *button = group->button(bound.second->m_value)) {
-            button->setChecked(true);
-        } else if (QAbstractButton *checked = group->checkedButton()) {
-            // An exclusive group never lets its last checked button go.
-            group->setExclusive(false);
-            checked->setChecked(false);
-            group->setExclusive(true);
-        }
-    }
-
-    for (auto const &bound : m_comboBoxToField)
-        bound.first->SetCurSelData(bound.second->m_value);
-    for (auto const &bound : m_dateEditToField)
-        bound.first->setDate(bound.second->m_value);
-    for (auto const &bound : m_dateTimeEditToField)
-        bound.first->setDateTime(bound.second->m_value);
-    for (auto const &bound : m_dateViewToField)
-        bound.first->setDate(bound.second->m_value);
-    for (auto const &bound : m_stringEditToField)
-        bound.first->setText(bound.second->m_value.m_str);
-    for (auto const &bound : m_stringViewToField)
-        bound.first->setText(bound.second->m_value.m_str);
-
+    // Multi-line texts were shown once by syncData. A radio group whose field matches none of its
+    // buttons shows none checked.
+    showBindings(UnmatchedRadio::Uncheck, MultiLineTexts::Skip);
     m_filling = false;
 }
 
@@ -218,79 +182,47 @@ PpgWizardPage *BaseTaxPage::getWorksheetEditDlg(int, long, QString &)
 
 void BaseTaxPage::onStringEditFinished()
 {
-    if (m_filling)
-        return;
-    QLineEdit *edit = nullptr;
-    if (CStringField *field = boundField(sender(), m_nameToStringEdit, m_stringEditToField, &edit)) {
-        field->m_value = edit->text();
+    if (CStringField *field = storeEdited(sender(), m_nameToStringEdit, m_stringEditToField))
         CalcFormData(field);
-    }
 }
 
 void BaseTaxPage::onMultiLineEditFinished()
 {
-    if (m_filling)
-        return;
-    QPlainTextEdit *edit = nullptr;
-    if (CStringField *field = boundField(sender(), m_nameToMultiLineEdit, m_multiLineEditToField, &edit))
-        field->m_value = edit->toPlainText();
+    // A multi-line text recalculates nothing.
+    storeEdited(sender(), m_nameToMultiLineEdit, m_multiLineEditToField);
 }
 
 void BaseTaxPage::onFloatEditFinished()
 {
-    if (m_filling)
-        return;
-    DoubleLineEdit *edit = nullptr;
-    if (CFloatField *field = boundField(sender(), m_nameToFloatEdit, m_floatEditToField, &edit)) {
-        field->m_value = edit->getDouble();
+    if (CFloatField *field = storeEdited(sender(), m_nameToFloatEdit, m_floatEditToField))
         CalcFormData(field);
-    }
 }
 
 void BaseTaxPage::onBoolChanged(int)
 {
-    if (m_filling)
-        return;
-    QCheckBox *box = nullptr;
-    if (CBoolField *field = boundField(sender(), m_nameToCheckBox, m_checkBoxToField, &box)) {
-        field->m_value = box->checkState() == Qt::Checked ? 1 : 0;
+    if (CBoolField *field = storeEdited(sender(), m_nameToCheckBox, m_checkBoxToField))
         CalcFormData(field);
-    }
 }
 
 void BaseTaxPage::onRadioIdClicked(int)
 {
-    if (m_filling)
-        return;
-    QButtonGroup *group = nullptr;
-    if (CIntField *field = boundField(sender(), m_nameToRadioGroup, m_radioGroupToField, &group)) {
-        field->m_value = group->checkedId();
+    if (CIntField *field = storeEdited(sender(), m_nameToRadioGroup, m_radioGroupToField))
         CalcFormData(field);
-    }
 }
 
 void BaseTaxPage::onDateChanged(const QDate &)
 {
-    if (m_filling)
-        return;
-    StyledDateEdit *edit = nullptr;
-    if (CDateField *field = boundField(sender(), m_nameToDateEdit, m_dateEditToField, &edit)) {
-        field->m_value = edit->date();
+    if (CDateField *field = storeEdited(sender(), m_nameToDateEdit, m_dateEditToField))
         CalcFormData(field);
-    }
 }
 
 void BaseTaxPage::onDateTimeChanged(const QDateTime &)
 {
-    if (m_filling)
-        return;
-    QDateTimeEdit *edit = nullptr;
-    if (CDateTimeField *field = boundField(sender(), m_nameToDateTimeEdit, m_dateTimeEditToField, &edit)) {
-        field->m_value = edit->dateTime();
+    if (CDateTimeField *field = storeEdited(sender(), m_nameToDateTimeEdit, m_dateTimeEditToField))
         CalcFormData(field);
-    }
 }
 
+// Unlike the other kinds, a combo box also reports its previous value to AfterFieldChanged.
 void BaseTaxPage::onCmbCurIndexChanged(int)
 {
     if (m_filling)
@@ -298,7 +230,7 @@ void BaseTaxPage::onCmbCurIndexChanged(int)
     CT2ComboBox *combo = nullptr;
     if (CIntField *field = boundField(sender(), m_nameToComboBox, m_comboBoxToField, &combo)) {
         const int previous = field->m_value;
-        field->m_value = combo->GetCurSelData();
+        field->m_value = valueOf(combo);
         qCInfo(lcPage).noquote() << QStringLiteral("cmb: %1:%2").arg(combo->objectName()).arg(field->m_lineCode);
         AfterFieldChanged(FIELD_TYPE_INT, field->m_lineCode, previous);
         CalcFormData(field);

@@ -52,7 +52,6 @@ public:
     CTaxData_Form *getFormData() const { return m_formData; }
     int getPageNumber() const { return m_pageNo; }
     QWidget *getOwnerWidget() const { return m_ownerWidget; }
-    bool isLoading() const { return m_filling; }
     bool isSynced() const { return m_associated; }
 
 public slots:
@@ -108,8 +107,6 @@ public:
     ActionOnEvent m_lineEditFilter{ActionOnEvent::KIND_LINE_EDIT};
     ActionOnEvent m_dateEditFilter{ActionOnEvent::KIND_DATE_EDIT};
     ActionOnEvent m_amountEditFilter{ActionOnEvent::KIND_AMOUNT_EDIT};
-    // Set while GetDataFromDoc fills the widgets; the edit slots do nothing meanwhile.
-    bool m_filling = false;
     // Set once syncData has bound the page.
     bool m_associated = false;
 };

@@ -110,22 +110,107 @@ void FieldBindings::setRadioIdsFromNames(QButtonGroup *group)
     }
 }
 
+void FieldBindings::showBindings(UnmatchedRadio unmatched, MultiLineTexts multiLine)
+{
+    for (auto const &bound : m_floatEditToField)
+        bound.first->setDouble(bound.second->m_value);
+    for (auto const &bound : m_floatViewToField)
+        bound.first->setDouble(bound.second->m_value);
+
+    for (auto const &bound : m_checkBoxToField)
+        bound.first->setCheckState(bound.second->m_value != 0 ? Qt::Checked : Qt::Unchecked);
+
+    for (auto const &bound : m_radioGroupToField) {
+        QButtonGroup *group = bound.first;
+        if (QAbstractButton *button = group->button(bound.second->m_value)) {
+            button->setChecked(true);
+        } else if (unmatched == UnmatchedRadio::Uncheck) {
+            if (QAbstractButton *checked = group->checkedButton()) {
+                // An exclusive group never lets its last checked button go.
+                group->setExclusive(false);
+                checked->setChecked(false);
+                group->setExclusive(true);
+            }
+        }
+    }
+
+    for (auto const &bound : m_comboBoxToField)
+        bound.first->SetCurSelData(bound.second->m_value);
+    for (auto const &bound : m_dateEditToField)
+        bound.first->setDate(bound.second->m_value);
+    for (auto const &bound : m_dateTimeEditToField)
+        bound.first->setDateTime(bound.second->m_value);
+    for (auto const &bound : m_dateViewToField)
+        bound.first->setDate(bound.second->m_value);
+    for (auto const &bound : m_stringEditToField)
+        bound.first->setText(bound.second->m_value.m_str);
+    for (auto const &bound : m_stringViewToField)
+        bound.first->setText(bound.second->m_value.m_str);
+
+    if (multiLine == MultiLineTexts::Show) {
+        for (auto const &bound : m_multiLineEditToField)
+            bound.first->setPlainText(bound.second->m_value.m_str);
+    }
+}
+
+template <class W, class F>
+void FieldBindings::commitEach(std::map<W *, F *> const &fields)
+{
+    for (auto const &bound : fields)
+        bound.second->m_value = valueOf(bound.first);
+}
+
 void FieldBindings::commitBindings()
 {
+    // The edit slots store texts as typed; the page as a whole writes them trimmed.
     for (auto const &bound : m_stringEditToField)
-        bound.second->m_value = bound.first->text().trimmed();
+        bound.second->m_value = valueOf(bound.first).trimmed();
     for (auto const &bound : m_multiLineEditToField)
-        bound.second->m_value = bound.first->toPlainText().trimmed();
-    for (auto const &bound : m_floatEditToField)
-        bound.second->m_value = bound.first->getDouble();
-    for (auto const &bound : m_checkBoxToField)
-        bound.second->m_value = bound.first->checkState() == Qt::Checked ? 1 : 0;
-    for (auto const &bound : m_radioGroupToField)
-        bound.second->m_value = bound.first->checkedId();
-    for (auto const &bound : m_comboBoxToField)
-        bound.second->m_value = bound.first->GetCurSelData();
-    for (auto const &bound : m_dateEditToField)
-        bound.second->m_value = bound.first->date();
-    for (auto const &bound : m_dateTimeEditToField)
-        bound.second->m_value = bound.first->dateTime();
+        bound.second->m_value = valueOf(bound.first).trimmed();
+    commitEach(m_floatEditToField);
+    commitEach(m_checkBoxToField);
+    commitEach(m_radioGroupToField);
+    commitEach(m_comboBoxToField);
+    commitEach(m_dateEditToField);
+    commitEach(m_dateTimeEditToField);
+}
+
+double FieldBindings::valueOf(DoubleLineEdit *edit)
+{
+    return edit->getDouble();
+}
+
+int FieldBindings::valueOf(QCheckBox *box)
+{
+    return box->checkState() == Qt::Checked ? 1 : 0;
+}
+
+int FieldBindings::valueOf(QButtonGroup *group)
+{
+    return group->checkedId();
+}
+
+int FieldBindings::valueOf(CT2ComboBox *combo)
+{
+    return combo->GetCurSelData();
+}
+
+QDate FieldBindings::valueOf(StyledDateEdit *edit)
+{
+    return edit->date();
+}
+
+QDateTime FieldBindings::valueOf(QDateTimeEdit *edit)
+{
+    return edit->dateTime();
+}
+
+QString FieldBindings::valueOf(QLineEdit *edit)
+{
+    return edit->text();
+}
+
+QString FieldBindings::valueOf(QPlainTextEdit *edit)
+{
+    return edit->toPlainText();
 }

@@ -16,6 +16,8 @@ class CT2ComboBox;
 class DoubleLineEdit;
 class QButtonGroup;
 class QCheckBox;
+class QDate;
+class QDateTime;
 class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
@@ -25,6 +27,10 @@ class StyledDateEdit;
 // widget's object name to the widget and a map from the widget to the field it shows. A page
 // fills them in its AssociateFormData, directly or through the bind... helpers; a later entry
 // under the same name or widget replaces the earlier one. The maps own nothing.
+//
+// Both kinds of page show the fields (showBindings), store what an edit slot reports
+// (storeEdited) and write the page back (commitBindings) through the steps here; where the
+// kinds differ, the page says how.
 //
 // The "view" kinds only show a field: they are loaded but never written back and have no slot.
 class FORMKIT_EXPORT FieldBindings
@@ -103,14 +109,58 @@ public:
     std::map<QString, DoubleLineEdit *> &m_floatViews = m_nameToFloatView;
     std::map<DoubleLineEdit *, CFloatField *> &m_floatViewFields = m_floatViewToField;
 
+    bool isLoading() const { return m_filling; }
+
+    // Set while the page shows its fields in its widgets; the edit slots write nothing meanwhile.
+    bool m_filling = false;
+
 protected:
     ~FieldBindings();
 
+    // What showing the fields does to a radio group whose field matches none of its buttons.
+    enum class UnmatchedRadio {
+        Uncheck,  // no button stays checked; the group stays exclusive
+        KeepCheck // the button checked before stays checked
+    };
+    // Whether showing the fields covers the multi-line texts.
+    enum class MultiLineTexts { Skip, Show };
+
+    // Shows every bound field in its widget, the view kinds included: amounts, check boxes, radio
+    // groups, combo boxes, dates, date-times, display dates, texts, display texts and, when asked,
+    // multi-line texts. The caller sets m_filling around it when the slots are to ignore it.
+    void showBindings(UnmatchedRadio unmatched, MultiLineTexts multiLine);
     // Writes every editable binding back into its field: texts trimmed, multi-line texts trimmed,
-    // amounts by getDouble() unrounded, check boxes 1 when checked else 0, radio groups the
-    // checked id (-1 for none), combo boxes the current item's data, dates the edit's date (its
-    // minimum date while it shows "0000/01/01"), date-times the edit's date-time.
+    // the other kinds as valueOf gives them.
     void commitBindings();
+
+    // What an editable widget holds, as its field takes it: amounts by getDouble() unrounded,
+    // check boxes 1 when checked else 0, radio groups the checked id (-1 for none), combo boxes
+    // the current item's data, dates the edit's date (its minimum date while it shows
+    // "0000/01/01"), date-times the edit's date-time, texts as typed.
+    static double valueOf(DoubleLineEdit *edit);
+    static int valueOf(QCheckBox *box);
+    static int valueOf(QButtonGroup *group);
+    static int valueOf(CT2ComboBox *combo);
+    static QDate valueOf(StyledDateEdit *edit);
+    static QDateTime valueOf(QDateTimeEdit *edit);
+    static QString valueOf(QLineEdit *edit);
+    static QString valueOf(QPlainTextEdit *edit);
+
+    // The edit slots' common step: the field bound to the sender in the given pair of maps, set
+    // to its widget's valueOf. Null, with nothing written, while m_filling is set or when the
+    // sender is not bound there.
+    template <class W, class F>
+    F *storeEdited(QObject *sender, std::map<QString, W *> const &names, std::map<W *, F *> const &fields) const
+    {
+        if (m_filling)
+            return nullptr;
+        W *widget = nullptr;
+        F *field = boundField(sender, names, fields, &widget);
+        if (field)
+            field->m_value = valueOf(widget);
+        return field;
+    }
+
     // The field bound under the sender's object name in the given pair of maps; null when the
     // sender is not bound there.
     template <class W, class F>
@@ -131,5 +181,9 @@ protected:
     }
 
 private:
+    // Writes each widget's valueOf into its field.
+    template <class W, class F>
+    static void commitEach(std::map<W *, F *> const &fields);
+
     QObject *m_slotOwner;
 };

@@ -6,12 +6,6 @@
 #include "StyledWidgets.h"
 #include "WSBaseData.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QDateTimeEdit>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 PpgWizardPage::PpgWizardPage(CWSBaseData *record, CTaxData_Form *, QWidget *parent)
     : QWizardPage(parent)
@@ -40,35 +34,11 @@ void PpgWizardPage::GetDataFromDoc()
     m_filling = true;
     if (m_record)
         m_record->prepareForPage();
-
-    for (auto const &bound : m_floatEditToField) {
-        bound.first->setDouble(bound.second->m_value);
+    // Multi-line texts are shown each time. A radio group whose field matches none of its buttons
+    // keeps the button it had checked.
+    showBindings(UnmatchedRadio::KeepCheck, MultiLineTexts::Show);
+    for (auto const &bound : m_floatEditToField)
         m_amountEditFilter.installOn(bound.first);
-    }
-    for (auto const &bound : m_floatViewToField)
-        bound.first->setDouble(bound.second->m_value);
-    for (auto const &bound : m_checkBoxToField)
-        bound.first->setCheckState(bound.second->m_value != 0 ? Qt::Checked : Qt::Unchecked);
-    // A value that matches no button leaves the group as it is.
-    for (auto const &bound : m_radioGroupToField) {
-        if (QAbstractButton *button = bound.first->button(bound.second->m_value))
-            button->setChecked(true);
-    }
-    for (auto const &bound : m_comboBoxToField)
-        bound.first->SetCurSelData(bound.second->m_value);
-    for (auto const &bound : m_dateEditToField)
-        bound.first->setDate(bound.second->m_value);
-    for (auto const &bound : m_dateTimeEditToField)
-        bound.first->setDateTime(bound.second->m_value);
-    for (auto const &bound : m_dateViewToField)
-        bound.first->setDate(bound.second->m_value);
-    for (auto const &bound : m_stringEditToField)
-        bound.first->setText(bound.second->m_value.m_str);
-    for (auto const &bound : m_stringViewToField)
-        bound.first->setText(bound.second->m_value.m_str);
-    for (auto const &bound : m_multiLineEditToField)
-        bound.first->setPlainText(bound.second->m_value.m_str);
-
     m_filling = false;
 }
 
@@ -85,77 +55,42 @@ bool PpgWizardPage::validatePage()
 
 void PpgWizardPage::onStringEditFinished()
 {
-    if (m_filling)
-        return;
-    QLineEdit *edit = nullptr;
-    if (CStringField *field = boundField(sender(), m_nameToStringEdit, m_stringEditToField, &edit)) {
-        field->m_value = edit->text();
+    if (storeEdited(sender(), m_nameToStringEdit, m_stringEditToField))
         GetDataFromDoc();
-    }
 }
 
 void PpgWizardPage::onMultiLineEditFinished()
 {
-    if (m_filling)
-        return;
-    QPlainTextEdit *edit = nullptr;
-    if (CStringField *field = boundField(sender(), m_nameToMultiLineEdit, m_multiLineEditToField, &edit)) {
-        field->m_value = edit->toPlainText();
+    if (storeEdited(sender(), m_nameToMultiLineEdit, m_multiLineEditToField))
         GetDataFromDoc();
-    }
 }
 
 void PpgWizardPage::onFloatEditFinished()
 {
-    if (m_filling)
-        return;
-    DoubleLineEdit *edit = nullptr;
-    if (CFloatField *field = boundField(sender(), m_nameToFloatEdit, m_floatEditToField, &edit)) {
-        field->m_value = edit->getDouble();
+    if (storeEdited(sender(), m_nameToFloatEdit, m_floatEditToField))
         GetDataFromDoc();
-    }
 }
 
 void PpgWizardPage::onBoolChanged(int)
 {
-    if (m_filling)
-        return;
-    QCheckBox *box = nullptr;
-    if (CBoolField *field = boundField(sender(), m_nameToCheckBox, m_checkBoxToField, &box)) {
-        field->m_value = box->checkState() == Qt::Checked ? 1 : 0;
+    if (storeEdited(sender(), m_nameToCheckBox, m_checkBoxToField))
         GetDataFromDoc();
-    }
 }
 
 void PpgWizardPage::onRadioIdClicked(int)
 {
-    if (m_filling)
-        return;
-    QButtonGroup *group = nullptr;
-    if (CIntField *field = boundField(sender(), m_nameToRadioGroup, m_radioGroupToField, &group)) {
-        field->m_value = group->checkedId();
+    if (storeEdited(sender(), m_nameToRadioGroup, m_radioGroupToField))
         GetDataFromDoc();
-    }
 }
 
 void PpgWizardPage::onDateChanged(const QDate &)
 {
-    if (m_filling)
-        return;
-    StyledDateEdit *edit = nullptr;
-    if (CDateField *field = boundField(sender(), m_nameToDateEdit, m_dateEditToField, &edit)) {
-        field->m_value = edit->date();
+    if (storeEdited(sender(), m_nameToDateEdit, m_dateEditToField))
         GetDataFromDoc();
-    }
 }
 
 void PpgWizardPage::onCmbCurIndexChanged(int)
 {
-    if (m_filling)
-        return;
-    CT2ComboBox *combo = nullptr;
-    if (CIntField *field = boundField(sender(), m_nameToComboBox, m_comboBoxToField, &combo)) {
-        field->m_value = combo->GetCurSelData();
+    if (storeEdited(sender(), m_nameToComboBox, m_comboBoxToField))
         GetDataFromDoc();
-    }
 }

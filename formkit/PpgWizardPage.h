@@ -34,7 +34,6 @@ public:
     bool validatePage() override;
 
     CWSBaseData *getRecord() const { return m_record; }
-    bool isLoading() const { return m_filling; }
 
 public slots:
     void onStringEditFinished();
@@ -52,7 +51,6 @@ public:
     QString m_text;
     CWSBaseData *m_record;
     CTaxData_Form *m_formData = nullptr;
-    bool m_filling = false;
     ActionOnEvent m_amountEditFilter{ActionOnEvent::KIND_AMOUNT_EDIT};
 
 private:
