@@ -1,5 +1,6 @@
 #include "BaseTaxPage.h"
 #include "CT2ComboBox.h"
+#include "CustomEventRecorder.h"
 #include "CustomEvents.h"
 #include "Fields.h"
 #include "PpgWizardPage.h"
@@ -151,17 +152,7 @@ public:
 };
 
 // Stands for the return window: records the custom events it receives.
-class OwnerWindow : public QWidget
-{
-public:
-    bool event(QEvent *e) override
-    {
-        if (e->type() >= QEvent::User)
-            received.append({int(e->type()), static_cast<MyEvent *>(e)->m_value});
-        return QWidget::event(e);
-    }
-    QList<QPair<int, int>> received;
-};
+using OwnerWindow = CustomEventRecorder;
 
 } // namespace
 

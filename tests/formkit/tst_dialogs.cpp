@@ -46,6 +46,24 @@ QString labelText(QDialog *dialog, char const *name)
     return label ? label->text() : QStringLiteral("<no label>");
 }
 
+// The title and first two message lines of a confirmation dialog.
+struct ShownMessage {
+    QString title;
+    QString first;
+    QString second;
+};
+
+// Reads the next modal dialog into `shown`, then answers it with Enter.
+ModalDriver readThenPressEnter(ShownMessage &shown)
+{
+    return ModalDriver([&shown](QDialog *dialog) {
+        shown.title = dialog->windowTitle();
+        shown.first = labelText(dialog, "lblMsg1");
+        shown.second = labelText(dialog, "lblMsg2");
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+}
+
 // A dialog with an about-box label, to see which widgets the size helper skips.
 class AboutDialog : public BaseDialog
 {
@@ -83,17 +101,12 @@ private slots:
 
 void TestDialogs::yesNoContinueConfirmsWithEnterRejectsWithEscape()
 {
-    QString title, first, second;
-    ModalDriver enter([&](QDialog *dialog) {
-        title = dialog->windowTitle();
-        first = labelText(dialog, "lblMsg1");
-        second = labelText(dialog, "lblMsg2");
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
+    ShownMessage shown;
+    ModalDriver enter = readThenPressEnter(shown);
     QVERIFY(CYesNoContinueDlg::warnYesNoMsg(nullptr, QStringLiteral("Delete"), QStringLiteral("Remove the slip?")));
-    QCOMPARE(title, QStringLiteral("Delete"));
-    QCOMPARE(first, QStringLiteral("Delete:"));
-    QCOMPARE(second, QStringLiteral("Remove the slip?"));
+    QCOMPARE(shown.title, QStringLiteral("Delete"));
+    QCOMPARE(shown.first, QStringLiteral("Delete:"));
+    QCOMPARE(shown.second, QStringLiteral("Remove the slip?"));
 
     ModalDriver escape([](QDialog *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     QVERIFY(!CYesNoContinueDlg::warnYesNoMsg(nullptr, QStringLiteral("Delete"), QStringLiteral("Remove?")));
@@ -178,17 +191,12 @@ void TestDialogs::uniformSizesAfterLayout()
 
 void TestDialogs::t2YesNoContinueEnterAnswersNo()
 {
-    QString title, first, second;
-    ModalDriver enter([&](QDialog *dialog) {
-        title = dialog->windowTitle();
-        first = labelText(dialog, "lblMsg1");
-        second = labelText(dialog, "lblMsg2");
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
+    ShownMessage shown;
+    ModalDriver enter = readThenPressEnter(shown);
     QVERIFY(!CT2YesNoContinueDlg::warnYesNoMsg(QStringLiteral("The return is not saved.")));
-    QCOMPARE(title, QStringLiteral("Tavrel 2025"));
-    QCOMPARE(first, QStringLiteral("Tavrel 2025 warning message:"));
-    QCOMPARE(second, QStringLiteral("The return is not saved."));
+    QCOMPARE(shown.title, QStringLiteral("Tavrel 2025"));
+    QCOMPARE(shown.first, QStringLiteral("Tavrel 2025 warning message:"));
+    QCOMPARE(shown.second, QStringLiteral("The return is not saved."));
 
     ModalDriver ok([](QDialog *dialog) {
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();

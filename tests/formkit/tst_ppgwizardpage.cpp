@@ -104,6 +104,15 @@ public:
     int associated = 0;
 };
 
+// The worksheet's page, added to the wizard, which is laid out at the worksheet dialog's size.
+HoursPage *openInWizard(WizardBase &wizard, HoursWorksheet &sheet)
+{
+    auto *page = new HoursPage(&sheet);
+    wizard.addPage(page);
+    wizard.initUI(770, 640);
+    return page;
+}
+
 } // namespace
 
 class TestPpgWizardPage : public QObject
@@ -123,10 +132,8 @@ void TestPpgWizardPage::editRedisplaysComputedLines()
 {
     HoursWorksheet sheet;
     sheet.fld_b.m_value = 5;
-    auto *page = new HoursPage(&sheet);
     WizardBase wizard(nullptr, QStringLiteral("Hours"));
-    wizard.addPage(page);
-    wizard.initUI(770, 640);
+    HoursPage *page = openInWizard(wizard, sheet);
     QCOMPARE(page->total->text(), QStringLiteral("5.00"));
 
     page->a->setText(QStringLiteral("1,000.25"));
@@ -142,10 +149,8 @@ void TestPpgWizardPage::editRedisplaysComputedLines()
 void TestPpgWizardPage::editsWriteTheRecord()
 {
     HoursWorksheet sheet;
-    auto *page = new HoursPage(&sheet);
     WizardBase wizard(nullptr, QString());
-    wizard.addPage(page);
-    wizard.initUI(770, 640);
+    HoursPage *page = openInWizard(wizard, sheet);
     const int prepared = sheet.prepared;
 
     page->note->setText(QStringLiteral(" Cedar "));
@@ -167,10 +172,8 @@ void TestPpgWizardPage::unmatchedRadioValueKeepsPreviousCheck()
 {
     HoursWorksheet sheet;
     sheet.fld_kind.m_value = 1;
-    auto *page = new HoursPage(&sheet);
     WizardBase wizard(nullptr, QString());
-    wizard.addPage(page);
-    wizard.initUI(770, 640);
+    HoursPage *page = openInWizard(wizard, sheet);
     QVERIFY(page->kind1->isChecked());
     sheet.fld_kind.m_value = -1;
     page->GetDataFromDoc();
@@ -180,10 +183,8 @@ void TestPpgWizardPage::unmatchedRadioValueKeepsPreviousCheck()
 void TestPpgWizardPage::finishingWritesEveryEditableWidget()
 {
     HoursWorksheet sheet;
-    auto *page = new HoursPage(&sheet);
     WizardBase wizard(nullptr, QString());
-    wizard.addPage(page);
-    wizard.initUI(770, 640);
+    HoursPage *page = openInWizard(wizard, sheet);
 
     // Changed without any slot firing.
     const QSignalBlocker blockNote(page->note);
@@ -204,10 +205,8 @@ void TestPpgWizardPage::finishingWritesEveryEditableWidget()
 void TestPpgWizardPage::initUiTwiceBindsOnce()
 {
     HoursWorksheet sheet;
-    auto *page = new HoursPage(&sheet);
     WizardBase wizard(nullptr, QString());
-    wizard.addPage(page);
-    wizard.initUI(770, 640);
+    HoursPage *page = openInWizard(wizard, sheet);
     wizard.initUI(800, 650);
     QCOMPARE(page->associated, 1);
     QCOMPARE(wizard.size(), QSize(800, 650));

@@ -1,4 +1,5 @@
 #include "ActionOnEvent.h"
+#include "CustomEventRecorder.h"
 #include "CustomEvents.h"
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
@@ -10,17 +11,7 @@
 namespace {
 
 // Stands for a page: records the custom events posted to it.
-class EventSink : public QWidget
-{
-public:
-    bool event(QEvent *e) override
-    {
-        if (e->type() >= QEvent::User)
-            received.append({int(e->type()), static_cast<MyEvent *>(e)->m_value});
-        return QWidget::event(e);
-    }
-    QList<QPair<int, int>> received;
-};
+using EventSink = CustomEventRecorder;
 
 // A wheel turn over the widget; true when the widget took it (a turn it ignores goes on to its
 // parents, so the page scrolls).
