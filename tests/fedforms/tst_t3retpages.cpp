@@ -13,12 +13,15 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 #include <set>
 
@@ -308,6 +311,67 @@ private slots:
             for (auto const &b : p->m_floatViewToField)
                 QVERIFY2(!b.first->isEnabled(), qPrintable(b.first->objectName()));
         }
+    }
+
+    void headingFonts_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("page 1 title") << 0 << "Step 1 - Identification and other information" << 12;
+        QTest::newRow("name of trust") << 0 << "Name of trust" << 8;
+        QTest::newRow("country of residence") << 0 << "Country Residence of trust" << 8;
+        QTest::newRow("section 216") << 0 << "Choose if the T3 return is elected under section 216, and choose an option:" << 8;
+        QTest::newRow("trustee") << 0 << "Trustee information" << 8;
+        QTest::newRow("page 1 trust information") << 0 << "Trust Information" << 8;
+        QTest::newRow("deemed resident") << 0 << "Deemed resident:" << 8;
+        QTest::newRow("type of trust") << 1 << "Type of trust" << 8;
+        QTest::newRow("about the return") << 1 << "Information about the return" << 8;
+        QTest::newRow("GRE or QDT") << 1 << "Graduated Rate Estate(GRE) or Qualified Disability Trust(QDT)" << 8;
+        QTest::newRow("page 2 trust information") << 1 << "Trust Information" << 8;
+        QTest::newRow("total income line") << 1 << "Trust's total income (Add lines 1 to 12)" << 8;
+        QTest::newRow("foreign income") << 1 << "Reporting foreign income and property" << 10;
+        QTest::newRow("other information") << 1 << "Other required information" << 12;
+        QTest::newRow("step 2") << 1 << "Step 2 - Calculating total income" << 12;
+    }
+    void headingFonts()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, heading);
+        Pages pages;
+        QLabel *found = nullptr;
+        for (QLabel *label : pages[page]->findChildren<QLabel *>())
+            if (label->text() == heading)
+                found = label;
+        QVERIFY(found);
+        QVERIFY(found->font().bold());
+        QTEST(found->font().pointSize(), "pointSize");
+    }
+
+    void gridsOpenWithTheirMarginSpacer()
+    {
+        // The first column of every grid of pages 1 and 2 is an empty margin of 28 pixels.
+        Pages pages;
+        int grids = 0;
+        for (int page : {0, 1}) {
+            for (QGridLayout *grid : pages[page]->findChildren<QGridLayout *>()) {
+                ++grids;
+                QSpacerItem *opening = nullptr;
+                int openingRow = INT_MAX;
+                for (int i = 0; i < grid->count(); ++i) {
+                    int row, column, rowSpan, columnSpan;
+                    grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                    QSpacerItem *spacer = grid->itemAt(i)->spacerItem();
+                    if (spacer && column == 0 && row < openingRow) {
+                        opening = spacer;
+                        openingRow = row;
+                    }
+                }
+                QVERIFY2(opening, qPrintable(grid->objectName()));
+                QCOMPARE(opening->sizeHint().width(), 28);
+            }
+        }
+        QCOMPARE(grids, 1 + 3);
     }
 
     void textLimitsAndMasks_data()
