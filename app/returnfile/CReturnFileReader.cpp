@@ -115,7 +115,7 @@ bool CReturnFileReader::readBody(MyDataStream &ar, CTaxData_Form &object)
     return ar.status() == QDataStream::Ok && object.m_archiveMarker == CTaxData_Form::kArchiveMarker;
 }
 
-bool CReturnFileReader::readForms(MyDataStream &ar, IndividualTaxData &document, CString &message)
+bool CReturnFileReader::readList(MyDataStream &ar, CString &message, std::function<bool(qint32)> const &readOne)
 {
     qint32 count = 0;
     if (!readCount(ar, count)) {
@@ -129,6 +129,30 @@ bool CReturnFileReader::readForms(MyDataStream &ar, IndividualTaxData &document,
             damaged(message);
             return false;
         }
+        if (!readOne(id))
+            return false;
+    }
+    return true;
+}
+
+bool CReturnFileReader::skipBody(MyDataStream &ar, CString &message)
+{
+    CTaxData_Form unknown(FORM_NA);
+    if (readBody(ar, unknown))
+        return true;
+    damaged(message);
+    return false;
+}
+
+void CReturnFileReader::bodyUnreadable(CString &message, CTaxData_Form &object)
+{
+    refuse(message, QObject::tr("The return file %1 is damaged: the data of %2 cannot be read.")
+                        .arg(QDir::toNativeSeparators(m_path), displayName(object)));
+}
+
+bool CReturnFileReader::readForms(MyDataStream &ar, IndividualTaxData &document, CString &message)
+{
+    return readList(ar, message, [&](qint32 id) {
         const bool known = id > FORM_NA && id < GLOBAL_FORMS_COUNT;
         const ENUMTYPE_FORM formId = known ? static_cast<ENUMTYPE_FORM>(id) : FORM_NA;
         const bool provincial = known && getFormProv(formId) != 0;
@@ -141,85 +165,44 @@ bool CReturnFileReader::readForms(MyDataStream &ar, IndividualTaxData &document,
         else if (known)
             form = NewFederalFormData(formId);
 
-        if (!form) {
-            // A form this build has no class for: read past its body.
-            CTaxData_Form unknown(FORM_NA);
-            if (!readBody(ar, unknown)) {
-                damaged(message);
-                return false;
-            }
-            continue;
-        }
+        // A form this build has no class for: read past its body.
+        if (!form)
+            return skipBody(ar, message);
         const bool bodyRead = readBody(ar, *form);
         if (!bodyRead || expired) {
             if (!bodyRead)
-                refuse(message, QObject::tr("The return file %1 is damaged: the data of %2 cannot be read.")
-                                    .arg(QDir::toNativeSeparators(m_path), displayName(*form)));
+                bodyUnreadable(message, *form);
             // The manager forgets the form it was told to keep; an expired one it never kept.
             if (provincial && document.ProvTaxMgr().FreeFormData(formId, form, !expired))
                 form = nullptr;
             delete form;
-            if (!bodyRead)
-                return false;
-            continue;
+            return bodyRead;
         }
         document.appendForm(form);
-    }
-    return true;
+        return true;
+    });
 }
 
 bool CReturnFileReader::readSlips(MyDataStream &ar, IndividualTaxData &document, int origin, CString &message)
 {
-    qint32 count = 0;
-    if (!readCount(ar, count)) {
-        damaged(message);
-        return false;
-    }
-    for (qint32 i = 0; i < count; ++i) {
-        qint32 type = 0;
-        ar >> type;
-        if (ar.status() != QDataStream::Ok) {
-            damaged(message);
-            return false;
-        }
+    return readList(ar, message, [&](qint32 type) {
         CTaxData_Form *slip = document.AddSlip(static_cast<ENUMTYPE_SLIP>(type), origin);
-        if (!slip) {
-            CTaxData_Form unknown(FORM_NA);
-            if (!readBody(ar, unknown)) {
-                damaged(message);
-                return false;
-            }
-            continue;
-        }
-        if (!readBody(ar, *slip)) {
-            refuse(message, QObject::tr("The return file %1 is damaged: the data of %2 cannot be read.")
-                                .arg(QDir::toNativeSeparators(m_path), displayName(*slip)));
-            return false;
-        }
-    }
-    return true;
+        if (!slip)
+            return skipBody(ar, message);
+        if (readBody(ar, *slip))
+            return true;
+        bodyUnreadable(message, *slip);
+        return false;
+    });
 }
 
 bool CReturnFileReader::readNotes(MyDataStream &ar, IndividualTaxData &document, CString &message)
 {
-    qint32 count = 0;
-    if (!readCount(ar, count)) {
-        damaged(message);
-        return false;
-    }
-    for (qint32 i = 0; i < count; ++i) {
-        qint32 id = 0;
-        ar >> id;
-        if (ar.status() != QDataStream::Ok) {
-            damaged(message);
-            return false;
-        }
+    return readList(ar, message, [&](qint32 id) {
         TaxData_TaxNote *note = document.AddTaxNote(id);
-        if (!readBody(ar, *note)) {
-            refuse(message, QObject::tr("The return file %1 is damaged: the data of %2 cannot be read.")
-                                .arg(QDir::toNativeSeparators(m_path), displayName(*note)));
-            return false;
-        }
-    }
-    return true;
+        if (readBody(ar, *note))
+            return true;
+        bodyUnreadable(message, *note);
+        return false;
+    });
 }

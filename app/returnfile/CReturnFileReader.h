@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 
 class CTaxData_Form;
 class IndividualTaxData;
@@ -31,6 +33,13 @@ private:
     bool readCount(MyDataStream &ar, qint32 &count);
     // Reads one body into the object; false when the body is damaged.
     bool readBody(MyDataStream &ar, CTaxData_Form &object);
+    // Reads past one body of an object this build has no class for; false when it is damaged.
+    bool skipBody(MyDataStream &ar, CString &message);
+    // Sets the message for an object whose body cannot be read.
+    void bodyUnreadable(CString &message, CTaxData_Form &object);
+    // Reads a list: its count, then for each object its id and what readOne(id) reads after it.
+    // False, with the message set, as soon as the list or readOne fails.
+    bool readList(MyDataStream &ar, CString &message, std::function<bool(qint32 id)> const &readOne);
     bool readForms(MyDataStream &ar, IndividualTaxData &document, CString &message);
     bool readSlips(MyDataStream &ar, IndividualTaxData &document, int origin, CString &message);
     bool readNotes(MyDataStream &ar, IndividualTaxData &document, CString &message);
