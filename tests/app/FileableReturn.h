@@ -3,8 +3,8 @@
 // A trust return that passes its validation and can be filed: the tests of the filing run and
 // of the return window's online actions start from it.
 
+#include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
-#include "core/NewReturnData.h"
 
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -14,14 +14,7 @@
 // A trust return that passes its validation.
 inline void makeFileableReturn(IndividualTaxData &doc)
 {
-    NewReturnData data;
-    data.returnKind = FORM_T3RET;
-    data.trustName = CString("Maple Family Trust");
-    data.province = PROV_ON;
-    data.trustNumber = CString("T12345678");
-    data.taxYearStart = QDate(2025, 1, 1);
-    data.taxYearEnd = QDate(2025, 12, 31);
-    QCOMPARE(doc.InitNewReturn(data), 0);
+    QCOMPARE(doc.InitNewReturn(calendarYearTrust()), 0);
 
     TaxData_T3Ret *t3 = doc.GetT3Ret();
     QVERIFY(t3);

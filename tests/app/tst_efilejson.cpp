@@ -4,8 +4,8 @@
 //
 // After an intended change of the format, run the test with TAVREL_UPDATE_GOLDEN=1 to rewrite the
 // golden files, and review their difference.
+#include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
-#include "core/NewReturnData.h"
 #include "filing/EfileCredentials.h"
 
 #include "t183/TaxData_T183Trust.h"
@@ -34,13 +34,7 @@ private:
 
     static void newReturn(IndividualTaxData &doc)
     {
-        NewReturnData data;
-        data.trustName = CString("Maple Family Trust");
-        data.province = PROV_ON;
-        data.trustNumber = CString("T12345678");
-        data.taxYearStart = QDate(2025, 1, 1);
-        data.taxYearEnd = QDate(2025, 12, 31);
-        QCOMPARE(doc.InitNewReturn(data), 0);
+        QCOMPARE(doc.InitNewReturn(calendarYearTrust()), 0);
     }
 
     static void compareWithGolden(ojson const &root, QString const &name)

@@ -1,5 +1,5 @@
+#include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
-#include "core/NewReturnData.h"
 #include "plugins/CProvPluginLoader.h"
 
 #include "notes/TaxData_TaxNote.h"
@@ -13,13 +13,7 @@ namespace {
 
 void makeTrustReturn(IndividualTaxData &document)
 {
-    NewReturnData data;
-    data.trustName = "Birch Estate";
-    data.province = PROV_MB;
-    data.trustNumber = "T11112222";
-    data.taxYearStart = QDate(2025, 1, 1);
-    data.taxYearEnd = QDate(2025, 12, 31);
-    QCOMPARE(document.InitNewReturn(data), 0);
+    QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Birch Estate"), PROV_MB, QStringLiteral("T11112222"))), 0);
 }
 
 } // namespace

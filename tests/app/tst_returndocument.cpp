@@ -1,5 +1,5 @@
+#include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
-#include "core/NewReturnData.h"
 #include "core/TaxObjVisitors.h"
 #include "plugins/CProvPluginLoader.h"
 
@@ -11,18 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-NewReturnData trustReturn()
-{
-    NewReturnData data;
-    data.returnKind = FORM_T3RET;
-    data.trustName = "Maple Family Trust";
-    data.province = PROV_ON;
-    data.trustNumber = "T12345678";
-    data.taxYearStart = QDate(2025, 1, 1);
-    data.taxYearEnd = QDate(2025, 12, 31);
-    return data;
-}
 
 // Counts what a walk visits and stops after a given number of items.
 class CountingFormVisitor : public CEnumTaxFormObj
@@ -55,7 +43,7 @@ private slots:
     {
         IndividualTaxData document(&m_loader);
         QCOMPARE(document.GetReturnKind(), FORM_NA);
-        QCOMPARE(document.InitNewReturn(trustReturn()), 0);
+        QCOMPARE(document.InitNewReturn(calendarYearTrust()), 0);
 
         QCOMPARE(document.GetReturnKind(), FORM_T3RET);
         TaxData_T3Ret *t3 = document.GetT3Ret();
@@ -75,9 +63,9 @@ private slots:
     void newReturnOfAKindWithoutClassChangesNothing()
     {
         IndividualTaxData document(&m_loader);
-        QCOMPARE(document.InitNewReturn(trustReturn()), 0);
+        QCOMPARE(document.InitNewReturn(calendarYearTrust()), 0);
         IndividualTaxData before(document);
-        NewReturnData athlete = trustReturn();
+        NewReturnData athlete = calendarYearTrust();
         athlete.returnKind = FORM_T3ATH;
         QCOMPARE(document.InitNewReturn(athlete), 99);
         QVERIFY(document == before);
@@ -89,7 +77,7 @@ private slots:
     void singleFormsAreNotDuplicated()
     {
         IndividualTaxData document(&m_loader);
-        document.InitNewReturn(trustReturn());
+        document.InitNewReturn(calendarYearTrust());
         CTaxData_Form *t183 = document.GetT183();
         QCOMPARE(document.AddForm(FORM_T183TRUST), t183);
         QCOMPARE(document.GetOrCreateForm(FORM_T183TRUST), t183);
@@ -128,7 +116,7 @@ private slots:
     void copyIsEqualAndIndependent()
     {
         IndividualTaxData document(&m_loader);
-        document.InitNewReturn(trustReturn());
+        document.InitNewReturn(calendarYearTrust());
         document.GetT3Ret()->fld_other_1.m_value = 1234.5;
         document.AddTaxNote(3)->box_name.m_value = "Rent";
 
@@ -158,7 +146,7 @@ private slots:
     void walksVisitInOrderAndStopWhenAsked()
     {
         IndividualTaxData document(&m_loader);
-        document.InitNewReturn(trustReturn());
+        document.InitNewReturn(calendarYearTrust());
         CountingFormVisitor all(100);
         QCOMPARE(document.EnumTaxForms(all), 2);
         QCOMPARE(all.ids, (std::vector<int>{FORM_T3RET, FORM_T183TRUST}));
@@ -174,7 +162,7 @@ private slots:
         QCOMPARE(document.GetFormDataByFieldNum(FORM_T3RET, 101, text, value), 99);
         QCOMPARE(document.GetTaxReturnResult(text), 99);
 
-        document.InitNewReturn(trustReturn());
+        document.InitNewReturn(calendarYearTrust());
         document.GetT3Ret()->fld_RefDue.m_value = -250.75;
         QCOMPARE(document.GetFormDataByFieldNum(FORM_T3RET, 101, text, value), 0);
         QCOMPARE(text.m_str, QString("Maple Family Trust"));
@@ -207,7 +195,7 @@ private slots:
     void filingStatusGoesToTheMainForm()
     {
         IndividualTaxData document(&m_loader);
-        document.InitNewReturn(trustReturn());
+        document.InitNewReturn(calendarYearTrust());
         document.setCIFStatus(1, "2026-03-01 10:00:00", "CONF123");
         QCOMPARE(document.GetT3Ret()->fld_ws_FileStatus.m_value, 1);
         QCOMPARE(document.GetT3Ret()->fld_ws_ConfirmCode.m_value.m_str, QString("CONF123"));
@@ -216,7 +204,7 @@ private slots:
     void validationKeepsMessagesUnderTheFormId()
     {
         IndividualTaxData document(&m_loader);
-        document.InitNewReturn(trustReturn());
+        document.InitNewReturn(calendarYearTrust());
         IndividualTaxData::ValidationMessages messages;
         const int errors = document.Validate(0, messages);
         int kept = 0;

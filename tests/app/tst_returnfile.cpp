@@ -1,5 +1,5 @@
+#include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
-#include "core/NewReturnData.h"
 #include "plugins/CProvPluginLoader.h"
 #include "returnfile/CReturnFileWriter.h"
 #include "startup/TabWndApp.h"
@@ -60,13 +60,9 @@ private:
 
     void fillSample(IndividualTaxData &document)
     {
-        NewReturnData data;
-        data.trustName = "Cedar & Pine <Trust>";
-        data.province = PROV_BC;
-        data.trustNumber = "T87654321";
-        data.taxYearStart = QDate(2025, 1, 1);
-        data.taxYearEnd = QDate(2025, 12, 31);
-        QCOMPARE(document.InitNewReturn(data), 0);
+        QCOMPARE(document.InitNewReturn(
+                     calendarYearTrust(QStringLiteral("Cedar & Pine <Trust>"), PROV_BC, QStringLiteral("T87654321"))),
+                 0);
         TaxData_T3Ret *t3 = document.GetT3Ret();
         t3->fld_other_1.m_value = 1500.25;
         t3->fld_instalment.m_value = 300.0;

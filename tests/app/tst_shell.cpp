@@ -2,6 +2,7 @@
 // window's tree and tabs, recalculation after an edit, save and open, the modified marker,
 // validation, refusal of a damaged file, and the questions before anything typed is lost.
 
+#include "../support/TrustReturnData.h"
 #include "ScriptedPrompts.h"
 #include "shell/DlgAddForm.h"
 #include "shell/DlgImportOptions.h"
@@ -16,7 +17,6 @@
 #include "shell/WizardNewReturn.h"
 
 #include "core/IndividualTaxData.h"
-#include "core/NewReturnData.h"
 #include "config/CT2AppConfig.h"
 #include "secrets/CT2Secrets.h"
 #include "startup/TabWndApp.h"
@@ -50,18 +50,6 @@
 #include <functional>
 
 namespace {
-
-NewReturnData trustData(QString const &name = QStringLiteral("Maple Family Trust"))
-{
-    NewReturnData data;
-    data.returnKind = FORM_T3RET;
-    data.trustName = CString(name);
-    data.province = PROV_ON;
-    data.trustNumber = CString("T12345678");
-    data.taxYearStart = QDate(2025, 1, 1);
-    data.taxYearEnd = QDate(2025, 12, 31);
-    return data;
-}
 
 QStringList childTexts(QTreeWidgetItem *item)
 {
@@ -140,7 +128,7 @@ private slots:
     void preferencesEditSettingsSecretsAndStore();
 
 private:
-    Form_Return *newReturnThroughWizard(MainWindow &main, NewReturnData const &data = trustData());
+    Form_Return *newReturnThroughWizard(MainWindow &main, NewReturnData const &data = calendarYearTrust());
     QString path(QString const &name) const { return m_dir->filePath(name); }
 
     ScriptedPrompts m_prompts;
@@ -280,7 +268,7 @@ void TestShell::wizardRefusesWhatTheReturnWouldRefuse()
     QFETCH(QDate, end);
     QFETCH(QString, problem);
 
-    NewReturnData data = trustData();
+    NewReturnData data = calendarYearTrust();
     data.trustNumber = CString(number);
     data.taxYearStart = start;
     data.taxYearEnd = end;
@@ -454,7 +442,7 @@ void TestShell::modifiedMarkerFollowsEditsAndSaves()
 void TestShell::validateListsTheDocumentsMessages()
 {
     MainWindow main;
-    NewReturnData data = trustData();
+    NewReturnData data = calendarYearTrust();
     Form_Return *window = newReturnThroughWizard(main, data);
     QVERIFY(window);
 
@@ -515,8 +503,8 @@ void TestShell::damagedFileIsRefusedWithItsMessage()
 void TestShell::atMostTwoReturnsOpen()
 {
     MainWindow main;
-    QVERIFY(newReturnThroughWizard(main, trustData(QStringLiteral("First"))));
-    QVERIFY(newReturnThroughWizard(main, trustData(QStringLiteral("Second"))));
+    QVERIFY(newReturnThroughWizard(main, calendarYearTrust(QStringLiteral("First"))));
+    QVERIFY(newReturnThroughWizard(main, calendarYearTrust(QStringLiteral("Second"))));
     m_prompts.shown.clear();
     bool wizardShown = false;
     m_prompts.onExec = [&wizardShown](QDialog *) {
@@ -580,8 +568,8 @@ void TestShell::quittingAsksForEachModifiedReturn()
 {
     MainWindow main;
     main.show();
-    QVERIFY(newReturnThroughWizard(main, trustData(QStringLiteral("First"))));
-    QVERIFY(newReturnThroughWizard(main, trustData(QStringLiteral("Second"))));
+    QVERIFY(newReturnThroughWizard(main, calendarYearTrust(QStringLiteral("First"))));
+    QVERIFY(newReturnThroughWizard(main, calendarYearTrust(QStringLiteral("Second"))));
 
     // The second question is cancelled: the program stays, with that return.
     m_prompts.saveAnswers << ShellPrompts::SaveChoice::Discard << ShellPrompts::SaveChoice::Cancel;

@@ -206,14 +206,7 @@ Form_Return *TestShellFiling::openFileable(MainWindow &main, QString const &name
     if (fileable) {
         makeFileableReturn(*document);
     } else {
-        NewReturnData data;
-        data.returnKind = FORM_T3RET;
-        data.trustName = CString("Fresh Trust");
-        data.province = PROV_ON;
-        data.trustNumber = CString("T12345678");
-        data.taxYearStart = QDate(2025, 1, 1);
-        data.taxYearEnd = QDate(2025, 12, 31);
-        if (document->InitNewReturn(data) != 0)
+        if (document->InitNewReturn(calendarYearTrust(QStringLiteral("Fresh Trust"))) != 0)
             return nullptr;
         document->CalculateAll();
     }

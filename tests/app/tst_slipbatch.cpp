@@ -1,7 +1,7 @@
 // The slip-batch body of a return: the request's keys, then "entity", "transmitter_data" and
 // "slips_data" in that order; without slip filing information it is not to be sent.
+#include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
-#include "core/NewReturnData.h"
 #include "services/SlipBatchBuilder.h"
 
 #include <QtTest>
@@ -14,13 +14,7 @@ private slots:
     void bodyOfANewReturn()
     {
         IndividualTaxData doc;
-        NewReturnData data;
-        data.trustName = CString("Maple Family Trust");
-        data.province = PROV_ON;
-        data.trustNumber = CString("T12345678");
-        data.taxYearStart = QDate(2025, 1, 1);
-        data.taxYearEnd = QDate(2025, 12, 31);
-        QCOMPARE(doc.InitNewReturn(data), 0);
+        QCOMPARE(doc.InitNewReturn(calendarYearTrust()), 0);
 
         nlohmann::ordered_json batch = nlohmann::ordered_json::object();
         QCOMPARE(BuildT3SlipBatchJson(doc, batch), 111);

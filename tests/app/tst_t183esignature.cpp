@@ -1,8 +1,8 @@
 // The electronic signature of form T183 against the local print and Signara stand-ins: the
 // request stores "sr_id" in the return, the status check stores the signing time.
 #include "StandinServices.h"
+#include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
-#include "core/NewReturnData.h"
 #include "services/T183ESignature.h"
 
 #include "t183/TaxData_T183Trust.h"
@@ -38,13 +38,7 @@ private slots:
         QVERIFY(m_services.start());
         m_services.setServiceToken("signara-token");
         m_services.setSignatureRequestId(5150);
-        NewReturnData data;
-        data.trustName = CString("Maple Family Trust");
-        data.province = PROV_ON;
-        data.trustNumber = CString("T12345678");
-        data.taxYearStart = QDate(2025, 1, 1);
-        data.taxYearEnd = QDate(2025, 12, 31);
-        QCOMPARE(m_doc.InitNewReturn(data), 0);
+        QCOMPARE(m_doc.InitNewReturn(calendarYearTrust()), 0);
         m_doc.CalculateAll();
         m_returnFile = m_dir.filePath(QStringLiteral("maple.d25"));
         CString message;

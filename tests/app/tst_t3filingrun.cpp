@@ -3,7 +3,6 @@
 #include "FileableReturn.h"
 #include "StandinServices.h"
 #include "core/IndividualTaxData.h"
-#include "core/NewReturnData.h"
 #include "filing/T3FilingRun.h"
 
 #include "t183/TaxData_T183Trust.h"
@@ -161,13 +160,7 @@ private slots:
     {
         // A fresh return: its validation messages stop the filing.
         IndividualTaxData fresh;
-        NewReturnData data;
-        data.trustName = CString("Fresh Trust");
-        data.province = PROV_ON;
-        data.trustNumber = CString("T12345678");
-        data.taxYearStart = QDate(2025, 1, 1);
-        data.taxYearEnd = QDate(2025, 12, 31);
-        QCOMPARE(fresh.InitNewReturn(data), 0);
+        QCOMPARE(fresh.InitNewReturn(calendarYearTrust(QStringLiteral("Fresh Trust"))), 0);
         CT3FilingRun run(fresh, options(m_services.baseUrl()));
         QString message;
         QVERIFY(run.checkReady(message));
