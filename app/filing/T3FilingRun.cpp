@@ -49,6 +49,11 @@ bool CT3FilingRun::checkReady(QString &message)
                      "filing host, in the preferences before filing.");
         return false;
     }
+    if (!CT3FilingTransmitter::carriesCredentialsSafely(filingUrl())) {
+        message = tr("The filing host in the preferences must be an https address: the filing carries the "
+                     "EFILE passwords.");
+        return false;
+    }
     CString eligibility;
     if (m_document.IsEligibleForPurpose(kInternetFiling, eligibility) != 0) {
         message = eligibility.m_str.isEmpty() ? tr("This return cannot be filed over the Internet.")
@@ -62,12 +67,18 @@ bool CT3FilingRun::validate(QStringList &messages)
 {
     IndividualTaxData::ValidationMessages found;
     messages.clear();
-    if (m_document.Validate(kInternetFiling, found) <= 0)
+    int const errors = m_document.Validate(kInternetFiling, found);
+    if (errors <= 0)
         return true;
     for (auto const &entry : found)
         for (CString const &text : entry.second)
             messages << text.m_str;
-    return messages.isEmpty();
+    // Every error counts, also those of checks that give no text of their own.
+    if (errors > messages.size())
+        messages << QCoreApplication::translate("CT3FilingRun",
+                                                "%n error(s) found by checks that give no message of their own.",
+                                                nullptr, errors - messages.size());
+    return false;
 }
 
 bool CT3FilingRun::managerMessages(QStringList &messages)

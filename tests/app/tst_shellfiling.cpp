@@ -370,9 +370,13 @@ void TestShellFiling::nothingIsSentWhenAStepStops_data()
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("message");
     QTest::newRow("validation") << "validation" << "cannot be filed while the validation finds messages";
+    // A provincial check that counts an error without a text of its own stops the filing too.
+    QTest::newRow("provincial check") << "provincial check" << "cannot be filed while the validation finds messages";
     QTest::newRow("no T183") << "no T183" << "Form[183] is not in the tax return.";
     QTest::newRow("no preparer password") << "no password" << "preferences";
     QTest::newRow("no filing host") << "no host" << "preferences";
+    // The request carries the EFILE passwords: never over plain http to another computer.
+    QTest::newRow("plain http host") << "plain http" << "https";
     QTest::newRow("dialog cancelled") << "cancel" << "";
 }
 
@@ -390,6 +394,13 @@ void TestShellFiling::nothingIsSentWhenAStepStops()
         m_app->secrets().forget(CT2Secrets::PreparerPassword);
     else if (step == QLatin1String("no host"))
         m_app->config().m_craHostProd = CString();
+    else if (step == QLatin1String("plain http"))
+        m_app->config().m_craHostProd = CString("http://192.0.2.1");
+    else if (step == QLatin1String("provincial check")) {
+        auto set = pluginFunction<void (*)(char const *, int)>(m_pluginFolder, "TestPluginSet");
+        QVERIFY2(set, "the test plug-in was not loaded");
+        set("selfValidate", 1);
+    }
     int const status = document->GetMainForm()->fld_ws_FileStatus.m_value;
     int const filings = historyCount(QStringLiteral("filing"));
 
