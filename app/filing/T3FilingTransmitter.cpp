@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHostAddress>
 #include <QLocale>
 #include <QUrl>
 
@@ -56,9 +57,32 @@ QString CT3FilingTransmitter::filingUrl(QString const &host, int returnKind)
     return OnlineServiceCall::joinUrl(host, path);
 }
 
+bool CT3FilingTransmitter::carriesCredentialsSafely(QString const &url)
+{
+    QUrl const target(url, QUrl::StrictMode);
+    if (!target.isValid())
+        return false;
+    QString const scheme = target.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    QString const host = target.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
+}
+
 CT3FilingTransmitter::Result CT3FilingTransmitter::transmit(QString const &url, std::string const &body,
                                                             int timeoutMs)
 {
+    if (!carriesCredentialsSafely(url)) {
+        Result refused;
+        refused.message = tr("The filing is sent only over an encrypted (https) connection; %1 is not one.")
+                              .arg(QUrl(url).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+        return refused;
+    }
     return judge(OnlineServiceCall::postJson(url, body, QString(), timeoutMs));
 }
 

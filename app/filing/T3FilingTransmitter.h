@@ -31,7 +31,11 @@ public:
     // The host joined with the path of the kind; empty when either is missing.
     static QString filingUrl(QString const &host, int returnKind);
 
-    // Posts the body and judges the reply.
+    // Whether the filing request, which carries the e-filer passwords, may go to this URL: over
+    // https, or over http only to this computer (a local stand-in).
+    static bool carriesCredentialsSafely(QString const &url);
+    // Posts the body and judges the reply; an URL that may not carry the passwords is refused
+    // without sending anything.
     static Result transmit(QString const &url, std::string const &body, int timeoutMs);
     // The judgement alone, on a service result.
     static Result judge(CServiceResult const &outcome);

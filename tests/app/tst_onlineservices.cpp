@@ -6,6 +6,7 @@
 #include "services/SignaraClient.h"
 #include "services/WexrowClient.h"
 
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -131,6 +132,52 @@ private slots:
         QVERIFY(!result.accepted);
         QCOMPARE(result.httpStatus, 0);
         QVERIFY(!result.message.isEmpty());
+    }
+
+    // The request carries the EFILE passwords: https, or plain http only to this computer.
+    void filingOnlyOverASafeConnection_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("https") << "https://cra.example/ebci/eftr/api/2026/efile/t3" << true;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/ebci/eftr/api/2026/efile/t3" << true;
+        QTest::newRow("http localhost") << "http://LocalHost:8080/x" << true;
+        QTest::newRow("http IPv6 loopback") << "http://[::1]:8080/x" << true;
+        QTest::newRow("http remote") << "http://cra.example/ebci/eftr/api/2026/efile/t3" << false;
+        QTest::newRow("http remote address") << "http://192.0.2.1/x" << false;
+        QTest::newRow("other scheme") << "ftp://cra.example/x" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void filingOnlyOverASafeConnection()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, safe);
+        QCOMPARE(CT3FilingTransmitter::carriesCredentialsSafely(url), safe);
+    }
+
+    void plainHttpToAnotherComputerSendsNothing()
+    {
+        // A listener on every address of this computer, reached through one that is not the
+        // loopback: to the program that is another computer.
+        QHostAddress outside;
+        for (QHostAddress const &address : QNetworkInterface::allAddresses()) {
+            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
+                outside = address;
+                break;
+            }
+        }
+        if (outside.isNull())
+            QSKIP("This computer has no address other than the loopback.");
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::AnyIPv4));
+        QString const host = QStringLiteral("http://%1:%2").arg(outside.toString()).arg(listener.serverPort());
+        auto const result =
+            CT3FilingTransmitter::transmit(CT3FilingTransmitter::filingUrl(host, 1), filingBody(), 1000);
+        QVERIFY(!result.accepted);
+        QVERIFY2(result.message.contains(QLatin1String("https")), qPrintable(result.message));
+        QVERIFY(!result.message.contains(QLatin1String("Secret")));
+        QVERIFY(!listener.waitForNewConnection(200));
     }
 
     void replyJudgement_data()
