@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSet>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -245,6 +246,7 @@ QTreeWidgetItem *Form_Return::addBranch(QString const &title, ItemKind kind)
 void Form_Return::rebuildTree()
 {
     m_rebuildingTree = true;
+    m_treeObjectCount = objectCount();
     QTreeWidget *tree = ui->treeFolders;
     tree->clear();
 
@@ -294,6 +296,29 @@ void Form_Return::rebuildTree()
         clearTabs();
     }
     m_rebuildingTree = false;
+}
+
+void Form_Return::refreshTreeLabels()
+{
+    // A slip or a note is listed under its display name, which its own lines make.
+    QSet<CTaxData_Form *> live;
+    for (CTaxData_Form *slip : m_document->Slips())
+        live.insert(slip);
+    for (CTaxData_Form *slip : m_document->IssuedSlips())
+        live.insert(slip);
+    for (IndividualTaxData::NoteEntry const &entry : m_document->Notes())
+        live.insert(entry.note);
+    for (QTreeWidgetItemIterator it(ui->treeFolders); *it; ++it) {
+        int const kind = (*it)->data(0, KindRole).toInt();
+        if (kind != ItemSlip && kind != ItemIssuedSlip && kind != ItemNote)
+            continue;
+        CTaxData_Form *object = objectOf(*it);
+        if (live.contains(object)) {
+            QString const label = displayNameOf(*object);
+            if ((*it)->text(0) != label)
+                (*it)->setText(0, label);
+        }
+    }
 }
 
 CTaxData_Form *Form_Return::objectOf(QTreeWidgetItem *item) const
@@ -477,9 +502,9 @@ void Form_Return::onSignalCalc(CTaxData_Form *, CField *)
         WaitCursor wait;
         do {
             m_calcPending = false;
-            size_t const before = objectCount();
             int const added = m_document->CalculateAll();
-            if (added != 0 || objectCount() != before)
+            // Forms added or removed by the edit itself count as well as those of the calculation.
+            if (added != 0 || objectCount() != m_treeObjectCount)
                 treeChanged = true;
             refreshPages();
         } while (m_calcPending);
@@ -487,6 +512,8 @@ void Form_Return::onSignalCalc(CTaxData_Form *, CField *)
     m_calculating = false;
     if (treeChanged)
         rebuildTree();
+    else
+        refreshTreeLabels();
     updateResultText();
     updateModifiedState();
 }

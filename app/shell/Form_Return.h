@@ -143,6 +143,7 @@ public slots:
     void refreshPages();
     // Rebuilds the folder tree, keeping the selection.
     void rebuildTree();
+    void refreshTreeLabels();
 
 protected:
     // 1831 and 1832 from the T183 page (electronic signature), 1235 from a page whose line is
@@ -188,5 +189,7 @@ private:
     bool m_calculating = false;
     bool m_calcPending = false;
     bool m_rebuildingTree = false;
+    // The number of forms, slips and notes the tree was last built with.
+    size_t m_treeObjectCount = 0;
     SaveHandler m_saveHandler;
 };

@@ -121,6 +121,7 @@ private slots:
     void quittingAsksForEachModifiedReturn();
     void unfinishedEditCountsAsAChange();
     void addAndRemoveObjects();
+    void treeFollowsAnEditThatAddsOrRenames();
     void addFormDialogOffersFederalForms();
     void importOptionsFillTheFourFlags();
     void pageEventsAreHandled();
@@ -661,6 +662,30 @@ void TestShell::addAndRemoveObjects()
         QVERIFY(document->Slips().empty());
         break;
     }
+}
+
+void TestShell::treeFollowsAnEditThatAddsOrRenames()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    IndividualTaxData *document = window->document();
+
+    // An edit that adds an object to the return before it asks for the recalculation.
+    auto *note = document->AddTaxNote(0);
+    QVERIFY(note);
+    QVERIFY(!topLevel(window->folderTree(), QStringLiteral("Notes")));
+    window->onSignalCalc(nullptr, nullptr);
+    QTreeWidgetItem *notes = topLevel(window->folderTree(), QStringLiteral("Notes"));
+    QVERIFY(notes);
+    QCOMPARE(childTexts(notes), QStringList{displayName(note)});
+
+    // Typing the note's name renames its entry.
+    QVERIFY(window->selectObject(note));
+    note->box_name.m_value = CString("Capital gains");
+    window->onSignalCalc(note, nullptr);
+    QCOMPARE(childTexts(topLevel(window->folderTree(), QStringLiteral("Notes"))),
+             QStringList{QStringLiteral("Note - Capital gains")});
+    QCOMPARE(window->currentObject(), static_cast<CTaxData_Form *>(note));
 }
 
 void TestShell::addFormDialogOffersFederalForms()
