@@ -319,7 +319,14 @@ bool MainWindow::saveReturn(Form_Return *window, bool askForName)
         path = shellPrompts().saveFileName(this, tr("Save Return"), suggested, ShellTexts::returnFileFilter());
         if (path.isEmpty())
             return false;
+        QString const chosen = path;
         path = withReturnSuffix(path);
+        // The file chooser asked about the name typed; another return under the name with the
+        // suffix added is replaced only when the user says so.
+        if (path != chosen && QFileInfo::exists(path)
+            && QFileInfo(path).absoluteFilePath() != QFileInfo(window->filePath()).absoluteFilePath()
+            && !shellPrompts().question(this, tr("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path))))
+            return false;
         Form_Return *other = findOpenReturn(path);
         if (other && other != window) {
             shellPrompts().warning(this, tr("%1 is open in the other return window. Choose another name.")

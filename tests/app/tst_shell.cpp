@@ -113,6 +113,7 @@ private slots:
     void t3ReturnPagesAreTabsInOrder();
     void amountOnPage2RecalculatesPage3();
     void saveThenOpenGivesAnEqualReturn();
+    void savingUnderATypedNameAsksBeforeReplacingAnotherFile();
     void modifiedMarkerFollowsEditsAndSaves();
     void validateListsTheDocumentsMessages();
     void damagedFileIsRefusedWithItsMessage();
@@ -406,6 +407,47 @@ void TestShell::saveThenOpenGivesAnEqualReturn()
     QVERIFY(*reopened->document() == *window->document());
     QCOMPARE(reopened->document()->Notes().size(), size_t(1));
     QCOMPARE(reopened->resultText(), window->resultText());
+}
+
+void TestShell::savingUnderATypedNameAsksBeforeReplacingAnotherFile()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    QVERIFY(window);
+    // The file chooser confirms the name typed, "other"; the return goes to "other.d25", which
+    // holds another return.
+    QString const other = path(QStringLiteral("other.d25"));
+    QByteArray const otherBytes("another trust's return");
+    {
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(otherBytes);
+    }
+    auto onDisk = [&other] {
+        QFile file(other);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    m_prompts.fileAnswers << path(QStringLiteral("other"));
+    m_prompts.questionAnswers << false;
+    QVERIFY(!main.saveReturn(window, false));
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY2(m_prompts.shown.last().contains(QLatin1String("already exists")), qPrintable(m_prompts.shown.last()));
+    QCOMPARE(onDisk(), otherBytes);
+    QVERIFY(window->filePath().isEmpty());
+    QVERIFY(window->isModified());
+
+    m_prompts.fileAnswers << path(QStringLiteral("other"));
+    m_prompts.questionAnswers << true;
+    QVERIFY(main.saveReturn(window, false));
+    QCOMPARE(m_prompts.shown.size(), 2);
+    QVERIFY(onDisk() != otherBytes);
+    QCOMPARE(window->filePath(), other);
+
+    // Its own file is replaced without a question.
+    m_prompts.fileAnswers << path(QStringLiteral("other"));
+    QVERIFY(main.saveReturn(window, true));
+    QCOMPARE(m_prompts.shown.size(), 2);
 }
 
 void TestShell::modifiedMarkerFollowsEditsAndSaves()
