@@ -141,7 +141,7 @@ QWebClient::QWebClient(char const *url, bool multipart)
 
 QWebClient::QWebClient(char const *url, char const *path, char const *fileName, char const *partName)
     : m_url(latin1(url), QUrl::TolerantMode)
-    , m_uploadPath(latin1(path))
+    , m_uploadPath(path ? QFile::decodeName(path) : QString())
     , m_uploadFileName(latin1(fileName))
     , m_uploadPartName(latin1(partName))
     , m_timeoutMs(s_defaultTimeoutMs)

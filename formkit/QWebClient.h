@@ -84,7 +84,8 @@ public:
     QWebClient(char const *url, bool multipart);
     // Multipart exactly when fileName is not empty: the file at path is then
     // sent as the last part, named partName, with the given file name. Null
-    // pointers give empty texts; the bytes are taken as Latin-1.
+    // pointers give empty texts; path is in the file system's encoding
+    // (QFile::encodeName), the other texts are Latin-1.
     QWebClient(char const *url, char const *path, char const *fileName, char const *partName);
     ~QWebClient() override;
 

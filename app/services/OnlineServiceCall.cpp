@@ -3,6 +3,7 @@
 #include "QWebClient.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -81,7 +82,7 @@ CServiceResult postMultipart(QString const &url, QList<QPair<QByteArray, QByteAr
 {
     CServiceResult result;
     QByteArray const urlBytes = url.toLatin1();
-    QByteArray const path = filePath.toLatin1();
+    QByteArray const path = QFile::encodeName(filePath);
     QByteArray const name = fileName.toLatin1();
     QByteArray const part = partName.toLatin1();
     QByteArray const token = bearerToken.toUtf8();

@@ -9,6 +9,7 @@
 #include <QDataStream>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
@@ -62,7 +63,7 @@ CPrintServiceClient::Result CPrintServiceClient::printReturnFile(QString const &
     }
 
     QByteArray const url = OnlineServiceCall::joinUrl(serviceUrl, QString()).toLatin1();
-    QByteArray const path = returnFilePath.toLatin1();
+    QByteArray const path = QFile::encodeName(returnFilePath);
     QByteArray const fileName = returnFile.fileName().toLatin1();
     QWebClient client(url.constData(), path.constData(), fileName.constData(), "file");
     client.setTimeout(timeoutMs);

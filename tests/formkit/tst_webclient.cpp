@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -133,7 +134,9 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QString const path = dir.filePath("return.d25");
+        // A folder name outside Latin-1, as a trust's name can give.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("\u0141\u00f3d\u017a")));
+        QString const path = dir.filePath(QStringLiteral("\u0141\u00f3d\u017a/return.d25"));
         QByteArray const content("line one\r\n--boundary-lookalike\r\nContent-Disposition: form-data; name=\"x\"\r\n");
         {
             QFile file(path);
@@ -145,7 +148,7 @@ private slots:
         QVERIFY(server.isListening());
         server.setReply(200, "uploaded");
 
-        QByteArray const pathBytes = path.toLatin1();
+        QByteArray const pathBytes = QFile::encodeName(path);
         QWebClient client(server.url("/upload").constData(), pathBytes.constData(),
                           "my \"return\".d25\r\nX-Injected: 1", "file");
         client.addQueryItem("kind", "T3");
