@@ -1,5 +1,8 @@
 #include "t183/TaxData_T183Trust.h"
 
+#include "DateUtils.h"
+#include "JsonWriters.h"
+
 #include <QLocale>
 
 TaxData_T183Trust::TaxData_T183Trust()
@@ -52,9 +55,8 @@ void TaxData_T183Trust::toJsonProfData(unsigned char /*mode*/, nlohmann::ordered
     getDCN(dcn);
     profData["taxPreparerReturnControlNumber"] = dcn.m_str.toStdString();
     profData["taxPreparerAuthorizationIndicator"] = fld_represent.m_value != 0;
-    if (fld_represent.m_value != 0 && fld_expirydate.IsValid())
-        profData["taxPreparerAuthorizationExpiryDate"] =
-            QLocale::c().toString(fld_expirydate.m_value, QStringLiteral("yyyy-MM-dd")).toStdString();
+    if (fld_represent.m_value != 0)
+        JsonDateField(profData, "taxPreparerAuthorizationExpiryDate", fld_expirydate, DATEFMT_YYYY_MM_DD);
     profData["taxPreparerPreAssessmentReviewContactCode"] = contactCode(fld_contactmethod.m_value);
     profData["taxPreparerPostAssessmentReviewContactCode"] = contactCode(fld_contactmethod_post.m_value);
     if (!fld_RepID.IsEmptyIfRemoveBlank())
