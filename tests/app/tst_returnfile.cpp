@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
 #include "plugins/CProvPluginLoader.h"
@@ -17,12 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readAll(QString const &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeAll(QString const &path, QByteArray const &bytes)
 {
@@ -95,7 +90,7 @@ private slots:
         const QString file = path("roundtrip.d25");
         QCOMPARE(original.SaveReturnFile(file, message), 0);
 
-        const QByteArray bytes = readAll(file);
+        const QByteArray bytes = readText(file);
         QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + kVersionAt), 66048);
         QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + kYearAt), 2025);
         QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + kKindAt), 1);
@@ -114,7 +109,7 @@ private slots:
         // Writing the read return again gives the same file.
         const QString again = path("roundtrip-again.d25");
         QCOMPARE(loaded.SaveReturnFile(again, message), 0);
-        QCOMPARE(readAll(again), bytes);
+        QCOMPARE(readText(again), bytes);
     }
 
     void readerAddsT183WhenTheFileHasNone()
@@ -204,7 +199,7 @@ private slots:
 
         const QString file = path(name);
         if (change != 0) {
-            const QByteArray good = readAll(saveSample("good-" + name));
+            const QByteArray good = readText(saveSample("good-" + name));
             QByteArray bad = good;
             switch (change) {
             case 1: bad = withInt(good, kVersionAt, 66049); break;
@@ -222,7 +217,7 @@ private slots:
             }
             writeAll(file, bad);
         }
-        const QByteArray before = readAll(file);
+        const QByteArray before = readText(file);
 
         IndividualTaxData document(&m_loader);
         fillSample(document);
@@ -232,14 +227,14 @@ private slots:
         QVERIFY2(message.m_str.contains(says), qPrintable(message.m_str));
         QVERIFY(message.m_str.contains(QDir::toNativeSeparators(file)));
         QVERIFY(document == unchanged);
-        QCOMPARE(readAll(file), before);
+        QCOMPARE(readText(file), before);
         QCOMPARE(QFile::exists(file), change != 0);
     }
 
     void interruptedSaveLeavesTheOldFile()
     {
         const QString file = saveSample("kept.d25");
-        const QByteArray before = readAll(file);
+        const QByteArray before = readText(file);
         IndividualTaxData document(&m_loader);
         CString message;
         QCOMPARE(document.LoadReturnFile(file, message), 0);
@@ -249,7 +244,7 @@ private slots:
             QVERIFY(writer.write(document, message));
             // The program stops here, before the temporary file replaces the return file.
         }
-        QCOMPARE(readAll(file), before);
+        QCOMPARE(readText(file), before);
         QCOMPARE(QDir(m_dir.path()).entryList({"kept*"}, QDir::Files), QStringList{"kept.d25"});
 
         QCOMPARE(document.SaveReturnFile(m_dir.filePath("no-such-folder/x.d25"), message), 99);
@@ -259,7 +254,7 @@ private slots:
         IndividualTaxData empty(&m_loader);
         QCOMPARE(empty.SaveReturnFile(file, message), 99);
         QVERIFY(message.m_str.contains("no main form"));
-        QCOMPARE(readAll(file), before);
+        QCOMPARE(readText(file), before);
 
         // A form-body key that the reserved area cannot carry back would give an unreadable file.
         const CString key = CTaxData_Form::getFormBodyKey();
@@ -267,7 +262,7 @@ private slots:
         const int result = document.SaveReturnFile(file, message);
         CTaxData_Form::setFormBodyKey(key);
         QCOMPARE(result, 99);
-        QCOMPARE(readAll(file), before);
+        QCOMPARE(readText(file), before);
     }
 
     void openAndSaveAreRecordedInTheStore()
@@ -314,7 +309,7 @@ private slots:
         const QString saved = path("last.d25");
         QCOMPARE(last.SaveReturnFile(saved, message), 0);
         const QString file = path("last.d24");
-        writeAll(file, withInt(readAll(saved), kYearAt, 2024));
+        writeAll(file, withInt(readText(saved), kYearAt, 2024));
 
         IndividualTaxData imported(&m_loader);
         STRUCT_IMPORT_LASTYEAR_PARAM param;

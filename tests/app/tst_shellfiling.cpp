@@ -4,6 +4,7 @@
 // the electronic signature of form T183 (events 1831 and 1832) and the T3 slip batch. No password
 // or token may reach any file the program writes.
 
+#include "../support/TestFiles.h"
 #include "FileableReturn.h"
 #include "ScriptedPrompts.h"
 #include "StandinServices.h"
@@ -36,12 +37,6 @@ char const kPreparerPassword[] = "Pr3parer-Secret";
 char const kServiceToken[] = "Signara-And-Wexrow-Token";
 
 constexpr int kTimeoutMs = 5000;
-
-QByteArray fileBytes(QString const &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The test plug-in of Nunavut, loaded by the program from its plug-in folder: its manager adds
 // messages before filing and printing, or stops them, as the test sets it.
@@ -189,7 +184,7 @@ void TestShellFiling::cleanupTestCase()
     int logs = 0;
     while (it.hasNext()) {
         QString const file = it.next();
-        QByteArray const bytes = fileBytes(file);
+        QByteArray const bytes = readText(file);
         for (char const *secret : {kTransmitterPassword, kPreparerPassword, kServiceToken})
             QVERIFY2(!bytes.contains(secret), qPrintable(file));
         if (file.endsWith(QLatin1String(".log")))
@@ -302,7 +297,7 @@ void TestShellFiling::acceptedFilingIsRecordedAndSaved()
     QCOMPARE(reread.GetMainForm()->fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("T3CONF-20250001"));
 
     // The filing log, the history row and the report to Signara.
-    QVERIFY(fileBytes(filingLog()).contains("accepted confirmation=T3CONF-20250001"));
+    QVERIFY(readText(filingLog()).contains("accepted confirmation=T3CONF-20250001"));
     QCOMPARE(historyCount(QStringLiteral("filing")), filingsBefore + 1);
     QVERIFY(lastHistoryDetail(QStringLiteral("filing")).contains(QLatin1String("T3CONF-20250001")));
     StandinRequest const *report = m_services.lastRequest(QStringLiteral("filing-report"));
@@ -340,7 +335,7 @@ void TestShellFiling::failedFilingKeepsTheReasonAndIsNotSaved()
     QString const file = path(QStringLiteral("failed-%1.d25").arg(failure));
     Form_Return *window = openFileable(main, QFileInfo(file).fileName());
     QVERIFY(window);
-    QByteArray const onDisk = fileBytes(file);
+    QByteArray const onDisk = readText(file);
     scriptFilingDialog();
     main.findChild<QAction *>(QStringLiteral("actionT3InternetFiling"))->trigger();
 
@@ -355,10 +350,10 @@ void TestShellFiling::failedFilingKeepsTheReasonAndIsNotSaved()
     QVERIFY(main3->fld_ws_ConfirmCode.m_value.m_str.contains(reason, Qt::CaseInsensitive));
 
     // Not saved: the file is as it was and the window says the return changed.
-    QCOMPARE(fileBytes(file), onDisk);
+    QCOMPARE(readText(file), onDisk);
     QVERIFY(window->isModified());
     QVERIFY(lastHistoryDetail(QStringLiteral("filing")).contains(QLatin1String("not accepted")));
-    QVERIFY(fileBytes(filingLog()).contains("failed"));
+    QVERIFY(readText(filingLog()).contains("failed"));
     // The report tells Signara the filing was not accepted.
     StandinRequest const *report = m_services.lastRequest(QStringLiteral("filing-report"));
     QVERIFY(report);
@@ -497,7 +492,7 @@ void TestShellFiling::printStoresThePdfByteForByte()
     QCOMPARE(window->filePath(), file);
     QVERIFY(!window->isModified());
     QCOMPARE(offered, QDir(path(QStringLiteral("pdf"))).filePath(QStringLiteral("printed.pdf")));
-    QCOMPARE(fileBytes(offered), StandinServices::samplePdf());
+    QCOMPARE(readText(offered), StandinServices::samplePdf());
     StandinRequest const *request = m_services.lastRequest(QStringLiteral("print"));
     QVERIFY(request);
     QVERIFY2(request->contractFaults.isEmpty(), qPrintable(request->contractFaults.join("; ")));
@@ -506,7 +501,7 @@ void TestShellFiling::printStoresThePdfByteForByte()
     auto const upload = std::find_if(parts.cbegin(), parts.cend(),
                                      [](StandinMultipartPart const &p) { return !p.fileName.isEmpty(); });
     QVERIFY(upload != parts.cend());
-    QCOMPARE(upload->body, fileBytes(file));
+    QCOMPARE(upload->body, readText(file));
     QCOMPARE(historyCount(QStringLiteral("print")), prints + 1);
     // Only the save question was asked: the return validates.
     QCOMPARE(m_prompts.shown.size(), 1);

@@ -1,3 +1,4 @@
+#include "../support/TestFiles.h"
 #include "startup/TabWndApp.h"
 
 #include <QDir>
@@ -6,19 +7,6 @@
 #include <QTest>
 
 namespace {
-
-void writeText(QString const &path, QByteArray const &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray readBytes(QString const &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Run, program and data folders inside one temporary folder.
 struct Folders {
@@ -91,7 +79,7 @@ void TestTabWndApp::firstRunCreatesStoreAndRecentFilesSurviveRestart()
     QCOMPARE(history.at(0).event, QStringLiteral("print"));
     QCOMPARE(history.at(0).detail, QStringLiteral("/returns/third.d25 T3 2025.pdf"));
     QCOMPARE(history.at(2).event, QStringLiteral("open"));
-    QVERIFY(readBytes(f.run("Tavrel2025.log")).contains("INFO save /returns/second.d25"));
+    QVERIFY(readText(f.run("Tavrel2025.log")).contains("INFO save /returns/second.d25"));
 }
 
 void TestTabWndApp::folderThatCannotBeMadeFailsWith99()
@@ -138,7 +126,7 @@ void TestTabWndApp::storeThatCannotBeOpenedFailsWith103()
     // The configuration comes after the store: it was not read.
     QVERIFY(app.config().m_repID.IsEmpty());
     // The failure is in the program log.
-    QVERIFY(readBytes(f.run("Tavrel2025.log")).contains("ERROR The store"));
+    QVERIFY(readText(f.run("Tavrel2025.log")).contains("ERROR The store"));
 }
 
 void TestTabWndApp::noSecretInConfigStoreOrLog()
@@ -160,9 +148,9 @@ void TestTabWndApp::noSecretInConfigStoreOrLog()
         app.log().info(QStringLiteral("signing in with ") + efilerPassword);
         qWarning().noquote() << "Authorization: Bearer" << askedToken;
     }
-    QByteArray const ini = readBytes(f.run("gr_path.ini"));
-    QByteArray const db = readBytes(f.data("tavrel2025.db"));
-    QByteArray const log = readBytes(f.run("Tavrel2025.log"));
+    QByteArray const ini = readText(f.run("gr_path.ini"));
+    QByteArray const db = readText(f.data("tavrel2025.db"));
+    QByteArray const log = readText(f.run("Tavrel2025.log"));
     QVERIFY(ini.contains("EFileTransmitterNo=T7788"));
     QVERIFY(db.contains("T7788 accepted"));
     QVERIFY(log.contains("Bearer ********"));
