@@ -1,6 +1,26 @@
 #include "Field.h"
 
 #include "MyDataStream.h"
+#include "TaxDataForm.h"
+#include "WSBaseData.h"
+
+FieldSlot::FieldSlot(CTaxData_Form *owner, char const *fieldName)
+    : list(&owner->m_vecFields)
+    , name(fieldName)
+{
+}
+
+FieldSlot::FieldSlot(CWSBaseData *owner, char const *fieldName)
+    : list(&owner->m_vecFields)
+    , name(fieldName)
+{
+}
+
+void FieldSlot::enrol(CField &field) const
+{
+    field.m_name = name ? name : "";
+    list->push_back(&field);
+}
 
 CField::CField(int lineCode, bool negativeAllowed, unsigned int firstVersion,
                unsigned int lastVersion, ENUMTYPE_FIELD_ATTR attribute, int extra)

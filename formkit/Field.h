@@ -4,8 +4,38 @@
 #include "formkit_global.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
+class CField;
+class CTaxData_Form;
+class CWSBaseData;
 class MyDataStream;
+
+// Where a field declared as a member joins its owner: the owner (a form or a worksheet record)
+// and the field's name. A field constructed with a slot is named and appended to the owner's field
+// list at that moment, so the order of the member declarations is the order of the list (and of
+// the stored body). Base-class fields come first, as their constructors run first.
+//
+//     CFloatField fld_8120{{this, "fld_8120"}, 0.0, 0};
+struct FORMKIT_EXPORT FieldSlot {
+    FieldSlot(CTaxData_Form *owner, char const *name);
+    FieldSlot(CWSBaseData *owner, char const *name);
+
+    // Names the field and appends it to the owner's list.
+    void enrol(CField &field) const;
+
+    std::vector<CField *> *list;
+    char const *name;
+};
+
+// Gives a field kind a constructor that takes a FieldSlot before the kind's own arguments.
+#define TAVREL_FIELD_SLOT_CONSTRUCTOR(Kind)                                                      \
+    template <class... Args>                                                                     \
+    Kind(FieldSlot const &slot, Args &&...args) : Kind(std::forward<Args>(args)...)              \
+    {                                                                                            \
+        slot.enrol(*this);                                                                       \
+    }
 
 // Type code of a field kind, returned by CField::getFieldType. Code that walks a field list
 // dispatches on it and then casts to the kind.

@@ -6,6 +6,7 @@
 class FORMKIT_EXPORT CBoolField : public CField
 {
 public:
+    TAVREL_FIELD_SLOT_CONSTRUCTOR(CBoolField)
     CBoolField(int lineCode, int value);
     CBoolField(int lineCode, int value, ENUMTYPE_FIELD_ATTR attribute, int extra,
                unsigned int firstVersion);
@@ -32,5 +33,6 @@ public:
 class FORMKIT_EXPORT CBoolFieldNotused : public CBoolField
 {
 public:
+    TAVREL_FIELD_SLOT_CONSTRUCTOR(CBoolFieldNotused)
     CBoolFieldNotused(unsigned int firstVersion, unsigned int lastVersion);
 };

@@ -10,6 +10,7 @@
 class FORMKIT_EXPORT CDateField : public CField
 {
 public:
+    TAVREL_FIELD_SLOT_CONSTRUCTOR(CDateField)
     CDateField(int lineCode, ENUMTYPE_FIELD_ATTR attribute);
     CDateField(QDate date, bool negativeAllowed, ENUMTYPE_FIELD_ATTR attribute, int extra,
                unsigned int firstVersion);
@@ -59,6 +60,7 @@ public:
 class FORMKIT_EXPORT CDateTimeField : public CField
 {
 public:
+    TAVREL_FIELD_SLOT_CONSTRUCTOR(CDateTimeField)
     // Starts at the current local date and time.
     explicit CDateTimeField(ENUMTYPE_FIELD_ATTR attribute);
     // Copies the value only, like the other kinds: name, line code and window stay.

@@ -15,6 +15,7 @@ FORMKIT_EXPORT double AmountFromText(QString const &text);
 class FORMKIT_EXPORT CFloatField : public CField
 {
 public:
+    TAVREL_FIELD_SLOT_CONSTRUCTOR(CFloatField)
     // Non-negative flag set.
     CFloatField(double value, int lineCode);
     // Non-negative flag set.
@@ -65,6 +66,7 @@ public:
 class FORMKIT_EXPORT CPercentField : public CFloatField
 {
 public:
+    TAVREL_FIELD_SLOT_CONSTRUCTOR(CPercentField)
     CPercentField(double value, int lineCode, bool negativeAllowed, unsigned int firstVersion);
     CPercentField(bool nonNegative, double value, int lineCode, bool negativeAllowed,
                   ENUMTYPE_FIELD_ATTR attribute, int extra, unsigned int firstVersion);

@@ -7,6 +7,7 @@
 class FORMKIT_EXPORT CIntField : public CField
 {
 public:
+    TAVREL_FIELD_SLOT_CONSTRUCTOR(CIntField)
     CIntField(int value, ENUMTYPE_FIELD_ATTR attribute);
     CIntField(int lineCode, int value, ENUMTYPE_FIELD_ATTR attribute);
     CIntField(int lineCode, int value, ENUMTYPE_FIELD_ATTR attribute, int extra,

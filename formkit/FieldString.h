@@ -9,6 +9,7 @@
 class FORMKIT_EXPORT CStringField : public CField
 {
 public:
+    TAVREL_FIELD_SLOT_CONSTRUCTOR(CStringField)
     // The initial text is Latin-1.
     CStringField(char const *text, int maxLength);
     CStringField(int lineCode, char const *text, int maxLength, unsigned int firstVersion);

@@ -1,5 +1,6 @@
 #include "Fields.h"
 #include "TaxDataForm.h"
+#include "WSBaseData.h"
 
 #include <QtTest>
 #include <cmath>
@@ -50,11 +51,56 @@ private:
 
 } // namespace
 
+// Fields that enrol where they are declared, on a form and on a worksheet record.
+class EnrolledRecord : public CWSBaseData
+{
+public:
+    CFloatField fld_a{{this, "fld_a"}, 0.0, 0};
+    CStringField fld_b{{this, "fld_b"}, "", 20};
+};
+
+class EnrolledForm : public CTaxData_Form
+{
+public:
+    EnrolledForm()
+        : CTaxData_Form(FORM_SCH8)
+    {
+    }
+
+    CIntField fld_choice{{this, "fld_choice"}, -1, FIELD_ATTR_NONE};
+    CBoolField fld_flag{{this, "fld_flag"}, 0, 0};
+    CStringField fld_text{{this, "fld_text"}, "", 60};
+    CFloatField fld_amount{{this, "fld_amount"}, 0.0, 0};
+    CPercentField fld_rate{{this, "fld_rate"}, 0.0, 0, false, kFieldFirstArchiveVersion};
+    CDateField fld_date{{this, "fld_date"}, 0, FIELD_ATTR_NONE};
+    CDateTimeField fld_stamp{{this, "fld_stamp"}, FIELD_ATTR_NONE};
+    CBoolFieldNotused fld_notused_1{{this, "fld_notused_1"}, kFieldFirstArchiveVersion, kFieldFirstArchiveVersion};
+};
+
 class TestTaxDataForm : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void fieldsEnrolInDeclarationOrder()
+    {
+        EnrolledForm form;
+        QStringList names;
+        for (CField *field : form.m_vecFields)
+            names << QString::fromStdString(field->m_name);
+        QCOMPARE(names, QStringList({"fld_choice", "fld_flag", "fld_text", "fld_amount", "fld_rate",
+                                     "fld_date", "fld_stamp", "fld_notused_1"}));
+        QCOMPARE(form.m_vecFields.front(), static_cast<CField *>(&form.fld_choice));
+        QCOMPARE(form.m_vecFields.back(), static_cast<CField *>(&form.fld_notused_1));
+        QCOMPARE(form.fld_choice.m_value, -1);
+        QCOMPARE(form.fld_text.m_maxLength, 60);
+
+        EnrolledRecord record;
+        QCOMPARE(int(record.m_vecFields.size()), 2);
+        QCOMPARE(record.m_vecFields[1], static_cast<CField *>(&record.fld_b));
+        QCOMPARE(record.fld_b.m_name, std::string("fld_b"));
+    }
+
     void construction()
     {
         CTaxData_Form plain;
