@@ -12,7 +12,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <atomic>
 #include <memory>
@@ -21,6 +24,7 @@
 namespace {
 
 std::atomic<int> s_defaultTimeoutMs{QWebClient::DefaultTimeoutMs};
+QWebClient::WaitObserver *s_waitObserver = nullptr;
 
 char const *const kAcceptJson = "application/json";
 char const *const kBearerSelector = "authorization_bearer";
@@ -85,12 +89,14 @@ QByteArray basicCredential(char const *user, char const *password)
     return QByteArray(encoded.data());
 }
 
-// Discards the user's input to every window while installed: the wait state
-// of a request, as a modal dialog would block it.
+// Discards the user's input to every window but one (the progress dialog of
+// the wait, when there is one) while installed: the wait state of a request,
+// as a modal dialog would block it.
 class UserInputBlocker : public QObject
 {
 public:
-    UserInputBlocker()
+    explicit UserInputBlocker(QWidget *allowed)
+        : m_allowed(allowed)
     {
         if (QCoreApplication *app = QCoreApplication::instance())
             app->installEventFilter(this);
@@ -102,8 +108,10 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *receiver, QEvent *event) override
     {
+        if (isAllowed(receiver))
+            return false;
         switch (event->type()) {
         case QEvent::Shortcut: // sent by the program for a key press, never spontaneous
         case QEvent::ShortcutOverride:
@@ -128,6 +136,22 @@ protected:
             return false;
         }
     }
+
+private:
+    // The allowed window itself (as a widget or as its native window) and
+    // every widget inside it.
+    bool isAllowed(QObject *receiver) const
+    {
+        if (!m_allowed || !receiver)
+            return false;
+        if (receiver->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(receiver);
+            return widget == m_allowed || m_allowed->isAncestorOf(widget);
+        }
+        return receiver->isWindowType() && receiver == m_allowed->windowHandle();
+    }
+
+    QPointer<QWidget> m_allowed;
 };
 
 } // namespace
@@ -214,6 +238,38 @@ QByteArray const &QWebClient::replyBody() const
     return m_replyBody;
 }
 
+QWebClient::WaitObserver::~WaitObserver() = default;
+
+QWebClient::WaitObserver *QWebClient::setWaitObserver(WaitObserver *observer)
+{
+    WaitObserver *const previous = s_waitObserver;
+    s_waitObserver = observer;
+    return previous;
+}
+
+QWebClient::WaitObserver *QWebClient::waitObserver()
+{
+    return s_waitObserver;
+}
+
+void QWebClient::cancel()
+{
+    if (!m_reply || m_reply->isFinished())
+        return;
+    m_cancelled = true;
+    m_reply->abort();
+}
+
+bool QWebClient::wasCancelled() const
+{
+    return m_cancelled;
+}
+
+bool QWebClient::requestSent() const
+{
+    return m_requestSent;
+}
+
 void QWebClient::resetOutcome()
 {
     m_httpStatus = 0;
@@ -221,6 +277,8 @@ void QWebClient::resetOutcome()
     m_errorString.clear();
     m_replyBody.clear();
     m_sslErrors.clear();
+    m_cancelled = false;
+    m_requestSent = false;
 }
 
 void QWebClient::fail(QNetworkReply::NetworkError code, QString const &text)
@@ -320,6 +378,12 @@ bool QWebClient::send(QNetworkRequest const &request, QByteArray const *body, QH
         multipart->setParent(m_reply);
 
     connect(m_reply, &QNetworkReply::sslErrors, this, &QWebClient::onSslError);
+    // Once the whole body is out, or the answer begins, the service may have the request.
+    connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        if (total >= 0 && sent >= total)
+            m_requestSent = true;
+    });
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { m_requestSent = true; });
 
     QEventLoop loop;
     QTimer timer;
@@ -332,10 +396,18 @@ bool QWebClient::send(QNetworkRequest const &request, QByteArray const *body, QH
     });
     timer.start(m_timeoutMs);
     if (!m_reply->isFinished()) {
-        std::unique_ptr<UserInputBlocker> blocker;
-        if (m_blockUserInput)
-            blocker.reset(new UserInputBlocker);
-        loop.exec();
+        WaitObserver *const observer = s_waitObserver;
+        QWidget *const inputWindow = observer ? observer->waitStarted(*this) : nullptr;
+        {
+            std::unique_ptr<UserInputBlocker> blocker;
+            if (m_blockUserInput)
+                blocker.reset(new UserInputBlocker(inputWindow));
+            // Cancelled while the observer was setting up: the reply is over already.
+            if (!m_reply->isFinished())
+                loop.exec();
+        }
+        if (observer)
+            observer->waitEnded(*this);
     }
     timer.stop();
 
@@ -346,6 +418,11 @@ bool QWebClient::send(QNetworkRequest const &request, QByteArray const *body, QH
     if (timedOut) {
         fail(QNetworkReply::TimeoutError,
              tr("The server did not answer within %n second(s).", nullptr, (m_timeoutMs + 999) / 1000));
+    } else if (m_cancelled) {
+        fail(QNetworkReply::OperationCanceledError,
+             m_requestSent ? tr("Cancelled while waiting for the answer; the request may already have reached "
+                                "the service.")
+                           : tr("Cancelled before the request was sent."));
     } else if (m_reply->error() != QNetworkReply::NoError) {
         QString text = m_reply->errorString();
         if (!m_sslErrors.isEmpty())

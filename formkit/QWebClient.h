@@ -17,6 +17,7 @@ class QDataStream;
 class QHttpMultiPart;
 class QNetworkAccessManager;
 class QNetworkRequest;
+class QWidget;
 
 // The program's one HTTP and HTTPS client. A caller makes a client for one
 // URL, adds form items (and names a file to upload), sends one POST and gets
@@ -59,8 +60,15 @@ class QNetworkRequest;
 //         show the operation's own message, with client.errorString() and
 //         client.httpStatus() as details
 //
-// A caller that must keep a window usable during the wait (a cancel button,
-// say) calls setBlockUserInput(false) first and then guards its own state.
+// A caller that must keep a window usable during the wait calls
+// setBlockUserInput(false) first and then guards its own state.
+//
+// Progress and Cancel: a WaitObserver installed with setWaitObserver is told
+// when any client's request starts waiting and when the wait ends; the window
+// it names (a progress dialog) keeps taking the user's input while every other
+// window's is blocked, and its Cancel calls cancel() on the client. A
+// cancelled request fails with QNetworkReply::OperationCanceledError, and
+// requestSent() then tells whether the service may have received it.
 //
 // Time-out: every request ends, at the latest, the time-out after it started
 // (defaultTimeout() unless setTimeout was called; one minute to begin with).
@@ -134,6 +142,35 @@ public:
     void setBlockUserInput(bool block);
     bool blocksUserInput() const;
 
+    // Told of the wait of every client's requests, for a progress display
+    // with a Cancel button. Observers are called on the GUI thread.
+    class FORMKIT_EXPORT WaitObserver
+    {
+    public:
+        virtual ~WaitObserver();
+        // A request of the client starts waiting for its reply. The window
+        // returned (null for none) keeps taking the user's input while the
+        // client blocks it elsewhere.
+        virtual QWidget *waitStarted(QWebClient &client) = 0;
+        // The wait has ended: answered, failed, timed out or cancelled.
+        virtual void waitEnded(QWebClient &client) = 0;
+    };
+    // Installs the observer of every client's requests (not owned); null
+    // removes it. Returns the observer that was installed before.
+    static WaitObserver *setWaitObserver(WaitObserver *observer);
+    static WaitObserver *waitObserver();
+
+    // Ends the request under way at once (from a Cancel button): its operation
+    // returns failure with OperationCanceledError. Nothing happens when no
+    // request is under way.
+    void cancel();
+    // Whether the last request was cancelled.
+    bool wasCancelled() const;
+    // Whether the last request went out in full, or an answer began to come:
+    // the service may then have received it even though the request failed
+    // (cancelled, timed out, cut off).
+    bool requestSent() const;
+
     // Outcome of the last request. httpStatus is 0 when no HTTP reply came;
     // networkError is Qt's code (TimeoutError after the time-out,
     // ProtocolInvalidOperationError when credentials were refused);
@@ -166,6 +203,8 @@ private:
     bool m_multipart = false;
     int m_timeoutMs;
     bool m_blockUserInput = true;
+    bool m_cancelled = false;
+    bool m_requestSent = false;
 
     int m_httpStatus = 0;
     QNetworkReply::NetworkError m_networkError = QNetworkReply::NoError;

@@ -9,6 +9,7 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -531,6 +532,77 @@ private slots:
         QTest::keyClick(edit, Qt::Key_B);
         QCOMPARE(clicks, block ? 1 : 2);
         QCOMPARE(edit->text(), block ? QString("b") : QString("ab"));
+    }
+
+    // The observer's window (a progress dialog with Cancel) takes the user's input during the
+    // wait while the other windows' is blocked; its Cancel ends the wait at once, long before
+    // the time-out, and the request is reported as cancelled and as sent.
+    void cancelFromTheObserversWindow()
+    {
+        QWidget window;
+        auto *other = new QPushButton("Save", &window);
+        window.show();
+        QPushButton cancelButton("Cancel");
+        cancelButton.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&cancelButton));
+        int otherClicks = 0;
+        connect(other, &QPushButton::clicked, [&otherClicks] { ++otherClicks; });
+
+        LocalHttpServer server;
+        QVERIFY(server.isListening());
+        server.setSilent(true);
+        QWebClient client(server.url().constData(), false);
+        client.setTimeout(30000);
+        client.addQueryItem("a", "1");
+        connect(&cancelButton, &QPushButton::clicked, &client, [&client] { client.cancel(); });
+
+        struct Observer : QWebClient::WaitObserver {
+            QWidget *window = nullptr;
+            QWidget *other = nullptr;
+            int started = 0;
+            int ended = 0;
+            QWidget *waitStarted(QWebClient &) override
+            {
+                ++started;
+                // The user clicks once the request is out: first elsewhere, then Cancel.
+                QTimer::singleShot(100, [this] {
+                    QTest::mouseClick(other, Qt::LeftButton);
+                    QTest::mouseClick(window, Qt::LeftButton);
+                });
+                return window;
+            }
+            void waitEnded(QWebClient &) override { ++ended; }
+        } observer;
+        observer.window = &cancelButton;
+        observer.other = other;
+        QVERIFY(QWebClient::setWaitObserver(&observer) == nullptr);
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QString reply;
+        bool const ok = client.post(reply);
+        qint64 const waited = elapsed.elapsed();
+        QCOMPARE(QWebClient::setWaitObserver(nullptr), &observer);
+
+        QVERIFY(!ok);
+        QVERIFY(waited < 10000);
+        QCOMPARE(observer.started, 1);
+        QCOMPARE(observer.ended, 1);
+        QCOMPARE(otherClicks, 0);
+        QVERIFY(client.wasCancelled());
+        QCOMPARE(client.networkError(), QNetworkReply::OperationCanceledError);
+        QVERIFY(client.requestSent());
+        QVERIFY2(client.errorString().contains("may already have reached"), qPrintable(client.errorString()));
+        QCOMPARE(server.requests().size(), 1);
+
+        // A later request starts afresh; cancel without a request does nothing.
+        client.cancel();
+        server.setSilent(false);
+        server.setReply(200, "{}", "application/json");
+        QVERIFY(client.post(reply));
+        QVERIFY(!client.wasCancelled());
+        QCOMPARE(observer.started, 1); // no observer any more
     }
 };
 
