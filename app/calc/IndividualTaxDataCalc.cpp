@@ -28,12 +28,12 @@
 // grows with the number of forms and slips, not with its square.
 #include "core/IndividualTaxData.h"
 
-#include "calc/SlipTotals.h"
 #include "core/TaxObjVisitors.h"
 
 #include "notes/TaxData_TaxNote.h"
 #include "provincial/StruT3FedDataCluster.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Base.h"
 #include "t3ret/TaxData_T3Ret.h"
 

@@ -5,10 +5,10 @@
 // Where the return does not hold a source form, the return's line that the form feeds is 0.
 #include "core/IndividualTaxData.h"
 
-#include "calc/SlipTotals.h"
 #include "plugins/T2AllProvTaxMgr.h"
 
 #include "provincial/StruT3FedDataCluster.h"
+#include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QObject>

@@ -1,12 +1,12 @@
 #include "core/IndividualTaxData.h"
 
-#include "calc/SlipTotals.h"
 #include "core/FormFactories.h"
 #include "core/TaxObjVisitors.h"
 #include "plugins/T2AllProvTaxMgr.h"
 
 #include "notes/TaxData_TaxNote.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Base.h"
 #include "t3ret/TaxData_T3Ret.h"
 

@@ -71,8 +71,10 @@ private slots:
                             << "Schedule 11A";
         QTest::newRow("22") << 22 << "" << "Summary" << "T2-KS";
         QTest::newRow("24") << 24 << "011" << "Schedule 11 - Federal Income Tax" << "Schedule 11";
-        QTest::newRow("28") << 28 << "009" << "Schedule 9 - Income Allocations and Designations to Benficiaries"
+        QTest::newRow("28") << 28 << "009" << "Schedule 9 - Income Allocations and Designations to Beneficiaries"
                             << "Schedule 9";
+        QTest::newRow("31") << 31 << "010" << "Schedule 10 - Part XII.2 Tax and Part XIII Non-Resident Withholding Tax"
+                            << "Schedule 10";
         QTest::newRow("36") << 36 << "015" << "Schedule 15 - Part B of Beneficial Ownership Information of a Trust"
                             << "Schedule 15";
         QTest::newRow("37") << 37 << "01A" << "Schedule 1A - Capital Gains on Gifts of Certain Capital Property"
