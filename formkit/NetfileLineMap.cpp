@@ -85,6 +85,14 @@ void setNetfileWholeDollarLine(NetfileLineMap &lines, int lineCode, double amoun
         lines[netfileLineKey(lineCode)] = text;
 }
 
+void setNetfileAlwaysPresentLine(NetfileLineMap &lines, int lineCode, double amount)
+{
+    CString text;
+    if (!netfileWholeDollarText(amount, text))
+        text = "1";
+    lines[netfileLineKey(lineCode)] = text;
+}
+
 void setNetfileTwoDecimalLine(NetfileLineMap &lines, int lineCode, double amount)
 {
     CString text;

@@ -50,6 +50,10 @@ FORMKIT_EXPORT CString netfileDateText(QDate const &date);
 
 // Insert or replace the line of the code when the amount gives one.
 FORMKIT_EXPORT void setNetfileWholeDollarLine(NetfileLineMap &lines, int lineCode, double amount);
+// A line the filing always carries (the statements' gross and net income): the whole dollars of
+// the amount, or "1" when the amount rounds to 0 dollars (the service refuses a zero). A loss of
+// 0.60 files "-1"; 0, 0.49 and -0.49 file "1".
+FORMKIT_EXPORT void setNetfileAlwaysPresentLine(NetfileLineMap &lines, int lineCode, double amount);
 FORMKIT_EXPORT void setNetfileTwoDecimalLine(NetfileLineMap &lines, int lineCode, double amount);
 // Always writes the line; a form that files a date only when it is valid
 // tests the date first.

@@ -75,24 +75,41 @@ int CPostCodeInfo::sectionAt(int position) const
     return found;
 }
 
-int CPostCodeInfo::ProvFromPostCode(char const *code)
+template <class Visitor>
+bool CPostCodeInfo::visitListings(char const *code, Visitor visitor)
 {
     if (!code || std::strlen(code) <= 2)
-        return 0;
+        return false;
     init();
     if (!m_loaded)
-        return 0;
+        return false;
     const char key[kAreaLength + 1] = {code[0], code[1], code[2], '\0'};
     if (!isAreaShape(key))
-        return 0;
-    int province = 0;
+        return false;
     int position = 0;
-    while (m_text.SearchString(key, position, false))
-        province = sectionAt(position - kAreaLength);
+    while (m_text.SearchString(key, position, false)) {
+        if (visitor(sectionAt(position - kAreaLength)))
+            return true;
+    }
+    return false;
+}
+
+int CPostCodeInfo::ProvFromPostCode(char const *code)
+{
+    int province = 0;
+    visitListings(code, [&province](int listedUnder) {
+        province = listedUnder;
+        return false;
+    });
     return province;
 }
 
 bool CPostCodeInfo::IsPostCodeFromProv(char const *code, ENUMTYPE_PROVINCE province)
 {
     return ProvFromPostCode(code) == province;
+}
+
+bool CPostCodeInfo::IsListedUnderProv(char const *code, int province)
+{
+    return visitListings(code, [province](int listedUnder) { return listedUnder == province; });
 }

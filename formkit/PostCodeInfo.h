@@ -37,12 +37,20 @@ public:
     // listed under two provinces (K1A) gives the later section's province.
     int ProvFromPostCode(char const *code);
     bool IsPostCodeFromProv(char const *code, ENUMTYPE_PROVINCE province);
+    // True when the code's area (its first three bytes, as for ProvFromPostCode) is listed under
+    // the province, also when it is listed under another one as well (K1A under Ontario and
+    // Quebec).
+    bool IsListedUnderProv(char const *code, int province);
 
     static CPostCodeInfo s_PostCodeInfo;
 
 private:
     // The id of the section whose header lies before the position and closest to it.
     int sectionAt(int position) const;
+    // Calls the visitor with the province of every listing of the code's area, in list order,
+    // until it returns true; false when the list holds no such area or cannot be loaded.
+    template <class Visitor>
+    bool visitListings(char const *code, Visitor visitor);
 
     static constexpr int kNoPosition = -1;
     static constexpr int kSectionSlots = LAST_PROVINCE + 1;

@@ -73,6 +73,33 @@ private slots:
             QCOMPARE(lines.at("20").m_str, text);
     }
 
+    void alwaysPresentLines_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0.0 << "1";
+        QTest::newRow("0.49") << 0.49 << "1";
+        QTest::newRow("-0.4") << -0.4 << "1";
+        QTest::newRow("0.5") << 0.5 << "1";
+        QTest::newRow("0.99999999") << 0.99999999 << "1";
+        QTest::newRow("-0.6 is a loss of a dollar") << -0.6 << "-1";
+        QTest::newRow("-1.2") << -1.2 << "-1";
+        QTest::newRow("1.5") << 1.5 << "2";
+        QTest::newRow("-1500.5") << -1500.5 << "-1501";
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "1";
+    }
+
+    void alwaysPresentLines()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, text);
+        NetfileLineMap lines;
+        lines["9946"] = CString("old");
+        setNetfileAlwaysPresentLine(lines, 9946, amount);
+        QCOMPARE(lines.size(), std::size_t(1));
+        QCOMPARE(lines.at("9946").m_str, text);
+    }
+
     void twoDecimals_data()
     {
         QTest::addColumn<double>("amount");

@@ -105,6 +105,31 @@ private slots:
         QVERIFY(info->IsPostCodeFromProv("K2P 1L4", PROV_ON));
     }
 
+    // An area listed under two provinces belongs to both; the others to their own section only.
+    void listedUnderProvince_data()
+    {
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<int>("province");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("K1A under Ontario") << QByteArray("K1A 0B1") << int(PROV_ON) << true;
+        QTest::newRow("K1A under Quebec") << QByteArray("K1A 0B1") << int(PROV_QC) << true;
+        QTest::newRow("K1A not under Alberta") << QByteArray("K1A 0B1") << int(PROV_AB) << false;
+        QTest::newRow("K1P under Ontario") << QByteArray("K1P 5M7") << int(PROV_ON) << true;
+        QTest::newRow("K1P not under Quebec") << QByteArray("K1P 5M7") << int(PROV_QC) << false;
+        QTest::newRow("first area of the list") << QByteArray("T0A") << int(PROV_AB) << true;
+        QTest::newRow("unknown area") << QByteArray("Z9Z 9Z9") << int(PROV_ON) << false;
+        QTest::newRow("province 0") << QByteArray("K1P 5M7") << 0 << false;
+        QTest::newRow("two bytes") << QByteArray("K1") << int(PROV_ON) << false;
+    }
+
+    void listedUnderProvince()
+    {
+        QFETCH(QByteArray, code);
+        QFETCH(int, province);
+        QFETCH(bool, listed);
+        QCOMPARE(CPostCodeInfo::GetInstance()->IsListedUnderProv(code.constData(), province), listed);
+    }
+
     void jurisdictions()
     {
         QVERIFY(!isCanProv(0));
