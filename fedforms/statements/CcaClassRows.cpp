@@ -6,8 +6,10 @@
 
 #include <algorithm>
 
+using statement_block::capAt;
 using statement_block::enrol;
 using statement_block::numbered;
+using statement_block::raiseToZero;
 
 namespace {
 
@@ -46,18 +48,6 @@ void enrolSecondBlock(CTaxData_Form *owner, CcaClassRow &row, int n)
 void addFormerName(CTaxData_Form *owner, char const *prefix, char const *formerPrefix, int n)
 {
     owner->addFieldOldName(numbered(prefix, n).c_str(), numbered(formerPrefix, n).c_str());
-}
-
-void raiseToZero(CFloatField &field)
-{
-    if (field.m_value < 0)
-        field.m_value = 0;
-}
-
-void capAt(CFloatField &field, double bound)
-{
-    if (field.m_value > bound)
-        field.m_value = bound;
 }
 
 void calculateRow(CcaClassRow &r)

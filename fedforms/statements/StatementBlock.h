@@ -12,6 +12,7 @@
 
 #include "Field.h"
 #include "FieldBool.h"
+#include "FieldFloat.h"
 
 #include <string>
 
@@ -36,6 +37,19 @@ inline std::string numbered(char const *prefix, int number)
 inline void enrol(CTaxData_Form *owner, CField &field, std::string const &name)
 {
     FieldSlot(owner, name.c_str()).enrol(field);
+}
+
+// The clamps of the calculations store the bound exactly, unrounded.
+inline void raiseToZero(CFloatField &field)
+{
+    if (field.m_value < 0)
+        field.m_value = 0;
+}
+
+inline void capAt(CFloatField &field, double bound)
+{
+    if (field.m_value > bound)
+        field.m_value = bound;
 }
 
 } // namespace statement_block

@@ -6,6 +6,7 @@
 
 using statement_block::enrol;
 using statement_block::numbered;
+using statement_block::raiseToZero;
 
 namespace {
 
@@ -52,12 +53,6 @@ void enrolVehicle(CTaxData_Form *owner, VehicleChart &c, int v)
     enrol(owner, c.fld_chartC_6_b, numbered("fld_chartC_6_b_", v));
     enrol(owner, c.fld_chartC_7, numbered("fld_chartC_7_", v));
     enrol(owner, c.fld_chartC_8, numbered("fld_chartC_8_", v));
-}
-
-void raiseToZero(CFloatField &field)
-{
-    if (field.m_value < 0)
-        field.m_value = 0;
 }
 
 // Amount B is the per-day amount times the days; the available interest is the lesser of A and B.
