@@ -5,10 +5,13 @@
 #include "MyDataStream.h"
 #include "TaxDataForm.h"
 #include "TaxDataFormFieldOps.h"
+#include "Utf8Text.h"
 #include "WSBaseData.h"
 #include "XmlHelpers.h"
 
 #include <tinyxml.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,12 +67,23 @@ bool parseFormBodyText(QByteArray const &text, std::map<std::string, CString> &v
 {
     if (text.isEmpty())
         return false;
-    // The text is zero-terminated. A zero byte inside it (a wrong key, a damaged file) ends it for
-    // the parser, which then reports the missing end tags.
+    // A zero byte inside the text (a wrong key, a damaged file) ends it for the parser, which
+    // then reports the missing end tags.
+    int const zero = text.indexOf('\0');
+    int const length = zero < 0 ? text.size() : zero;
+    // A body is UTF-8 as written; anything else is damage, and would be read as other text.
+    if (!isWellFormedUtf8(text.constData(), length))
+        return false;
+    // TinyXML steps over a multi-byte sequence by the length its lead byte announces, without
+    // looking at the bytes in between. The parser gets a copy that ends in more zero bytes than
+    // the longest sequence, so that no step can carry it past the end of its buffer.
+    constexpr int kEndZeros = 8;
+    std::vector<char> buffer(static_cast<size_t>(length) + kEndZeros, '\0');
+    std::copy(text.constData(), text.constData() + length, buffer.begin());
     TiXmlDocument document;
     {
         WhiteSpaceKept keepWhiteSpace;
-        document.Parse(text.constData(), nullptr, TIXML_ENCODING_UTF8);
+        document.Parse(buffer.data(), nullptr, TIXML_ENCODING_UTF8);
     }
     if (document.Error())
         return false;

@@ -19,8 +19,9 @@ FORMKIT_EXPORT QByteArray buildFormBodyText(std::vector<CField *> const &fields,
                                             std::list<CWSBaseData *> const &records);
 
 // Parses a form body text and fills the name-to-value map from its first element
-// (readXMLFieldsToStringMap). White space inside values is kept as written. Returns false, with
-// the map unchanged, when the text is empty, does not parse or holds no element.
+// (readXMLFieldsToStringMap). White space inside values is kept as written; the text ends at its
+// first zero byte. Returns false, with the map unchanged, when the text is empty, is not
+// well-formed UTF-8, does not parse or holds no element.
 FORMKIT_EXPORT bool parseFormBodyText(QByteArray const &text, std::map<std::string, CString> &values);
 
 // Gives every field the value stored under its name, or else under the first of its former names

@@ -102,11 +102,12 @@ int CReturnFileReader::read(IndividualTaxData &document, CString &message)
     return damaged(message);
 }
 
-bool CReturnFileReader::readCount(MyDataStream &ar, qint32 &count)
+bool CReturnFileReader::readCount(MyDataStream &ar, qint32 limit, qint32 &count)
 {
     count = 0;
     ar >> count;
-    return ar.status() == QDataStream::Ok && count >= 0 && count <= ar.BytesLeft() / kSmallestObject;
+    return ar.status() == QDataStream::Ok && count >= 0 && count <= limit
+           && count <= ar.BytesLeft() / kSmallestObject;
 }
 
 bool CReturnFileReader::readBody(MyDataStream &ar, CTaxData_Form &object)
@@ -115,10 +116,11 @@ bool CReturnFileReader::readBody(MyDataStream &ar, CTaxData_Form &object)
     return ar.status() == QDataStream::Ok && object.m_archiveMarker == CTaxData_Form::kArchiveMarker;
 }
 
-bool CReturnFileReader::readList(MyDataStream &ar, CString &message, std::function<bool(qint32)> const &readOne)
+bool CReturnFileReader::readList(MyDataStream &ar, qint32 limit, CString &message,
+                                 std::function<bool(qint32)> const &readOne)
 {
     qint32 count = 0;
-    if (!readCount(ar, count)) {
+    if (!readCount(ar, limit, count)) {
         damaged(message);
         return false;
     }
@@ -152,7 +154,7 @@ void CReturnFileReader::bodyUnreadable(CString &message, CTaxData_Form &object)
 
 bool CReturnFileReader::readForms(MyDataStream &ar, IndividualTaxData &document, CString &message)
 {
-    return readList(ar, message, [&](qint32 id) {
+    return readList(ar, kMaxForms, message, [&](qint32 id) {
         const bool known = id > FORM_NA && id < GLOBAL_FORMS_COUNT;
         const ENUMTYPE_FORM formId = known ? static_cast<ENUMTYPE_FORM>(id) : FORM_NA;
         const bool provincial = known && getFormProv(formId) != 0;
@@ -185,7 +187,8 @@ bool CReturnFileReader::readForms(MyDataStream &ar, IndividualTaxData &document,
 
 bool CReturnFileReader::readSlips(MyDataStream &ar, IndividualTaxData &document, int origin, CString &message)
 {
-    return readList(ar, message, [&](qint32 type) {
+    const qint32 limit = origin == IndividualTaxData::kIssuedSlip ? kMaxIssuedSlips : kMaxReceivedSlips;
+    return readList(ar, limit, message, [&](qint32 type) {
         CTaxData_Form *slip = document.AddSlip(static_cast<ENUMTYPE_SLIP>(type), origin);
         if (!slip)
             return skipBody(ar, message);
@@ -198,7 +201,7 @@ bool CReturnFileReader::readSlips(MyDataStream &ar, IndividualTaxData &document,
 
 bool CReturnFileReader::readNotes(MyDataStream &ar, IndividualTaxData &document, CString &message)
 {
-    return readList(ar, message, [&](qint32 id) {
+    return readList(ar, kMaxNotes, message, [&](qint32 id) {
         TaxData_TaxNote *note = document.AddTaxNote(id);
         if (readBody(ar, *note))
             return true;

@@ -26,11 +26,19 @@ public:
     // refusal. On a refusal the document may hold part of the file and must be discarded.
     int read(IndividualTaxData &document, CString &message);
 
+    // The most objects of each list a return can hold, far above any real return; a file that
+    // claims more is damaged and refused before anything is made for them.
+    static constexpr qint32 kMaxForms = 2000;
+    static constexpr qint32 kMaxReceivedSlips = 20000;
+    static constexpr qint32 kMaxIssuedSlips = 50000;
+    static constexpr qint32 kMaxNotes = 2000;
+
 private:
     int refuse(CString &message, QString const &text, int code = 99);
     int damaged(CString &message);
-    // Reads an object count and checks that the rest of the file can hold that many objects.
-    bool readCount(MyDataStream &ar, qint32 &count);
+    // Reads an object count and checks it against the list's limit and against the objects the
+    // rest of the file can hold.
+    bool readCount(MyDataStream &ar, qint32 limit, qint32 &count);
     // Reads one body into the object; false when the body is damaged.
     bool readBody(MyDataStream &ar, CTaxData_Form &object);
     // Reads past one body of an object this build has no class for; false when it is damaged.
@@ -39,7 +47,7 @@ private:
     void bodyUnreadable(CString &message, CTaxData_Form &object);
     // Reads a list: its count, then for each object its id and what readOne(id) reads after it.
     // False, with the message set, as soon as the list or readOne fails.
-    bool readList(MyDataStream &ar, CString &message, std::function<bool(qint32 id)> const &readOne);
+    bool readList(MyDataStream &ar, qint32 limit, CString &message, std::function<bool(qint32 id)> const &readOne);
     bool readForms(MyDataStream &ar, IndividualTaxData &document, CString &message);
     bool readSlips(MyDataStream &ar, IndividualTaxData &document, int origin, CString &message);
     bool readNotes(MyDataStream &ar, IndividualTaxData &document, CString &message);

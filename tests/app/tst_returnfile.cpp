@@ -2,7 +2,9 @@
 #include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
 #include "plugins/CProvPluginLoader.h"
+#include "returnfile/CReturnFileReader.h"
 #include "returnfile/CReturnFileWriter.h"
+#include "returnfile/ReturnFileFormat.h"
 #include "startup/TabWndApp.h"
 
 #include "MyDataStream.h"
@@ -30,6 +32,16 @@ QByteArray withInt(QByteArray bytes, int offset, qint32 value)
 {
     qToLittleEndian<qint32>(value, bytes.data() + offset);
     return bytes;
+}
+
+// The bytes of a saved return before its integrity trailer (the marker "#SHA256#" and a 32-byte
+// digest), when it has one.
+QByteArray contentOf(QByteArray const &file)
+{
+    const int trailer = 8 + 32;
+    if (file.size() >= trailer && file.mid(file.size() - trailer, 8) == "#SHA256#")
+        return file.left(file.size() - trailer);
+    return file;
 }
 
 // Offsets in the file of the sample return.
@@ -331,6 +343,85 @@ private slots:
         QCOMPARE(wrongYear.ImportLastYearFile(saved, param, message), 99);
         QVERIFY(message.m_str.contains("tax year 2025, not 2024"));
         QCOMPARE(wrongYear.GetReturnKind(), FORM_NA);
+    }
+
+    // Files that once made the body parser read past the end of its buffer: each is refused as
+    // damaged, whichever year its header names, and stays as it was.
+    void damagedFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QDir const folder(QStringLiteral(TAVREL_TEST_DATA_DIR "/damaged-returns"));
+        const QStringList names = folder.entryList({QStringLiteral("*.d25")}, QDir::Files, QDir::Name);
+        QVERIFY(names.size() >= 10);
+        for (QString const &name : names)
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    }
+    void damagedFilesAreRefused()
+    {
+        QFETCH(QString, file);
+        const QByteArray before = readText(file);
+        QVERIFY(before.size() >= 8);
+        const qint32 year = qFromLittleEndian<qint32>(before.constData() + kYearAt);
+        IndividualTaxData document(&m_loader);
+        CString message;
+        if (year == ReturnFile::kLastTaxYear) {
+            STRUCT_IMPORT_LASTYEAR_PARAM param;
+            QCOMPARE(document.ImportLastYearFile(file, param, message), 99);
+        } else {
+            QCOMPARE(document.LoadReturnFile(file, message), 99);
+        }
+        QVERIFY2(message.m_str.contains(QStringLiteral("damaged")), qPrintable(message.m_str));
+        QCOMPARE(document.GetReturnKind(), FORM_NA);
+        QCOMPARE(readText(file), before);
+    }
+
+    // A file may claim no more objects than a return can hold, even when it holds the bytes for
+    // them: 100,000 notes of 16 bytes each are refused before any note is made.
+    void countsAboveTheLimitsAreRefused()
+    {
+        IndividualTaxData document(&m_loader);
+        QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Noteless Trust"), PROV_ON,
+                                                          QStringLiteral("T12121212"))),
+                 0);
+        CString message;
+        QCOMPARE(document.SaveReturnFile(path("no-notes.d25"), message), 0);
+        const QByteArray bytes = contentOf(readText(path("no-notes.d25")));
+        QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + bytes.size() - 4), 0);
+
+        const qint32 claimed = 100000;
+        QByteArray note;
+        {
+            QBuffer buffer(&note);
+            buffer.open(QIODevice::WriteOnly);
+            MyDataStream ar(&buffer);
+            const QByteArray key = CTaxData_Form::getFormBodyKey().m_str.toUtf8();
+            QByteArray body("<m/>");
+            for (int i = 0; i < body.size(); ++i)
+                body[i] = char(body[i] ^ key[i % key.size()]);
+            ar << qint32(1) << qint32(CTaxData_Form::kArchiveMarker) << qint32(body.size());
+            ar.Write(body.constData(), body.size());
+        }
+        QCOMPARE(note.size(), 16);
+        QByteArray claiming = withInt(bytes, bytes.size() - 4, claimed);
+        claiming.reserve(claiming.size() + claimed * note.size());
+        for (int i = 0; i < claimed; ++i)
+            claiming += note;
+        const QString file = path("many-notes.d25");
+        writeAll(file, claiming);
+
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(file, message), 99);
+        QVERIFY2(message.m_str.contains(QStringLiteral("damaged")), qPrintable(message.m_str));
+        QVERIFY(loaded.Notes().empty());
+
+        // Up to the limit the same notes read.
+        const qint32 allowed = 50;
+        QByteArray fewer = withInt(bytes, bytes.size() - 4, allowed);
+        for (int i = 0; i < allowed; ++i)
+            fewer += note;
+        writeAll(file, fewer);
+        QCOMPARE(loaded.LoadReturnFile(file, message), 0);
+        QCOMPARE(loaded.Notes().size(), size_t(allowed));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "MyDataStream.h"
 #include "ReservedArea.h"
 #include "TaxDataForm.h"
+#include "Utf8Text.h"
 #include "WSBaseData.h"
 #include "XmlHelpers.h"
 
@@ -288,6 +289,38 @@ private slots:
         QByteArray zeroed = good;
         zeroed[11] = char(zeroed[11] ^ '<'); // the first f element's "<" unscrambles to 0
         QTest::newRow("zero byte inside") << zeroed;
+        // A body is UTF-8: a Latin-1 letter would read as other text.
+        QTest::newRow("not UTF-8") << storedBody("<m><f n=\"fld_name\">Caf\xe9</f></m>");
+        // Text that ends inside a multi-byte sequence; the parser must not step past its end.
+        for (char const *cut : {"\xc3", "\xe2\x82", "\xf0\x9f\x98"})
+            QTest::newRow(qPrintable(QStringLiteral("cut sequence of %1 bytes").arg(qstrlen(cut))))
+                << storedBody(QByteArray("<m><f n=\"fld_name\">ab") + cut);
+    }
+
+    void wellFormedUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("ASCII with a zero byte") << QByteArray("a\0b", 3) << true;
+        QTest::newRow("two, three and four bytes") << QByteArray("\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80") << true;
+        QTest::newRow("highest code point") << QByteArray("\xf4\x8f\xbf\xbf") << true;
+        QTest::newRow("Latin-1 letter") << QByteArray("caf\xe9") << false;
+        QTest::newRow("stray continuation") << QByteArray("\x80") << false;
+        QTest::newRow("cut at the end") << QByteArray("ab\xe2\x82") << false;
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << false;
+        QTest::newRow("overlong three bytes") << QByteArray("\xe0\x80\xaf") << false;
+        QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << false;
+        QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+        QTest::newRow("five-byte lead") << QByteArray("\xf8\x88\x80\x80\x80") << false;
+        QTest::newRow("continuation missing") << QByteArray("\xe2x\xac") << false;
+    }
+
+    void wellFormedUtf8()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, wellFormed);
+        QCOMPARE(isWellFormedUtf8(bytes.constData(), bytes.size()), wellFormed);
     }
 
     void damagedBodyIsReported()
