@@ -54,13 +54,38 @@ int CReturnFileReader::read(IndividualTaxData &document, CString &message)
     if (!file.open(QIODevice::ReadOnly))
         return refuse(message, QObject::tr("The return file %1 cannot be opened: %2").arg(shownPath, file.errorString()),
                       ReturnFile::kCannotOpen);
-    MyDataStream ar(&file);
 
+    // The header: a file that does not even begin like a return file is none; one whose header
+    // holds something no version of the program writes is damaged.
     qint32 version = 0;
     qint32 taxYear = 0;
-    ar >> version >> taxYear;
-    if (ar.status() != QDataStream::Ok || version < ReturnFile::kFirstArchiveVersion)
+    {
+        MyDataStream header(&file);
+        header >> version;
+        const bool hasVersion = header.status() == QDataStream::Ok;
+        header >> taxYear;
+        const bool hasYear = header.status() == QDataStream::Ok;
+        const bool versionPlausible =
+            hasVersion && version >= ReturnFile::kFirstArchiveVersion && version <= ReturnFile::kLastPlausibleArchiveVersion;
+        const bool yearPlausible = hasYear && taxYear >= ReturnFile::kFirstPlausibleTaxYear
+            && taxYear <= ReturnFile::kLastPlausibleTaxYear;
+        if (!versionPlausible && !yearPlausible)
+            return refuse(message, QObject::tr("The file %1 is not a Tavrel %2 return file.").arg(shownPath).arg(m_taxYear));
+        if (!versionPlausible || !yearPlausible)
+            return damaged(message);
+    }
+    // A file that ends with a trailer must match its digest; the body of the file ends where the
+    // trailer begins.
+    qint64 contentEnd = file.size();
+    switch (ReturnFile::checkTrailer(file)) {
+    case ReturnFile::Trailer::Damaged:
         return damaged(message);
+    case ReturnFile::Trailer::Intact:
+        contentEnd -= ReturnFile::kTrailerSize;
+        break;
+    case ReturnFile::Trailer::Absent:
+        break;
+    }
     if (version > ReturnFile::kArchiveVersion)
         return refuse(message, QObject::tr("The return file %1 was saved by a newer version of the program "
                                            "and cannot be opened.")
@@ -70,6 +95,9 @@ int CReturnFileReader::read(IndividualTaxData &document, CString &message)
                                    .arg(shownPath)
                                    .arg(taxYear)
                                    .arg(m_taxYear));
+    if (!file.seek(2 * sizeof(qint32)))
+        return damaged(message);
+    MyDataStream ar(&file);
     m_version = static_cast<unsigned int>(version);
 
     CReservedArea &reserved = document.ReservedArea();
@@ -83,8 +111,8 @@ int CReturnFileReader::read(IndividualTaxData &document, CString &message)
     if (!readForms(ar, document, message) || !readSlips(ar, document, IndividualTaxData::kReceivedSlip, message)
         || !readSlips(ar, document, IndividualTaxData::kIssuedSlip, message) || !readNotes(ar, document, message))
         return ReturnFile::kFailed;
-    // A well-formed file ends with its last note.
-    if (ar.status() != QDataStream::Ok || !file.atEnd())
+    // A well-formed file ends with its last note, or with the trailer after it.
+    if (ar.status() != QDataStream::Ok || file.pos() != contentEnd)
         return damaged(message);
 
     // Exactly one main form, of the kind the file names.

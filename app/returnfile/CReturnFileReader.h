@@ -13,9 +13,10 @@ class IndividualTaxData;
 class MyDataStream;
 
 // Reads a return file into an empty document. It refuses, with a message and without writing
-// anything, a file that cannot be opened, one of a newer archive version or of another tax year,
-// and one that is truncated or damaged, including a body that cannot be decoded: a return is
-// never opened partly or blank from such a file.
+// anything, a file that cannot be opened, one that is no return file at all, one of a newer
+// archive version or of another tax year, and one that is truncated or damaged, including a body
+// that cannot be decoded and a file whose trailer's digest differs: a return is never opened
+// partly, blank or with changed amounts from such a file.
 class CReturnFileReader
 {
 public:

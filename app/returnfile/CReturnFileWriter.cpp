@@ -8,6 +8,7 @@
 #include "notes/TaxData_TaxNote.h"
 #include "t3ret/TaxData_T3Base.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QObject>
 
@@ -62,7 +63,11 @@ bool CReturnFileWriter::write(IndividualTaxData &document, CString &message)
     }
     document.MoveSummaryFirst();
 
-    MyDataStream ar(&m_file);
+    // The return is assembled in memory, so that the trailer can carry the digest of all of it.
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer);
     ar << ReturnFile::kArchiveVersion << ReturnFile::kTaxYear;
     reserved.writeToArchive(ar);
     ar << static_cast<qint32>(document.GetReturnKind());
@@ -74,8 +79,11 @@ bool CReturnFileWriter::write(IndividualTaxData &document, CString &message)
         ar << static_cast<qint32>(entry.id);
         entry.note->Serialize(ReturnFile::kArchiveVersion, key, ar);
     }
+    buffer.close();
+    content += ReturnFile::trailerFor(content);
 
-    if (ar.status() != QDataStream::Ok || m_file.error() != QFileDevice::NoError) {
+    if (ar.status() != QDataStream::Ok || m_file.write(content) != content.size()
+        || m_file.error() != QFileDevice::NoError) {
         message = cannotWrite(m_path, m_file.errorString());
         m_file.cancelWriting();
         return false;

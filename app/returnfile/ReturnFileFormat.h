@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
+
+class QIODevice;
 
 // The return file (*.d25), written and read through MyDataStream (little-endian, 32-bit ints):
 //
@@ -12,8 +15,12 @@
 //   int32 received-slip count, then per slip: int32 slip type, the slip's body
 //   int32 issued-slip count, then per slip: int32 slip type, the slip's body
 //   int32 note count, then per note: int32 note id, the note's body
+//   trailer: the 8 bytes "#SHA256#", then the 32-byte SHA-256 of every byte before the trailer
 //
-// Every body is written by its object's Serialize with the form-body key of entry 2.
+// Every body is written by its object's Serialize with the form-body key of entry 2. The trailer
+// lets the reader tell a damaged file from a sound one; files written before it existed (and last
+// year's files) end with their last note and are read without the check. It is no seal: anyone
+// who changes the file on purpose can write a new trailer.
 namespace ReturnFile {
 
 constexpr qint32 kArchiveVersion = 66048;
@@ -22,6 +29,28 @@ constexpr qint32 kFirstArchiveVersion = 0x10000;
 constexpr qint32 kTaxYear = 2025;
 constexpr qint32 kLastTaxYear = 2024;
 constexpr char const kProgramName[] = "Tavrel2025";
+
+// The header of a file this program family could have written: archive versions and tax years
+// outside these ranges mean that the file is damaged or no return file at all.
+constexpr qint32 kLastPlausibleArchiveVersion = 0x1FFFF;
+constexpr qint32 kFirstPlausibleTaxYear = 2000;
+constexpr qint32 kLastPlausibleTaxYear = 2099;
+
+constexpr char const kTrailerMarker[] = "#SHA256#";
+constexpr int kTrailerMarkerSize = 8;
+constexpr int kDigestSize = 32;
+constexpr int kTrailerSize = kTrailerMarkerSize + kDigestSize;
+
+// The trailer that follows these bytes: the marker and their SHA-256.
+QByteArray trailerFor(QByteArray const &content);
+
+enum class Trailer {
+    Absent,  // the file does not end with a trailer
+    Intact,  // it does, and the digest matches every byte before it
+    Damaged  // it does, but the digest differs (or the file could not be read)
+};
+// Checks the end of an open, readable file; the file's position is left anywhere.
+Trailer checkTrailer(QIODevice &file);
 
 // Error codes of the reader and writer.
 constexpr int kOk = 0;

@@ -1,6 +1,7 @@
 #include "core/IndividualTaxData.h"
 #include "core/NewReturnData.h"
 #include "plugins/CProvPluginLoader.h"
+#include "returnfile/ReturnFileFormat.h"
 
 #include "TaxDataForm.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -147,7 +148,8 @@ private slots:
         QCOMPARE(count("prov_nu", "live"), 0);
 
         // A file cut inside the Nunavut form's body (the last form, before the three empty
-        // lists): the manager that was told to keep the form is told to forget it again.
+        // lists and the trailer): the manager that was told to keep the form is told to forget
+        // it again.
         QFile whole(file);
         QVERIFY(whole.open(QIODevice::ReadOnly));
         const QByteArray bytes = whole.readAll();
@@ -155,7 +157,7 @@ private slots:
         const QString cut = QDir(m_folder.path()).filePath("nunavut-cut.d25");
         QFile damaged(cut);
         QVERIFY(damaged.open(QIODevice::WriteOnly));
-        damaged.write(bytes.left(bytes.size() - 3 * 4 - 2));
+        damaged.write(bytes.left(bytes.size() - ReturnFile::kTrailerSize - 3 * 4 - 2));
         damaged.close();
         init();
         {

@@ -34,14 +34,16 @@ QByteArray withInt(QByteArray bytes, int offset, qint32 value)
     return bytes;
 }
 
-// The bytes of a saved return before its integrity trailer (the marker "#SHA256#" and a 32-byte
-// digest), when it has one.
-QByteArray contentOf(QByteArray const &file)
+// A saved file without its trailer, as files were written before it existed.
+QByteArray withoutTrailer(QByteArray const &file)
 {
-    const int trailer = 8 + 32;
-    if (file.size() >= trailer && file.mid(file.size() - trailer, 8) == "#SHA256#")
-        return file.left(file.size() - trailer);
-    return file;
+    return file.left(file.size() - ReturnFile::kTrailerSize);
+}
+
+// The bytes of a file followed by a trailer that matches them.
+QByteArray sealed(QByteArray const &content)
+{
+    return content + ReturnFile::trailerFor(content);
 }
 
 // Offsets in the file of the sample return.
@@ -187,7 +189,10 @@ private slots:
         // tax year, 4 truncated at 6 bytes, 5 truncated in the forms, 6 one byte short, 7 bytes
         // after the last note, 8 a form body that does not decode, 9 an unknown return kind,
         // 10 a form count larger than the file, 11 a form without its archive marker, 12 a
-        // return kind the forms do not match.
+        // return kind the forms do not match, 13 an impossible tax year, 14 an impossible
+        // version, 15 a text file, 16 an empty file, 17 one amount changed under a trailer.
+        // Every change but 4, 15, 16 and 17 gets a trailer that matches it, so that the reader's
+        // own checks are tried.
         QTest::newRow("missing file") << "missing.d25" << 0 << 107 << "cannot be opened";
         QTest::newRow("newer version") << "newer.d25" << 1 << 99 << "newer version";
         QTest::newRow("no archive version") << "tiny-version.d25" << 2 << 99 << "damaged";
@@ -201,6 +206,11 @@ private slots:
         QTest::newRow("form count too large") << "count.d25" << 10 << 99 << "damaged";
         QTest::newRow("marker missing") << "marker.d25" << 11 << 99 << "damaged";
         QTest::newRow("kind of another form") << "mismatch.d25" << 12 << 99 << "damaged";
+        QTest::newRow("impossible tax year") << "year21225.d25" << 13 << 99 << "damaged";
+        QTest::newRow("impossible version") << "version.d25" << 14 << 99 << "damaged";
+        QTest::newRow("text file") << "notes.d25" << 15 << 99 << "is not a Tavrel 2025 return file.";
+        QTest::newRow("empty file") << "empty.d25" << 16 << 99 << "is not a Tavrel 2025 return file.";
+        QTest::newRow("digest differs") << "flipped.d25" << 17 << 99 << "damaged";
     }
     void refusals()
     {
@@ -211,7 +221,8 @@ private slots:
 
         const QString file = path(name);
         if (change != 0) {
-            const QByteArray good = readText(saveSample("good-" + name));
+            const QByteArray saved = readText(saveSample("good-" + name));
+            const QByteArray good = withoutTrailer(saved);
             QByteArray bad = good;
             switch (change) {
             case 1: bad = withInt(good, kVersionAt, 66049); break;
@@ -226,8 +237,17 @@ private slots:
             case 10: bad = withInt(good, kFormCountAt, 1000000); break;
             case 11: bad = withInt(good, kFirstMarkerAt, 0x04030201); break;
             case 12: bad = withInt(good, kKindAt, FORM_T3M); break;
+            case 13: bad = withInt(good, kYearAt, 21225); break;
+            case 14: bad = withInt(good, kVersionAt, 0x7F010200); break;
+            case 15: bad = "Trust notes for 2025\nCall the trustee about line 21.\n"; break;
+            case 16: bad.clear(); break;
+            case 17:
+                bad = saved;
+                bad[kFirstBodyTextAt + 20] = static_cast<char>(bad[kFirstBodyTextAt + 20] ^ 0x04);
+                break;
             }
-            writeAll(file, bad);
+            const bool keepAsIs = change == 4 || change == 15 || change == 16 || change == 17;
+            writeAll(file, keepAsIs ? bad : sealed(bad));
         }
         const QByteArray before = readText(file);
 
@@ -241,6 +261,57 @@ private slots:
         QVERIFY(document == unchanged);
         QCOMPARE(readText(file), before);
         QCOMPARE(QFile::exists(file), change != 0);
+    }
+
+    void fileWithoutTrailerReadsAsBefore()
+    {
+        IndividualTaxData original(&m_loader);
+        fillSample(original);
+        const QByteArray saved = readText(saveSample("with-trailer.d25"));
+        QCOMPARE(saved.right(ReturnFile::kTrailerSize), ReturnFile::trailerFor(withoutTrailer(saved)));
+        QVERIFY(saved.right(ReturnFile::kTrailerSize).startsWith("#SHA256#"));
+
+        const QString file = path("no-trailer.d25");
+        writeAll(file, withoutTrailer(saved));
+        IndividualTaxData loaded(&m_loader);
+        CString message;
+        QCOMPARE(loaded.LoadReturnFile(file, message), 0);
+        QVERIFY(!(loaded != original));
+        QCOMPARE(loaded.GetT3Ret()->fld_other_1.m_value, 1500.25);
+    }
+
+    // Every flipped bit of a saved return (a fixed sample spread over the whole file, the
+    // trailer included) is either refused or, were it ever read, gives the original return.
+    void flippedBitsAreRefusedOrHarmless()
+    {
+        IndividualTaxData original(&m_loader);
+        fillSample(original);
+        const QByteArray saved = readText(saveSample("flip-source.d25"));
+        const int bits = saved.size() * 8;
+        const QString file = path("flipped-bit.d25");
+        // A stride prime to 8 visits every bit position within a byte and every part of the file.
+        const int stride = 3;
+        int tried = 0;
+        int refused = 0;
+        for (int bit = 0; bit < bits; bit += stride) {
+            QByteArray bytes = saved;
+            bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
+            // A fresh file each time: truncating a file that holds data makes some file systems
+            // write it through to the disk.
+            QFile::remove(file);
+            writeAll(file, bytes);
+            IndividualTaxData loaded(&m_loader);
+            CString message;
+            ++tried;
+            if (loaded.LoadReturnFile(file, message) != 0) {
+                ++refused;
+                continue;
+            }
+            QVERIFY2(!(loaded != original), qPrintable(QString("bit %1 read back changed").arg(bit)));
+        }
+        QVERIFY(tried >= 2000);
+        // The digest covers every byte: none of these files opens.
+        QCOMPARE(refused, tried);
     }
 
     void interruptedSaveLeavesTheOldFile()
@@ -320,8 +391,9 @@ private slots:
         CString message;
         const QString saved = path("last.d25");
         QCOMPARE(last.SaveReturnFile(saved, message), 0);
+        // Last year's program wrote no trailer.
         const QString file = path("last.d24");
-        writeAll(file, withInt(readText(saved), kYearAt, 2024));
+        writeAll(file, withInt(withoutTrailer(readText(saved)), kYearAt, 2024));
 
         IndividualTaxData imported(&m_loader);
         STRUCT_IMPORT_LASTYEAR_PARAM param;
@@ -385,7 +457,7 @@ private slots:
                  0);
         CString message;
         QCOMPARE(document.SaveReturnFile(path("no-notes.d25"), message), 0);
-        const QByteArray bytes = contentOf(readText(path("no-notes.d25")));
+        const QByteArray bytes = withoutTrailer(readText(path("no-notes.d25")));
         QCOMPARE(qFromLittleEndian<qint32>(bytes.constData() + bytes.size() - 4), 0);
 
         const qint32 claimed = 100000;
