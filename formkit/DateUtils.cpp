@@ -61,17 +61,46 @@ QLocale const &fixedLocale()
     return c;
 }
 
+// The fixed "now"; null while the system clock serves. Everything runs on the GUI thread.
+QDateTime &fixedNow()
+{
+    static QDateTime now;
+    return now;
+}
+
 } // namespace
+
+QDateTime GetCurrentDateTime()
+{
+    QDateTime const &fixed = fixedNow();
+    return fixed.isValid() ? fixed : QDateTime::currentDateTime();
+}
+
+void SetCurrentDateTime(QDateTime const &fixed)
+{
+    fixedNow() = fixed.isValid() ? fixed : QDateTime();
+}
+
+FixedCurrentDateTime::FixedCurrentDateTime(QDateTime const &fixed)
+    : m_previous(fixedNow())
+{
+    SetCurrentDateTime(fixed);
+}
+
+FixedCurrentDateTime::~FixedCurrentDateTime()
+{
+    SetCurrentDateTime(m_previous);
+}
 
 void GetCurTime(CString &text, int)
 {
-    text = fixedLocale().toString(QDateTime::currentDateTime(), QLatin1String(kDefaultTimePattern));
+    text = fixedLocale().toString(GetCurrentDateTime(), QLatin1String(kDefaultTimePattern));
 }
 
 void getCurTimeStr(CString &text, char const *pattern)
 {
     const QString format = (pattern && *pattern) ? QString::fromLatin1(pattern) : QString::fromLatin1(kDefaultTimePattern);
-    text = fixedLocale().toString(QDateTime::currentDateTime(), format);
+    text = fixedLocale().toString(GetCurrentDateTime(), format);
 }
 
 void FormatQDate(CString &text, QDate date, int format)

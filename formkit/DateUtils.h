@@ -20,7 +20,30 @@ enum ENUMTYPE_DATE_FORMAT {
 // First year of the program's date window.
 constexpr int kFirstValidYear = 1850;
 
+// The program's "now": the local date and time that every read of the current date or time goes
+// through (GetCurTime, getCurTimeStr, the date-and-time fields, the checks of signature times).
+// The system clock unless a fixed moment has been set.
+FORMKIT_EXPORT QDateTime GetCurrentDateTime();
+// Fixes "now" at the given moment, for tests and reproducible runs; a null value returns to the
+// system clock.
+FORMKIT_EXPORT void SetCurrentDateTime(QDateTime const &fixed);
+
+// Fixes "now" for the lifetime of the object and then puts back what was there before.
+class FORMKIT_EXPORT FixedCurrentDateTime
+{
+public:
+    explicit FixedCurrentDateTime(QDateTime const &fixed);
+    ~FixedCurrentDateTime();
+    FixedCurrentDateTime(FixedCurrentDateTime const &) = delete;
+    FixedCurrentDateTime &operator=(FixedCurrentDateTime const &) = delete;
+
+private:
+    QDateTime m_previous;
+};
+
+// "now" as "yyyy-MM-dd HH:mm:ss".
 FORMKIT_EXPORT void GetCurTime(CString &text, int unused = 0);
+// "now" in the given QDateTime pattern, "yyyy-MM-dd HH:mm:ss" when none is given.
 FORMKIT_EXPORT void getCurTimeStr(CString &text, char const *pattern = nullptr);
 
 FORMKIT_EXPORT void FormatQDate(CString &text, QDate date, int format);

@@ -80,7 +80,7 @@ void CDateField::setZero()
 
 void CDateField::setCurTime()
 {
-    m_value = QDate::currentDate();
+    m_value = GetCurrentDateTime().date();
 }
 
 void CDateField::set1YLater()
@@ -136,7 +136,7 @@ bool CDateField::IsNotAfter(int year, int month, int day) const
 
 CDateTimeField::CDateTimeField(ENUMTYPE_FIELD_ATTR attribute)
     : CField(0, false, kFieldFirstArchiveVersion, kFieldLastArchiveVersion, attribute, 0)
-    , m_value(QDateTime::currentDateTime())
+    , m_value(GetCurrentDateTime())
 {
     // Whole seconds: the text form a form body stores has no milliseconds, so a value with
     // them would never compare equal to itself read back from a return file.

@@ -33,6 +33,7 @@ public:
 
     void setNull();
     void setZero();
+    // Today, as GetCurrentDateTime gives it.
     void setCurTime();
     // The same month and day one year later; 29 February without one gives an invalid date.
     void set1YLater();
@@ -61,7 +62,7 @@ class FORMKIT_EXPORT CDateTimeField : public CField
 {
 public:
     TAVREL_FIELD_SLOT_CONSTRUCTOR(CDateTimeField)
-    // Starts at the current local date and time.
+    // Starts at "now" (GetCurrentDateTime), in whole seconds.
     explicit CDateTimeField(ENUMTYPE_FIELD_ATTR attribute);
     // Copies the value only, like the other kinds: name, line code and window stay.
     CDateTimeField &operator=(CDateTimeField const &other);

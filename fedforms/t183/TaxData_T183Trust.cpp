@@ -46,6 +46,14 @@ void TaxData_T183Trust::getDCN(CString &dcn) const
     dcn = CString(QStringLiteral("25") + fld_controlnum.m_value.m_str.left(6));
 }
 
+int TaxData_T183Trust::takeDcnSequence()
+{
+    constexpr int kLastSequence = 999;
+    const int sequence = m_dcnSequence >= 1 && m_dcnSequence <= kLastSequence ? m_dcnSequence : 1;
+    m_dcnSequence = sequence == kLastSequence ? 1 : sequence + 1;
+    return sequence;
+}
+
 void TaxData_T183Trust::toJsonProfData(unsigned char /*mode*/, nlohmann::ordered_json &profData) const
 {
     auto contactCode = [](int method) {

@@ -19,17 +19,36 @@ public:
     TaxData_T183Trust();
     ~TaxData_T183Trust() override;
 
+    // Fills the print-only lines: the country's alpha-3 code, the tax year, the e-filer number
+    // with the DCN and, for a form signed electronically, the signature's date and time. A
+    // signature date before 2011 or not valid is cleared. Returns 0.
+    int Calculate();
     // The document control number: "25" followed by the first six characters of fld_controlnum
     // as stored ("25" alone when it is empty).
     void getDCN(CString &dcn) const;
+    // Trims fld_controlnum in place; true when it then holds exactly six ASCII letters or digits.
+    bool checkDCNStr();
+    // The number the third generator of a control number formats: 1 for a new form, then one
+    // more at each call, back to 1 after 999. It is not stored with the return.
+    int takeDcnSequence();
     // Appends the form's part of the filing header's "taxProfessionalData" object: the DCN, the
     // representative authorisation with its expiry date, the two review contact codes, the
     // representative id and the electronic-signature block. The mode is not used. A key the
     // object already holds keeps its place and takes the form's value.
     void toJsonProfData(unsigned char mode, nlohmann::ordered_json &profData) const;
 
+    // The checks before a filing: the e-filer number (the example "A1234" skips every check),
+    // the authorisation's expiry, the two contact methods, the control number and the signature's
+    // date and time. Appends the messages and returns how many.
+    int Validate(unsigned char mode, std::list<CString> &messages) override;
+    // Next tax year: the common roll-forward, the authorisation expiry one year later, no control
+    // number, and the electronic signature and its request started over.
+    void ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param) override;
+
     // The kind (form id) of the return that last updated this form; not stored in the file.
     ENUMTYPE_FORM m_returnKind = FORM_NA;
+    // See takeDcnSequence.
+    int m_dcnSequence = 1;
 
     CBoolField fld_bFirstTime{0, 0};
     CStringField fld_trust_name{0, "", 80, kFieldFirstArchiveVersion};

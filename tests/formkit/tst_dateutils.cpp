@@ -1,4 +1,5 @@
 #include "DateUtils.h"
+#include "FieldDate.h"
 
 #include <QtTest>
 
@@ -190,6 +191,31 @@ private slots:
         QCOMPARE(text.m_str, QString::number(QDate::currentDate().year()));
         getCurTimeStr(text, nullptr);
         QCOMPARE(text.GetLength(), 19);
+    }
+
+    void fixedCurrentTimeServesEveryReadAndIsPutBack()
+    {
+        const QDateTime fixed(QDate(2025, 3, 15), QTime(9, 8, 7));
+        {
+            FixedCurrentDateTime clock(fixed);
+            QCOMPARE(GetCurrentDateTime(), fixed);
+            CString text;
+            GetCurTime(text, 0);
+            QCOMPARE(text.m_str, QString("2025-03-15 09:08:07"));
+            getCurTimeStr(text, "yyyyMMdd");
+            QCOMPARE(text.m_str, QString("20250315"));
+            QCOMPARE(CDateTimeField(FIELD_ATTR_NONE).m_value, fixed);
+            CDateField today(0, FIELD_ATTR_NONE);
+            today.setCurTime();
+            QCOMPARE(today.m_value, fixed.date());
+            {
+                FixedCurrentDateTime later(fixed.addDays(1));
+                QCOMPARE(GetCurrentDateTime(), fixed.addDays(1));
+            }
+            QCOMPARE(GetCurrentDateTime(), fixed);
+        }
+        // Back on the system clock.
+        QVERIFY(qAbs(GetCurrentDateTime().secsTo(QDateTime::currentDateTime())) < 60);
     }
 };
 

@@ -1,0 +1,161 @@
+// Form T183 Trust: its field list, its checks before a filing, its print lines and its roll-forward.
+#include "t183/TaxData_T183Trust.h"
+
+#include "DateUtils.h"
+
+#include <QtTest>
+
+namespace {
+
+// The moment the tests take for "now".
+const QDateTime kNow(QDate(2026, 3, 15), QTime(10, 30, 0));
+
+const QString kEfilerMessage = "An invalid EFiler number is entered in form T183.";
+const QString kExpiryMessage = "Expiry date is not valid.";
+const QString kContactMessage = "Contact method is not answered";
+const QString kDcnMessage = "DCN is invalid, please specify 6 unique letters.";
+const QString kSignDateMessage = "E-Signature date is not valid";
+const QString kSignTimeMessage = "E-Signature time is not valid";
+
+// A form that passes every check; each case changes what it tests.
+void fillPassing(TaxData_T183Trust &form)
+{
+    form.fld_efilenum.m_value = "B9999";
+    form.fld_controlnum.m_value = "AB12C3";
+    form.fld_contactmethod.m_value = 0;
+    form.fld_contactmethod_post.m_value = 1;
+}
+
+QStringList texts(std::list<CString> const &messages)
+{
+    QStringList list;
+    for (CString const &message : messages)
+        list << message.m_str;
+    return list;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::function<void(TaxData_T183Trust &)>)
+
+class TestT183Trust : public QObject
+{
+    Q_OBJECT
+
+    using Change = std::function<void(TaxData_T183Trust &)>;
+
+private slots:
+    void validate_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QStringList>("messages");
+
+        auto efiler = [](char const *number) {
+            return Change([number](TaxData_T183Trust &f) { f.fld_efilenum.m_value = number; });
+        };
+        auto control = [](char const *number) {
+            return Change([number](TaxData_T183Trust &f) { f.fld_controlnum.m_value = number; });
+        };
+        auto expiry = [](QDate date, bool authorised) {
+            return Change([date, authorised](TaxData_T183Trust &f) {
+                f.fld_represent.m_value = authorised ? 1 : 0;
+                f.fld_expirydate.m_value = date;
+            });
+        };
+        auto contacts = [](int pre, int post) {
+            return Change([pre, post](TaxData_T183Trust &f) {
+                f.fld_contactmethod.m_value = pre;
+                f.fld_contactmethod_post.m_value = post;
+            });
+        };
+        auto signedAt = [](QDateTime at) {
+            return Change([at](TaxData_T183Trust &f) {
+                f.fld_ws_bESigned.m_value = 1;
+                f.fld_ws_ESignedDate.m_value = at;
+            });
+        };
+
+        QTest::newRow("new form") << Change([](TaxData_T183Trust &f) {
+            TaxData_T183Trust fresh;
+            f = fresh;
+        }) << QStringList{kEfilerMessage, kContactMessage, kDcnMessage};
+        QTest::newRow("passing") << Change([](TaxData_T183Trust &) {}) << QStringList{};
+        QTest::newRow("example e-filer checks nothing") << Change([](TaxData_T183Trust &f) {
+            TaxData_T183Trust fresh;
+            f = fresh;
+            f.fld_efilenum.m_value = " a1234 ";
+            f.fld_ws_bESigned.m_value = 1;
+            f.fld_ws_ESignedDate.m_value = QDateTime();
+        }) << QStringList{};
+        QTest::newRow("e-filer pattern") << efiler("annnn") << QStringList{kEfilerMessage};
+        QTest::newRow("e-filer short") << efiler("A123") << QStringList{kEfilerMessage};
+        QTest::newRow("e-filer long") << efiler("A12345") << QStringList{kEfilerMessage};
+        QTest::newRow("e-filer digits") << efiler("12345") << QStringList{};
+        QTest::newRow("expired") << expiry(QDate(2024, 12, 31), true) << QStringList{kExpiryMessage};
+        QTest::newRow("expires 2025") << expiry(QDate(2025, 1, 1), true) << QStringList{};
+        QTest::newRow("expired, not authorised") << expiry(QDate(2024, 12, 31), false) << QStringList{};
+        QTest::newRow("empty-date year") << expiry(QDate(1899, 12, 30), true) << QStringList{};
+        QTest::newRow("both unanswered") << contacts(-1, -1) << QStringList{kContactMessage};
+        QTest::newRow("not applicable") << contacts(0, 2) << QStringList{kContactMessage};
+        QTest::newRow("client, preparer") << contacts(1, 0) << QStringList{};
+        QTest::newRow("control trimmed") << control(" AB12C3 ") << QStringList{};
+        QTest::newRow("control hyphen") << control("AB-123") << QStringList{kDcnMessage};
+        QTest::newRow("control five") << control("AB123") << QStringList{kDcnMessage};
+        QTest::newRow("control seven") << control("AAAAAAA") << QStringList{kDcnMessage};
+        QTest::newRow("control accent") << control("AB12C\xe9") << QStringList{kDcnMessage};
+        QTest::newRow("control repeated") << control("111111") << QStringList{};
+        QTest::newRow("signed now") << signedAt(kNow) << QStringList{};
+        QTest::newRow("signed, no date") << signedAt(QDateTime()) << QStringList{kSignDateMessage};
+        QTest::newRow("signed in the future") << signedAt(kNow.addSecs(3600)) << QStringList{kSignTimeMessage};
+        QTest::newRow("everything wrong") << Change([](TaxData_T183Trust &f) {
+            f.fld_efilenum.m_value = "X";
+            f.fld_represent.m_value = 1;
+            f.fld_expirydate.m_value = QDate(2020, 1, 1);
+            f.fld_contactmethod.m_value = -1;
+            f.fld_controlnum.m_value.Empty();
+            f.fld_ws_bESigned.m_value = 1;
+            f.fld_ws_ESignedDate.m_value = kNow.addDays(1);
+        }) << QStringList{kEfilerMessage, kExpiryMessage, kContactMessage, kDcnMessage, kSignTimeMessage};
+    }
+
+    void validate()
+    {
+        QFETCH(Change, change);
+        QFETCH(QStringList, messages);
+        FixedCurrentDateTime clock(kNow);
+        TaxData_T183Trust form;
+        fillPassing(form);
+        change(form);
+
+        // Messages already in the list stay in front.
+        std::list<CString> list{CString("earlier")};
+        const int count = form.Validate(0, list);
+        QCOMPARE(texts(list), QStringList{"earlier"} + messages);
+        QCOMPARE(count, messages.size());
+    }
+
+    void validationStoresTheControlNumberTrimmed()
+    {
+        TaxData_T183Trust form;
+        fillPassing(form);
+        form.fld_controlnum.m_value = " AB12C3 ";
+        std::list<CString> list;
+        form.Validate(0, list);
+        QCOMPARE(form.fld_controlnum.m_value.m_str, QString("AB12C3"));
+    }
+
+    void dcnSequenceRunsFromOneTo999()
+    {
+        TaxData_T183Trust form;
+        QCOMPARE(form.takeDcnSequence(), 1);
+        QCOMPARE(form.takeDcnSequence(), 2);
+        form.m_dcnSequence = 999;
+        QCOMPARE(form.takeDcnSequence(), 999);
+        QCOMPARE(form.takeDcnSequence(), 1);
+        form.m_dcnSequence = -4;
+        QCOMPARE(form.takeDcnSequence(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestT183Trust)
+#include "tst_t183trust.moc"
