@@ -144,6 +144,73 @@ private slots:
         QCOMPARE(form.fld_controlnum.m_value.m_str, QString("AB12C3"));
     }
 
+    void expiryMovesOneYear_data()
+    {
+        QTest::addColumn<QDate>("expiry");
+        QTest::addColumn<bool>("keepValues");
+        QTest::addColumn<QDate>("rolled");
+        for (bool keep : {false, true}) {
+            const char *kept = keep ? ", values kept" : "";
+            QTest::addRow("2026-05-01%s", kept) << QDate(2026, 5, 1) << keep << QDate(2027, 5, 1);
+            QTest::addRow("29 February%s", kept) << QDate(2028, 2, 29) << keep << QDate(2029, 2, 28);
+            QTest::addRow("1999%s", kept) << QDate(1999, 6, 30) << keep << QDate();
+            QTest::addRow("2000%s", kept) << QDate(2000, 12, 31) << keep << QDate();
+            QTest::addRow("2001%s", kept) << QDate(2001, 1, 1) << keep << QDate(2002, 1, 1);
+            QTest::addRow("blank%s", kept) << CDateField::BlankDate() << keep << QDate();
+            QTest::addRow("null%s", kept) << QDate() << keep << QDate();
+        }
+    }
+
+    void expiryMovesOneYear()
+    {
+        QFETCH(QDate, expiry);
+        QFETCH(bool, keepValues);
+        QFETCH(QDate, rolled);
+        TaxData_T183Trust form;
+        form.fld_expirydate.m_value = expiry;
+        STRUCT_IMPORT_LASTYEAR_PARAM param;
+        param.bCopyAllOldData = keepValues ? 1 : 0;
+        form.ChangeToNewYearData(param);
+        QCOMPARE(form.fld_expirydate.m_value, rolled);
+    }
+
+    void rollForwardStartsTheFilingOver_data()
+    {
+        QTest::addColumn<bool>("keepValues");
+        QTest::newRow("values cleared") << false;
+        QTest::newRow("values kept") << true;
+    }
+
+    void rollForwardStartsTheFilingOver()
+    {
+        QFETCH(bool, keepValues);
+        TaxData_T183Trust form;
+        fillPassing(form);
+        form.fld_RepID.m_value = "RP12345";
+        form.fld_represent.m_value = 1;
+        form.fld_t3_net_inc.m_value = 1200.5;
+        form.fld_t3_total_inc.m_value = -30.0;
+        form.fld_ws_bESigned.m_value = 1;
+        form.fld_ws_ESignedDate.m_value = QDateTime(QDate(2025, 4, 2), QTime(11, 0, 0));
+        form.fld_ws_ESignedReturnReqID.m_value = "4711";
+        STRUCT_IMPORT_LASTYEAR_PARAM param;
+        param.bCopyAllOldData = keepValues ? 1 : 0;
+        form.ChangeToNewYearData(param);
+
+        QVERIFY(form.fld_controlnum.m_value.IsEmpty());
+        QVERIFY(form.fld_ws_ESignedReturnReqID.m_value.IsEmpty());
+        QCOMPARE(form.fld_ws_bESigned.m_value, 0);
+        QVERIFY(!form.fld_ws_ESignedDate.m_value.date().isValid());
+        QCOMPARE(form.fld_t3_net_inc.m_value, keepValues ? 1200.5 : 0.0);
+        QCOMPARE(form.fld_t3_total_inc.m_value, keepValues ? -30.0 : 0.0);
+        // The e-filer, the authorisation and the contact methods stay.
+        QCOMPARE(form.fld_efilenum.m_value.m_str, QString("B9999"));
+        QCOMPARE(form.fld_RepID.m_value.m_str, QString("RP12345"));
+        QCOMPARE(form.fld_represent.m_value, 1);
+        QCOMPARE(form.fld_contactmethod.m_value, 0);
+        QCOMPARE(form.fld_contactmethod_post.m_value, 1);
+    }
+
     void dcnSequenceRunsFromOneTo999()
     {
         TaxData_T183Trust form;
