@@ -3,6 +3,8 @@
 
 #include "DateUtils.h"
 
+#include "../support/MessageTexts.h"
+
 #include <QtTest>
 
 namespace {
@@ -24,14 +26,6 @@ void fillPassing(TaxData_T183Trust &form)
     form.fld_controlnum.m_value = "AB12C3";
     form.fld_contactmethod.m_value = 0;
     form.fld_contactmethod_post.m_value = 1;
-}
-
-QStringList texts(std::list<CString> const &messages)
-{
-    QStringList list;
-    for (CString const &message : messages)
-        list << message.m_str;
-    return list;
 }
 
 } // namespace
@@ -130,7 +124,7 @@ private slots:
         // Messages already in the list stay in front.
         std::list<CString> list{CString("earlier")};
         const int count = form.Validate(0, list);
-        QCOMPARE(texts(list), QStringList{"earlier"} + messages);
+        QCOMPARE(messageTexts(list), QStringList{"earlier"} + messages);
         QCOMPARE(count, messages.size());
     }
 

@@ -1,6 +1,8 @@
 #include "AddressChecks.h"
 #include "Fields.h"
 
+#include "../support/MessageTexts.h"
+
 #include <QtTest>
 
 namespace {
@@ -23,14 +25,6 @@ QStringList messagesFor(QStringList const &labels)
     QStringList texts;
     for (const QString &label : labels)
         texts << QString("%1 in [%2] is empty or invalid.").arg(label, kBlock);
-    return texts;
-}
-
-QStringList toStringList(std::list<CString> const &messages)
-{
-    QStringList texts;
-    for (const CString &message : messages)
-        texts << message.m_str;
     return texts;
 }
 
@@ -212,7 +206,7 @@ private slots:
                                         kBlock);
         QCOMPARE(added, labels.size());
         QCOMPARE(errorCount, 3L + labels.size());
-        QCOMPARE(toStringList(messages), QStringList("earlier message") + messagesFor(labels));
+        QCOMPARE(messageTexts(messages), QStringList("earlier message") + messagesFor(labels));
     }
 
     void addressBlockMessageText()
@@ -226,7 +220,7 @@ private slots:
         std::list<CString> messages;
         validateAddr2(errorCount, messages, block.street, block.second, block.city, block.province,
                       block.country, block.postalCode, kFormat, kBlock);
-        QCOMPARE(toStringList(messages),
+        QCOMPARE(messageTexts(messages),
                  QStringList("City in [individual trustee address] is empty or invalid."));
     }
 
@@ -259,7 +253,7 @@ private slots:
                                        block.province, block.country, block.postalCode, kFormat,
                                        kBlock);
         QCOMPARE(added, flagged ? 1 : 0);
-        QCOMPARE(toStringList(messages), flagged ? messagesFor({"Street number/name"}) : QStringList());
+        QCOMPARE(messageTexts(messages), flagged ? messagesFor({"Street number/name"}) : QStringList());
     }
 
     void phoneDigits()
