@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QHttpMultiPart>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
@@ -270,8 +271,43 @@ bool QWebClient::requestSent() const
     return m_requestSent;
 }
 
+void QWebClient::setMaxReplySize(qint64 bytes)
+{
+    m_maxReplyBytes = bytes > 0 ? bytes : qint64(DefaultMaxReplyBytes);
+}
+
+qint64 QWebClient::maxReplySize() const
+{
+    return m_maxReplyBytes;
+}
+
+void QWebClient::takeReplyBytes()
+{
+    if (!m_reply || m_replyTooLarge || !m_reply->isOpen())
+        return;
+    qint64 const available = m_reply->bytesAvailable();
+    if (available <= 0)
+        return;
+    if (m_replyBody.size() + available > m_maxReplyBytes) {
+        refuseOversizedReply();
+        return;
+    }
+    m_replyBody += m_reply->read(available);
+}
+
+void QWebClient::refuseOversizedReply()
+{
+    if (m_replyTooLarge)
+        return;
+    m_replyTooLarge = true;
+    m_replyBody.clear();
+    if (!m_reply->isFinished())
+        m_reply->abort();
+}
+
 void QWebClient::resetOutcome()
 {
+    m_replyTooLarge = false;
     m_httpStatus = 0;
     m_networkError = QNetworkReply::NoError;
     m_errorString.clear();
@@ -384,6 +420,14 @@ bool QWebClient::send(QNetworkRequest const &request, QByteArray const *body, QH
             m_requestSent = true;
     });
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { m_requestSent = true; });
+    // The body is taken while it arrives, up to the limit: an answer that announces or brings
+    // more is refused at once, before it fills the memory.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        QVariant const length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_maxReplyBytes)
+            refuseOversizedReply();
+    });
+    connect(m_reply, &QNetworkReply::readyRead, this, [this] { takeReplyBytes(); });
 
     QEventLoop loop;
     QTimer timer;
@@ -412,12 +456,16 @@ bool QWebClient::send(QNetworkRequest const &request, QByteArray const *body, QH
     timer.stop();
 
     m_httpStatus = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_reply->isOpen())
-        m_replyBody = m_reply->readAll();
+    takeReplyBytes();
     bool ok = false;
     if (timedOut) {
         fail(QNetworkReply::TimeoutError,
              tr("The server did not answer within %n second(s).", nullptr, (m_timeoutMs + 999) / 1000));
+    } else if (m_replyTooLarge) {
+        m_replyBody.clear();
+        fail(QNetworkReply::UnknownContentError,
+             tr("The answer of the server is larger than %1 and was not taken.")
+                 .arg(QLocale::c().formattedDataSize(m_maxReplyBytes, 0, QLocale::DataSizeTraditionalFormat)));
     } else if (m_cancelled) {
         fail(QNetworkReply::OperationCanceledError,
              m_requestSent ? tr("Cancelled while waiting for the answer; the request may already have reached "
@@ -428,9 +476,21 @@ bool QWebClient::send(QNetworkRequest const &request, QByteArray const *body, QH
         if (!m_sslErrors.isEmpty())
             text += QLatin1String(": ") + m_sslErrors.join(QLatin1String("; "));
         fail(m_reply->error(), text);
-    } else if (m_httpStatus >= 400) {
+    } else if (m_httpStatus < 200 || m_httpStatus >= 300) {
+        // Only a 2xx status answers the request. Redirections are not followed: the service's
+        // answer is not in a 3xx reply, whatever its body says.
         QString const reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        fail(QNetworkReply::UnknownServerError, tr("The server replied %1 %2").arg(m_httpStatus).arg(reason));
+        QUrl const target = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (m_httpStatus == 0)
+            fail(QNetworkReply::ProtocolFailure, tr("The server gave no HTTP answer."));
+        else if (m_httpStatus >= 300 && m_httpStatus < 400 && target.isValid())
+            fail(QNetworkReply::ProtocolUnknownError,
+                 tr("The server replied %1 %2 and sent the request elsewhere (%3); that is not followed.")
+                     .arg(m_httpStatus)
+                     .arg(reason, m_url.resolved(target).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
+        else
+            fail(m_httpStatus >= 400 ? QNetworkReply::UnknownServerError : QNetworkReply::ProtocolUnknownError,
+                 tr("The server replied %1 %2").arg(m_httpStatus).arg(reason));
     } else {
         ok = true;
     }

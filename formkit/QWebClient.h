@@ -30,12 +30,14 @@ class QWidget;
 // otherwise. Form items accumulate for the client's life: a second request
 // sends the earlier items again, so callers use a new client per request.
 //
-// Outcome: every request operation reports failure on a network error, a TLS
-// error, a time-out or an HTTP status of 400 and above; the status, Qt's error
-// code and an error text of the last request are then available from
-// httpStatus(), networkError() and errorString(), and whatever body the server
-// sent (an error page too) from replyBody(). TLS errors are never ignored and
-// redirects are not followed.
+// Outcome: a request succeeds only with an HTTP status from 200 to 299; every
+// request operation reports failure on a network error, a TLS error, a
+// time-out, a reply body above the size limit (setMaxReplySize) or any other
+// status, 3xx included: redirects are not followed, so a redirect never
+// carries the answer. The status, Qt's error code and an error text of the
+// last request are then available from httpStatus(), networkError() and
+// errorString(), and whatever body the server sent (an error page too) from
+// replyBody(). TLS errors are never ignored.
 //
 // Credentials: an Authorization header is only ever sent over https, or over
 // plain http to a loopback address (127.0.0.0/8, ::1, "localhost"); any other
@@ -80,6 +82,8 @@ class FORMKIT_EXPORT QWebClient : public QObject
 
 public:
     enum { DefaultTimeoutMs = 60000 };
+    // The largest reply body a client takes unless told otherwise: 16 MiB.
+    enum : qint64 { DefaultMaxReplyBytes = 16 * 1024 * 1024 };
 
     // Codes of postAndExpectFileDownload.
     enum DownloadResult {
@@ -139,6 +143,12 @@ public:
     static void setDefaultTimeout(int milliseconds);
     static int defaultTimeout();
 
+    // The largest reply body this client takes (DefaultMaxReplyBytes to begin
+    // with; 0 or less restores it). A reply that announces or brings more is
+    // aborted while it arrives and fails with UnknownContentError.
+    void setMaxReplySize(qint64 bytes);
+    qint64 maxReplySize() const;
+
     void setBlockUserInput(bool block);
     bool blocksUserInput() const;
 
@@ -192,6 +202,8 @@ private:
     QByteArray urlEncodedBody() const;
     QHttpMultiPart *buildMultipart();
     bool send(QNetworkRequest const &request, QByteArray const *body, QHttpMultiPart *multipart);
+    void takeReplyBytes();
+    void refuseOversizedReply();
 
     QNetworkAccessManager *m_manager = nullptr;
     QNetworkReply *m_reply = nullptr;
@@ -205,6 +217,8 @@ private:
     bool m_blockUserInput = true;
     bool m_cancelled = false;
     bool m_requestSent = false;
+    qint64 m_maxReplyBytes = DefaultMaxReplyBytes;
+    bool m_replyTooLarge = false;
 
     int m_httpStatus = 0;
     QNetworkReply::NetworkError m_networkError = QNetworkReply::NoError;

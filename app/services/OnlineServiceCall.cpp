@@ -18,12 +18,7 @@ ojson parseJson(QByteArray const &body)
 
 void judge(CServiceResult &result, bool sent, QWebClient const &client)
 {
-    result.httpStatus = client.httpStatus();
-    result.body = client.replyBody();
-    result.reply = parseJson(result.body);
-    result.ok = sent;
-    if (!sent)
-        result.message = OnlineServiceCall::failureText(result.httpStatus, client.errorString(), result.reply);
+    OnlineServiceCall::judgeJsonReply(result, sent, client.httpStatus(), client.errorString(), client.replyBody());
 }
 
 } // namespace
@@ -43,6 +38,23 @@ CWaitCursor::~CWaitCursor()
 }
 
 namespace OnlineServiceCall {
+
+void judgeJsonReply(CServiceResult &result, bool sent, int httpStatus, QString const &clientError,
+                    QByteArray const &body)
+{
+    result.httpStatus = httpStatus;
+    result.body = body;
+    result.reply = parseJson(body);
+    result.ok = sent && result.reply.is_object();
+    if (!sent)
+        result.message = failureText(httpStatus, clientError, result.reply);
+    else if (!result.ok)
+        result.message = QCoreApplication::translate("OnlineServiceCall",
+                                                     "The service did not answer with the expected JSON document "
+                                                     "(HTTP status %1, %n byte(s)).",
+                                                     nullptr, body.size())
+                             .arg(httpStatus);
+}
 
 QString joinUrl(QString const &base, QString const &path)
 {
@@ -64,6 +76,7 @@ CServiceResult postJson(QString const &url, std::string const &body, QString con
     QByteArray const token = bearerToken.toUtf8();
     QWebClient client(urlBytes.constData(), false);
     client.setTimeout(timeoutMs);
+    client.setMaxReplySize(kMaxJsonReplyBytes);
     std::string reply;
     int sent = 0;
     {
@@ -88,6 +101,7 @@ CServiceResult postMultipart(QString const &url, QList<QPair<QByteArray, QByteAr
     QByteArray const token = bearerToken.toUtf8();
     QWebClient client(urlBytes.constData(), path.constData(), name.constData(), part.constData());
     client.setTimeout(timeoutMs);
+    client.setMaxReplySize(kMaxJsonReplyBytes);
     for (auto const &item : items)
         client.addQueryItem(item.first.constData(), item.second.constData());
     QString reply;

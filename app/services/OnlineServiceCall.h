@@ -10,7 +10,8 @@
 // The outcome of one request to an online service.
 struct CServiceResult
 {
-    bool ok = false;                 // the request went through and the service answered 2xx
+    bool ok = false;                 // the service answered 2xx with a JSON object (the call's own
+                                     // keys are judged by its caller)
     int httpStatus = 0;              // 0 when no HTTP reply came
     QString message;                 // why it failed, for the user; empty on success
     QByteArray body;                 // the reply body as received
@@ -23,9 +24,18 @@ struct CServiceResult
 // Authorization header only and never appear in a result text.
 namespace OnlineServiceCall {
 
+// The largest answers taken: a JSON reply, and a PDF document of the print service.
+constexpr qint64 kMaxJsonReplyBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxPdfReplyBytes = 64 * 1024 * 1024;
+
 // base + path: the base trimmed and without trailing slashes, "https://" put in front when it
 // names no scheme. An empty base gives an empty URL.
 QString joinUrl(QString const &base, QString const &path);
+
+// Judges a reply: ok only when the request succeeded (a 2xx status, the body within its limit)
+// and the body is a JSON object; otherwise the message says why.
+void judgeJsonReply(CServiceResult &result, bool sent, int httpStatus, QString const &clientError,
+                    QByteArray const &body);
 
 // Posts a JSON body ("application/json"), with a bearer token when one is given.
 CServiceResult postJson(QString const &url, std::string const &body, QString const &bearerToken,

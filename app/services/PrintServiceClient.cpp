@@ -67,6 +67,7 @@ CPrintServiceClient::Result CPrintServiceClient::printReturnFile(QString const &
     QByteArray const fileName = returnFile.fileName().toLatin1();
     QWebClient client(url.constData(), path.constData(), fileName.constData(), "file");
     client.setTimeout(timeoutMs);
+    client.setMaxReplySize(OnlineServiceCall::kMaxPdfReplyBytes);
     client.addQueryItem("tax_year", "2025");
     client.addQueryItem("forms", forms.toLatin1().constData());
 

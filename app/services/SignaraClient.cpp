@@ -104,9 +104,22 @@ bool CSignaraClient::reportFiling(QString const &baseUrl, QString const &token, 
         message = tr("No Signara service is set in the preferences.");
         return false;
     }
-    CServiceResult const outcome = OnlineServiceCall::postJson(url, report.dump(), token, timeoutMs);
+    return judgeReport(OnlineServiceCall::postJson(url, report.dump(), token, timeoutMs), message);
+}
+
+bool CSignaraClient::judgeReport(CServiceResult const &outcome, QString &message)
+{
     message = outcome.message;
-    return outcome.ok;
+    if (!outcome.ok)
+        return false;
+    auto const &reply = outcome.reply;
+    auto const status = reply.find("status");
+    if (status != reply.end() && status->is_string() && status->get<std::string>() == "received")
+        return true;
+    message = OnlineServiceCall::serviceReason(reply);
+    if (message.isEmpty())
+        message = tr("Signara answered without confirming that it received the report.");
+    return false;
 }
 
 QDateTime CSignaraClient::parseUtc(QString const &text)

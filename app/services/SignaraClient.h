@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/OnlineServiceCall.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -15,7 +17,8 @@
 //                                             answers {"sr_id": <integer>, ...}
 //   POST <SignaraURL>/api/v1/esign/status     {"sr_id": <integer>}; answers {"status": ...} and,
 //                                             once signed, "completed_at_utc" (ISO, UTC)
-//   POST <SignaraURL>/api/v1/filing-reports   a JSON report of one filing
+//   POST <SignaraURL>/api/v1/filing-reports   a JSON report of one filing; answers
+//                                             {"status": "received"}
 class CSignaraClient
 {
 public:
@@ -49,4 +52,6 @@ public:
     static QDateTime parseUtc(QString const &text);
     // The status reply judged (public for the tests of the reply rules).
     static StatusResult judgeStatus(nlohmann::ordered_json const &reply);
+    // The filing report's reply judged: taken only when the JSON answer's "status" is "received".
+    static bool judgeReport(CServiceResult const &outcome, QString &message);
 };

@@ -18,23 +18,32 @@ CWexrowClient::Result CWexrowClient::sendSlipBatch(QString const &baseUrl, QStri
         result.message = QCoreApplication::translate("CWexrowClient", "No Wexrow service is set in the preferences.");
         return result;
     }
-    CServiceResult const outcome = OnlineServiceCall::postJson(url, batch.dump(), token, timeoutMs);
+    return judgeBatch(OnlineServiceCall::postJson(url, batch.dump(), token, timeoutMs));
+}
+
+CWexrowClient::Result CWexrowClient::judgeBatch(CServiceResult const &outcome)
+{
+    Result result;
     if (!outcome.ok) {
         result.message = outcome.message;
         return result;
     }
     auto const &reply = outcome.reply;
-    // A reply that names a status other than "accepted" is the service's refusal.
-    if (reply.is_object() && reply.contains("status") && reply["status"].is_string()
-        && reply["status"].get<std::string>() != "accepted") {
+    // The batch is taken only when the service says "accepted"; any other status, or none, is
+    // its refusal or an answer of something else.
+    auto const status = reply.find("status");
+    if (status == reply.end() || !status->is_string() || status->get<std::string>() != "accepted") {
         result.message = OnlineServiceCall::serviceReason(reply);
-        if (result.message.isEmpty())
+        if (result.message.isEmpty() && status != reply.end() && status->is_string())
             result.message = QCoreApplication::translate("CWexrowClient", "Wexrow did not accept the batch (%1).")
-                                 .arg(QString::fromStdString(reply["status"].get<std::string>()));
+                                 .arg(QString::fromStdString(status->get<std::string>()));
+        if (result.message.isEmpty())
+            result.message = QCoreApplication::translate("CWexrowClient",
+                                                         "Wexrow answered without accepting the batch.");
         return result;
     }
     result.ok = true;
-    if (reply.is_object() && reply.contains("batch_id") && reply["batch_id"].is_string())
+    if (reply.contains("batch_id") && reply["batch_id"].is_string())
         result.batchId = QString::fromStdString(reply["batch_id"].get<std::string>());
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/OnlineServiceCall.h"
+
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -18,4 +20,6 @@ public:
     static QString batchUrl(QString const &baseUrl);
     static Result sendSlipBatch(QString const &baseUrl, QString const &token,
                                 nlohmann::ordered_json const &batch, int timeoutMs);
+    // The reply judged: the batch is sent only on a JSON answer whose "status" is "accepted".
+    static Result judgeBatch(CServiceResult const &outcome);
 };

@@ -361,6 +361,80 @@ private slots:
         }
     }
 
+    // Only a 2xx answer succeeds, and only a body within the client's limit is taken; the limit
+    // holds whether the server announces the size or not.
+    void answerClasses_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<int>("bodySize");
+        QTest::addColumn<qint64>("declaredLength"); // -1: the body's size
+        QTest::addColumn<bool>("sendLength");
+        QTest::addColumn<qint64>("limit"); // 0: the default
+        QTest::addColumn<QString>("failure"); // empty: success
+
+        QTest::newRow("200") << 200 << QByteArray() << 40 << qint64(-1) << true << qint64(0) << QString();
+        QTest::newRow("204") << 204 << QByteArray() << 0 << qint64(-1) << true << qint64(0) << QString();
+        QTest::newRow("302 with a body") << 302 << QByteArray("https://elsewhere.example/api") << 40 << qint64(-1)
+                                         << true << qint64(0) << "not followed";
+        QTest::newRow("301") << 301 << QByteArray("/moved") << 40 << qint64(-1) << true << qint64(0) << "not followed";
+        QTest::newRow("304") << 304 << QByteArray() << 0 << qint64(-1) << true << qint64(0) << "304";
+        QTest::newRow("announces 600 MB") << 200 << QByteArray() << 40 << qint64(600) * 1024 * 1024 << true
+                                          << qint64(0) << "larger than 16 MB";
+        QTest::newRow("brings more than the limit") << 200 << QByteArray() << 200 * 1024 << qint64(-1) << false
+                                                    << qint64(64 * 1024) << "larger than 64 kB";
+        QTest::newRow("exactly the limit") << 200 << QByteArray() << 64 * 1024 << qint64(-1) << false
+                                           << qint64(64 * 1024) << QString();
+        QTest::newRow("cut short") << 200 << QByteArray() << 40 << qint64(4000) << true << qint64(0) << "";
+    }
+
+    void answerClasses()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, location);
+        QFETCH(int, bodySize);
+        QFETCH(qint64, declaredLength);
+        QFETCH(bool, sendLength);
+        QFETCH(qint64, limit);
+        QFETCH(QString, failure);
+
+        LocalHttpServer server;
+        QVERIFY(server.isListening());
+        LocalHttpServer::Reply answer;
+        answer.status = status;
+        answer.reason = LocalHttpServer::reasonPhrase(status);
+        answer.contentType = "application/json";
+        answer.body = QByteArray(bodySize, 'x');
+        if (bodySize >= 2) {
+            answer.body[0] = '"';
+            answer.body[bodySize - 1] = '"';
+        }
+        answer.declaredLength = declaredLength;
+        answer.sendLength = sendLength;
+        if (!location.isEmpty())
+            answer.headers.append({"Location", location});
+        server.setReply(answer);
+
+        QWebClient client(server.url("/api").constData(), false);
+        QCOMPARE(client.maxReplySize(), qint64(QWebClient::DefaultMaxReplyBytes));
+        client.setMaxReplySize(limit);
+        client.setTimeout(5000);
+        std::string reply;
+        bool const ok = client.postSoapXML(QByteArray("{}"), "application/json", nullptr, nullptr, reply) == 1;
+        QCOMPARE(client.httpStatus(), status);
+        if (failure.isNull()) {
+            QVERIFY2(ok, qPrintable(client.errorString()));
+            QCOMPARE(reply.size(), size_t(bodySize));
+            QVERIFY(client.errorString().isEmpty());
+            return;
+        }
+        QVERIFY(!ok);
+        QVERIFY2(client.errorString().contains(failure), qPrintable(client.errorString()));
+        QVERIFY(client.networkError() != QNetworkReply::NoError);
+        if (failure.startsWith(QLatin1String("larger")))
+            QVERIFY(client.replyBody().isEmpty());
+    }
+
     void silentServerTimesOut()
     {
         LocalHttpServer server;

@@ -65,6 +65,11 @@ public:
         QByteArray contentType = "text/plain";
         QByteArray body;
         QList<Header> headers; // further headers
+        // The Content-Length sent: -1 for the body's own size; a larger one makes a cut body
+        // (the connection closes after the bytes there are).
+        qint64 declaredLength = -1;
+        bool sendLength = true; // false: no Content-Length, the end of the connection ends the body
+        bool silent = false;    // no answer at all to this request; the connection stays open
     };
 
     LocalHttpServer()
@@ -131,6 +136,10 @@ public:
         case 200: return "OK";
         case 201: return "Created";
         case 204: return "No Content";
+        case 301: return "Moved Permanently";
+        case 302: return "Found";
+        case 304: return "Not Modified";
+        case 307: return "Temporary Redirect";
         case 400: return "Bad Request";
         case 401: return "Unauthorized";
         case 403: return "Forbidden";
@@ -192,9 +201,14 @@ private:
     void answer(QTcpSocket *socket, Request const &request)
     {
         Reply const reply = m_handler ? m_handler(request) : Reply();
+        if (reply.silent)
+            return;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
         out += "Content-Type: " + reply.contentType + "\r\n";
-        out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        if (reply.sendLength)
+            out += "Content-Length: "
+                   + QByteArray::number(reply.declaredLength >= 0 ? reply.declaredLength : qint64(reply.body.size()))
+                   + "\r\n";
         for (Header const &h : reply.headers)
             out += h.first + ": " + h.second + "\r\n";
         out += "Connection: close\r\n\r\n";
