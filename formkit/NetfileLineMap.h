@@ -1,9 +1,11 @@
 #pragma once
 
 #include "CString.h"
+#include "FieldFloat.h"
 #include "formkit_global.h"
 
 #include <QDate>
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -58,3 +60,27 @@ FORMKIT_EXPORT void setNetfileTwoDecimalLine(NetfileLineMap &lines, int lineCode
 // Always writes the line; a form that files a date only when it is valid
 // tests the date first.
 FORMKIT_EXPORT void setNetfileDateLine(NetfileLineMap &lines, int lineCode, QDate const &date);
+
+// How an amount line of a form's netfile table is written.
+enum class NetfileAmountForm { WholeDollars, Cents };
+
+// One amount line of a form's netfile table: the line code, the form's field and its form.
+template <class Form>
+struct NetfileAmountLine {
+    int code;
+    CFloatField Form::*field;
+    NetfileAmountForm form;
+};
+
+// Inserts or replaces the line of every row of the table whose amount gives one, in table order.
+template <class Form, std::size_t N>
+void setNetfileAmountLines(NetfileLineMap &lines, Form const &form, NetfileAmountLine<Form> const (&table)[N])
+{
+    for (NetfileAmountLine<Form> const &line : table) {
+        const double amount = (form.*line.field).m_value;
+        if (line.form == NetfileAmountForm::WholeDollars)
+            setNetfileWholeDollarLine(lines, line.code, amount);
+        else
+            setNetfileTwoDecimalLine(lines, line.code, amount);
+    }
+}

@@ -5,13 +5,8 @@
 namespace {
 
 // How a line's amount is written: whole dollars or two decimals.
-enum class LineForm { WholeDollars, Cents };
-
-struct NetfileLine {
-    int code;
-    CFloatField TaxData_T3Ret::*field;
-    LineForm form;
-};
+using LineForm = NetfileAmountForm;
+using NetfileLine = NetfileAmountLine<TaxData_T3Ret>;
 
 // The return's amount lines. Income and deductions up to taxable income are whole dollars; the
 // taxes, payments, credits and the balance carry cents. Line 94 keeps the sign of the balance:
@@ -96,13 +91,6 @@ static_assert(sizeof(kLines) / sizeof(kLines[0]) == 70, "the return files 70 amo
 
 void TaxData_T3Ret::WriteNetfile(unsigned char /*mode*/, NetfileGenObjParamStruct *param)
 {
-    if (!param)
-        return;
-    for (NetfileLine const &line : kLines) {
-        const double amount = (this->*line.field).m_value;
-        if (line.form == LineForm::WholeDollars)
-            setNetfileWholeDollarLine(param->lines, line.code, amount);
-        else
-            setNetfileTwoDecimalLine(param->lines, line.code, amount);
-    }
+    if (param)
+        setNetfileAmountLines(param->lines, *this, kLines);
 }
