@@ -1,0 +1,217 @@
+#include "sch10/TaxData_Sch10.h"
+
+#include "../support/FormChecks.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr size_t kTrustFields = 5;
+
+} // namespace
+
+class TestSch10 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldsFollowTheSchedule()
+    {
+        TaxData_Sch10 form;
+        QCOMPARE(form.getFormID(), FORM_SCH10);
+        compareFieldsWithTable(form, kTrustFields, QStringLiteral("sch10_fields.txt"));
+        QCOMPARE(form.fld_10200.m_maxLength, 9);
+    }
+
+    void bodyRoundTripKeepsEveryField() { checkBodyRoundTrip<TaxData_Sch10>(); }
+
+    void partIITwoTax_data()
+    {
+        QTest::addColumn<double>("line48");
+        QTest::addColumn<double>("amountA");
+        QTest::addColumn<double>("amountB");
+        QTest::addColumn<double>("amountC");
+        QTest::addColumn<double>("amountD");
+        QTest::addColumn<double>("line49");
+        QTest::addColumn<double>("line50");
+        QTest::addColumn<double>("line51");
+        QTest::addColumn<double>("line52");
+        QTest::addColumn<double>("line53");
+        QTest::newRow("2% rounded to cents") << 1234.56 << 0.0 << 0.0 << 0.0 << 0.0
+                                             << 0.0 << 1234.56 << 0.0 << 1234.56 << 24.69;
+        QTest::newRow("A below B gives no line 49") << 1000.0 << 500.0 << 800.0 << 0.0 << 0.0
+                                                    << 0.0 << 1000.0 << 0.0 << 1000.0 << 20.0;
+        QTest::newRow("issued more than repurchased") << 100000.0 << 0.0 << 0.0 << 100000.0 << 50000.0
+                                                      << 0.0 << 100000.0 << 150000.0 << 0.0 << 0.0;
+        QTest::newRow("every amount") << 10000.0 << 3000.0 << 1000.0 << 500.0 << 250.0
+                                      << 2000.0 << 12000.0 << 750.0 << 11250.0 << 225.0;
+    }
+    void partIITwoTax()
+    {
+        QFETCH(double, line48);
+        QFETCH(double, amountA);
+        QFETCH(double, amountB);
+        QFETCH(double, amountC);
+        QFETCH(double, amountD);
+        TaxData_Sch10 form;
+        form.fld_10300.m_value = line48;
+        form.fld_10310_A.m_value = amountA;
+        form.fld_10310_B.m_value = amountB;
+        form.fld_10320_C.m_value = amountC;
+        form.fld_10320_D.m_value = amountD;
+        // Typed into boxes the calculation owns: replaced.
+        form.fld_10310.m_value = 77.0;
+        form.fld_10320.m_value = 77.0;
+        form.fld_Part2_2Tax.m_value = 77.0;
+        QCOMPARE(form.Calculate01(), 0);
+        QTEST(form.fld_10310.m_value, "line49");
+        QTEST(form.fld_after_10310.m_value, "line50");
+        QTEST(form.fld_10320.m_value, "line51");
+        QTEST(form.fld_after_10320.m_value, "line52");
+        QTEST(form.fld_Part2_2Tax.m_value, "line53");
+    }
+
+    void partXIITwoTax_data()
+    {
+        QTest::addColumn<double>("line6Income");
+        QTest::addColumn<double>("line11");
+        QTest::addColumn<double>("designatedIncome");
+        QTest::addColumn<double>("divisor");
+        QTest::addColumn<double>("line12Base");
+        QTest::addColumn<double>("line12");
+        QTest::addColumn<double>("line13");
+        QTest::addColumn<double>("line14");
+        QTest::newRow("line 11 the lesser") << 1000.0 << 800.0 << 0.0 << 0.0 << 800.0 << 320.0 << 0.0 << 320.0;
+        QTest::newRow("line 6 the lesser") << 500.0 << 800.0 << 200.0 << 800.0 << 500.0 << 200.0 << 50.0 << 150.0;
+        QTest::newRow("no divisor") << 500.0 << 800.0 << 200.0 << 0.008 << 500.0 << 200.0 << 0.0 << 200.0;
+        QTest::newRow("share rounded") << 1000.0 << 1000.0 << 100.0 << 300.0 << 1000.0 << 400.0 << 133.33 << 266.67;
+    }
+    void partXIITwoTax()
+    {
+        QFETCH(double, line6Income);
+        QFETCH(double, line11);
+        QFETCH(double, designatedIncome);
+        QFETCH(double, divisor);
+        TaxData_Sch10 form;
+        form.fld_10010.m_value = line6Income / 2;
+        form.fld_10050.m_value = line6Income / 2;
+        form.fld_Adjusted.m_value = line11;
+        form.fld_IncAllocBene.m_value = designatedIncome;
+        form.fld_FromLine11.m_value = divisor;
+        form.fld_ResBeneficiaries.m_value = 700.0;
+        form.fld_NonResBeneficiaries.m_value = 100.5;
+        form.Calculate01();
+        QCOMPARE(form.fld_TotalIncome.m_value, line6Income);
+        QCOMPARE(form.fld_Subtotal_1.m_value, 800.5);
+        QTEST(form.fld_b4Rate40Pcnt.m_value, "line12Base");
+        QTEST(form.fld_TaxPayable.m_value, "line12");
+        QTEST(form.fld_Line13.m_value, "line13");
+        QTEST(form.fld_Credit.m_value, "line14");
+        // Typed lines stay typed.
+        QCOMPARE(form.fld_Adjusted.m_value, line11);
+        QCOMPARE(form.fld_FromLine11.m_value, divisor);
+    }
+
+    void partXIIILines()
+    {
+        TaxData_Sch10 form;
+        form.fld_after10210.m_value = 1000.0;
+        form.fld_SubtotalB.m_value = 1500.0;
+        form.fld_NonResDistGains.m_value = 200.0;
+        form.fld_NonResTaxPayable.m_value = 100.0;
+        form.fld_NonResRemitted.m_value = 150.0;
+        form.fld_TCPBalance.m_value = 900.0;
+        form.fld_TCCDesignated.m_value = 300.0;
+        form.fld_TCCDesignatedAll.m_value = 400.0;
+        form.fld_NonResTCPGains.m_value = 250.25;
+        form.Calculate01();
+        // Line 24 and line 27 keep their sign.
+        QCOMPARE(form.fld_NonResTaxableAmt.m_value, -300.0);
+        QCOMPARE(form.fld_10280.m_value, -50.0);
+        QCOMPARE(form.fld_TCCDesignated_2.m_value, 300.0);
+        QCOMPARE(form.fld_NonResTCPGains_1.m_value, 250.25);
+        QCOMPARE(form.fld_Line42.m_value, 125.13);
+        QCOMPARE(form.fld_NonResCCPart8.m_value, 174.87);
+        QCOMPARE(form.fld_TCPBalanceAgain.m_value, 900.0);
+        QCOMPARE(form.fld_TCCDesignatedAll_1.m_value, 400.0);
+        QCOMPARE(form.fld_Line45.m_value, 800.0);
+        QCOMPARE(form.fld_TCPGainsAll.m_value, 800.0);
+
+        form.fld_TCPBalance.m_value = 600.0;
+        form.Calculate01();
+        QCOMPARE(form.fld_TCPGainsAll.m_value, 600.0);
+        // Typed lines around them stay as typed.
+        QCOMPARE(form.fld_SubtotalB.m_value, 1500.0);
+        QCOMPARE(form.fld_TCPGainsBalance.m_value, 0.0);
+    }
+
+    void correctionClearsNegativeEntriesBeforeTheTotals()
+    {
+        TaxData_Sch10 form;
+        form.fld_10010.m_value = -500.0;
+        form.fld_10020.m_value = 300.0;
+        form.fld_Credit.m_value = -5.0;
+        form.ValidateAndCorrect();
+        form.Calculate01();
+        QCOMPARE(form.fld_TotalIncome.m_value, 300.0);
+        form.fld_Credit.m_value = -5.0;
+        form.ValidateAndCorrect();
+        QCOMPARE(form.fld_Credit.m_value, -5.0);
+    }
+
+    void validateReportsNothing()
+    {
+        TaxData_Sch10 form;
+        std::list<CString> messages;
+        QCOMPARE(form.Validate(0, messages), 0);
+        QVERIFY(messages.empty());
+    }
+
+    void netfileLines_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("line 1") << "fld_10010" << 0.5 << "10010=1";
+        QTest::newRow("line 5") << "fld_10050" << 2.49 << "10050=2";
+        QTest::newRow("line 16") << "fld_10210" << 1234.5 << "10210=1235";
+        QTest::newRow("line 20") << "fld_10250" << 5.0 << "10250=5";
+        QTest::newRow("line 51") << "fld_10320" << 5.0 << "10320=5";
+        QTest::newRow("tolerance") << "fld_10300" << 0.009 << "";
+        QTest::newRow("rounds to nothing") << "fld_10300" << 0.3 << "";
+        QTest::newRow("Part XIII tax due never") << "fld_10280" << 500.0 << "";
+        QTest::newRow("negative Part XIII tax due never") << "fld_10280" << -500.0 << "";
+        QTest::newRow("line 53 not filed") << "fld_Part2_2Tax" << 500.0 << "";
+    }
+    void netfileLines()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, amount);
+        TaxData_Sch10 form;
+        form.fld_10200.m_value = "123456789";
+        auto *target = dynamic_cast<CFloatField *>(formField(form, field.toStdString()));
+        QVERIFY(target);
+        target->m_value = amount;
+        NetfileGenObjParamStruct param;
+        form.WriteNetfile(0, &param);
+        QTEST(netfileLinesText(param.lines), "lines");
+    }
+
+    void twelveLinesAtMost()
+    {
+        TaxData_Sch10 form;
+        NetfileGenObjParamStruct param;
+        form.WriteNetfile(0, &param);
+        QVERIFY(param.lines.empty());
+        fillEveryField(form);
+        form.WriteNetfile(0, &param);
+        QCOMPARE(int(param.lines.size()), 12);
+        QCOMPARE(param.lines.begin()->first, std::string("10010"));
+        QCOMPARE(param.lines.rbegin()->first, std::string("10320"));
+        QVERIFY(!param.lines.count("10200"));
+        QVERIFY(!param.lines.count("10280"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSch10)
+#include "tst_sch10.moc"

@@ -1,0 +1,294 @@
+#include "sch9/TaxData_Sch9.h"
+
+#include "../support/FormChecks.h"
+
+#include "NetfileLineMap.h"
+#include "t3ret/SlipTotals.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr size_t kTrustFields = 5;
+
+} // namespace
+
+class TestSch9 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldsFollowTheSchedule()
+    {
+        TaxData_Sch9 form;
+        QCOMPARE(form.getFormID(), FORM_SCH9);
+        QCOMPARE(form.m_vecFields.at(0)->m_name, std::string("fld_TrustName"));
+        compareFieldsWithTable(form, kTrustFields, QStringLiteral("sch9_fields.txt"));
+        QVERIFY(form.m_pT3Ret.isNull());
+    }
+
+    void bodyRoundTripKeepsEveryField() { checkBodyRoundTrip<TaxData_Sch9>(); }
+
+    void dividendsAreGrossedUpWithTheirCredits()
+    {
+        TaxData_Sch9 form;
+        form.fld_9231.m_value = 1000.0;
+        form.fld_9491.m_value = 1000.0;
+        form.fld_9323.m_value = 200.0;
+        form.fld_9503.m_value = 300.0;
+        QCOMPARE(form.Calculate(), 0);
+        QCOMPARE(form.fld_9321.m_value, 1150.0);
+        QCOMPARE(form.fld_9391.m_value, 103.85);
+        QCOMPARE(form.fld_9501.m_value, 1380.0);
+        QCOMPARE(form.fld_9511.m_value, 207.27);
+        // Column 3: the typed taxable amounts get their credits.
+        QCOMPARE(form.fld_9393.m_value, 18.06);
+        QCOMPARE(form.fld_9513.m_value, 45.06);
+    }
+
+    void overrideKeepsTypedColumnOneAmounts()
+    {
+        TaxData_Sch9 form;
+        form.fld_overwrite_9511.m_value = 1;
+        form.fld_9231.m_value = 1000.0;
+        form.fld_9491.m_value = 1000.0;
+        form.fld_9321.m_value = 11.111;
+        form.fld_9391.m_value = 22.0;
+        form.fld_9501.m_value = 33.0;
+        form.fld_9511.m_value = 44.0;
+        form.fld_9323.m_value = 100.0;
+        form.fld_9503.m_value = 100.0;
+        form.fld_total_A_resident.m_value = 5.0;
+        form.Calculate();
+        QCOMPARE(form.fld_9321.m_value, 11.111);
+        QCOMPARE(form.fld_9391.m_value, 22.0);
+        QCOMPARE(form.fld_9501.m_value, 33.0);
+        QCOMPARE(form.fld_9511.m_value, 44.0);
+        QCOMPARE(form.fld_9393.m_value, 9.03);
+        QCOMPARE(form.fld_9513.m_value, 15.02);
+        QCOMPARE(form.fld_total_A_resident.m_value, 2000.0);
+    }
+
+    void partATotalsAndRowSums()
+    {
+        TaxData_Sch9 form;
+        // Every Part A amount of a column gets its own power of two, so a missing or extra line
+        // shows in the total.
+        double amount = 1.0;
+        for (CFloatField *field : {&form.fld_9211, &form.fld_9221, &form.fld_9231, &form.fld_9241, &form.fld_9251,
+                                   &form.fld_9261, &form.fld_9491}) {
+            field->m_value = amount;
+            amount *= 2;
+        }
+        amount = 1.0;
+        for (CFloatField *field : {&form.fld_9212, &form.fld_9222, &form.fld_9232, &form.fld_9242, &form.fld_9252,
+                                   &form.fld_9262, &form.fld_9492}) {
+            field->m_value = 1000.0 * amount;
+            amount *= 2;
+        }
+        amount = 1.0;
+        for (CFloatField *field : {&form.fld_9213, &form.fld_9233, &form.fld_9243, &form.fld_9253, &form.fld_9263,
+                                   &form.fld_9493}) {
+            field->m_value = 100000.0 * amount;
+            amount *= 2;
+        }
+        // Row 471 reads the totals as they stand: before the calculation, the old ones.
+        QCOMPARE(form.getRowAmount(471, 0), 0.0);
+        form.Calculate();
+        QCOMPARE(form.fld_total_A_resident.m_value, 127.0);
+        QCOMPARE(form.fld_total_A_nonresident.m_value, 127000.0);
+        // Line 922 has no column 3.
+        QCOMPARE(form.fld_total_A_elect.m_value, 6300000.0);
+
+        QCOMPARE(form.getRowAmount(921, 0), 100000.0 + 1000.0 + 1.0);
+        QCOMPARE(form.getRowAmount(923, 0), 200000.0 + 4000.0 + 4.0);
+        QCOMPARE(form.getRowAmount(949, 0), 3200000.0 + 64000.0 + 64.0);
+        QCOMPARE(form.getRowAmount(471, 0), 127.0 + 127000.0 + 6300000.0);
+        QCOMPARE(form.getRowAmount(471, 7), form.getRowAmount(471, 0));
+        for (int row : {922, 928, 930, 0})
+            QCOMPARE(form.getRowAmount(row, 0), 0.0);
+    }
+
+    void correctionClearsNegativeEntriesOnly()
+    {
+        TaxData_Sch9 form;
+        for (CFloatField *field : {&form.fld_9211, &form.fld_9401, &form.fld_9411, &form.fld_9551, &form.fld_total_A_elect})
+            field->m_value = -10.0;
+        form.ValidateAndCorrect();
+        QCOMPARE(form.fld_9211.m_value, 0.0);
+        QCOMPARE(form.fld_9401.m_value, -10.0);
+        QCOMPARE(form.fld_9411.m_value, -10.0);
+        QCOMPARE(form.fld_9551.m_value, -10.0);
+        QCOMPARE(form.fld_total_A_elect.m_value, -10.0);
+        QCOMPARE(form.fld_9005.m_value, -1);
+    }
+
+    void allocateAllNeedsARecordedReturn()
+    {
+        TaxData_Sch9 form;
+        form.fld_9211.m_value = 5.0;
+        form.autoSetAllAllocation();
+        QCOMPARE(form.fld_9211.m_value, 5.0);
+        QCOMPARE(form.fld_9251.m_value, 0.0);
+
+        // A return that goes away is forgotten.
+        auto t3 = std::make_unique<TaxData_T3Ret>();
+        STRU_SLIPDATA_CALCULATION slips;
+        slips.t3_box25_total = 7.0;
+        form.copySlipCalcAmount(slips, t3.get());
+        t3.reset();
+        form.autoSetAllAllocation();
+        QCOMPARE(form.fld_9211.m_value, 5.0);
+        QCOMPARE(form.fld_9251.m_value, 0.0);
+    }
+
+    void allocateAllFillsColumnOneFromTheReturnAndTheSlips()
+    {
+        TaxData_T3Ret t3;
+        t3.fld_taxable_capgain.m_value = 400.0;
+        t3.fld_noneligible_div.m_value = 300.0;
+        t3.fld_total_div.m_value = 250.0;
+        t3.fld_other_inv.m_value = 55.5;
+        STRU_SLIPDATA_CALCULATION slips;
+        slips.t3_box24_total = 1.0;
+        slips.t3_box25_total = 2.0;
+        slips.t3_box33_total = 4.0;
+        slips.t3_box34_total = 8.0;
+        slips.t3_box42_total = -16.125;
+        slips.t5_box15_total = 32.0;
+        slips.t5_box16_total = 64.0001;
+
+        TaxData_Sch9 form;
+        form.fld_9212.m_value = 9.0;
+        form.fld_9221.m_value = 9.0;
+        form.fld_overwrite_9511.m_value = 1;
+        form.copySlipCalcAmount(slips, &t3);
+        QCOMPARE(form.fld_9251.m_value, 0.0); // recording changes no field
+        form.autoSetAllAllocation();
+
+        QCOMPARE(form.fld_9211.m_value, 400.0);
+        QCOMPARE(form.fld_9231.m_value, 300.0);
+        QCOMPARE(form.fld_9261.m_value, 55.5);
+        // More non-eligible dividends than dividends: a negative amount, cleared by the next
+        // correction.
+        QCOMPARE(form.fld_9491.m_value, -50.0);
+        QCOMPARE(form.fld_9241.m_value, 1.0);
+        QCOMPARE(form.fld_9251.m_value, 34.0);
+        QCOMPARE(form.fld_9331.m_value, 4.0);
+        QCOMPARE(form.fld_9341.m_value, 72.0001);
+        QCOMPARE(form.fld_9551.m_value, -16.125);
+        // The rest stays.
+        QCOMPARE(form.fld_9212.m_value, 9.0);
+        QCOMPARE(form.fld_9221.m_value, 9.0);
+        QCOMPARE(form.fld_overwrite_9511.m_value, 1);
+        form.ValidateAndCorrect();
+        QCOMPARE(form.fld_9491.m_value, 0.0);
+    }
+
+    void validateReportsNothing()
+    {
+        TaxData_Sch9 form;
+        form.fld_9231.m_value = -5.0;
+        std::list<CString> messages;
+        QCOMPARE(form.Validate(0, messages), 0);
+        QVERIFY(messages.empty());
+    }
+
+    void netfileLines_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("question 1 count") << "fld_9001" << 3.0 << "9001=3";
+        QTest::newRow("tolerance") << "fld_9211" << 0.009 << "";
+        QTest::newRow("negative tolerance") << "fld_9401" << -0.009 << "";
+        QTest::newRow("a cent rounds to nothing") << "fld_9211" << 0.01 << "";
+        QTest::newRow("-0.4 rounds to nothing") << "fld_9401" << -0.4 << "";
+        QTest::newRow("half up") << "fld_9212" << 0.5 << "9212=1";
+        QTest::newRow("half down") << "fld_9411" << -0.5 << "9411=-1";
+        QTest::newRow("2.5") << "fld_9213" << 2.5 << "9213=3";
+        QTest::newRow("-2.5") << "fld_9551" << -2.5 << "9551=-3";
+        QTest::newRow("1234.49") << "fld_9481" << 1234.49 << "9481=1234";
+        QTest::newRow("103.85") << "fld_9391" << 103.85 << "9391=104";
+        QTest::newRow("line 937") << "fld_9362" << 10.0 << "9362=10";
+        QTest::newRow("Part C") << "fld_49303" << 10.0 << "49303=10";
+        QTest::newRow("line 947 never") << "fld_9561" << 500.0 << "";
+        QTest::newRow("line 947 column 2 never") << "fld_9562" << 500.0 << "";
+        QTest::newRow("totals never") << "fld_total_A_resident" << 500.0 << "";
+    }
+    void netfileLines()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, amount);
+        TaxData_Sch9 form;
+        auto *target = dynamic_cast<CFloatField *>(formField(form, field.toStdString()));
+        QVERIFY(target);
+        target->m_value = amount;
+        NetfileGenObjParamStruct param;
+        form.WriteNetfile(0, &param);
+        QTEST(netfileLinesText(param.lines), "lines");
+    }
+
+    void choiceLines_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("yes") << 0 << "9005=1 9006=1 9007=1";
+        QTest::newRow("no") << 1 << "9005=2 9006=2 9007=2";
+        QTest::newRow("not applicable") << 2 << "";
+        QTest::newRow("unanswered") << -1 << "";
+        QTest::newRow("out of range") << 7 << "";
+    }
+    void choiceLines()
+    {
+        QFETCH(int, answer);
+        TaxData_Sch9 form;
+        form.fld_9005.m_value = answer;
+        form.fld_9006.m_value = answer;
+        form.fld_9007.m_value = answer;
+        form.fld_ws_bAutoAlloc.m_value = 1;
+        form.fld_overwrite_9511.m_value = 1;
+        NetfileGenObjParamStruct param;
+        form.WriteNetfile(0, &param);
+        QTEST(netfileLinesText(param.lines), "lines");
+    }
+
+    void everyFiledLineComesFromItsField()
+    {
+        TaxData_Sch9 form;
+        fillEveryField(form);
+        for (CIntField *choice : {&form.fld_9005, &form.fld_9006, &form.fld_9007})
+            choice->m_value = 1;
+        NetfileGenObjParamStruct param;
+        form.WriteNetfile(0, &param);
+        // Every amount but the totals and line 947, and the three answers.
+        QCOMPARE(int(param.lines.size()), 71);
+        for (CField *field : form.m_vecFields) {
+            if (field->getFieldType() != FIELD_TYPE_FLOAT || !field->m_lineCode)
+                continue;
+            const std::string key = std::to_string(field->m_lineCode);
+            if (field->m_lineCode == 9561 || field->m_lineCode == 9562) {
+                QVERIFY2(!param.lines.count(key), key.c_str());
+                continue;
+            }
+            CString expected;
+            QVERIFY(netfileWholeDollarText(static_cast<CFloatField *>(field)->m_value, expected));
+            QVERIFY2(param.lines.count(key), key.c_str());
+            QCOMPARE(param.lines[key].m_str, expected.m_str);
+        }
+
+        // A second writing replaces what it writes and leaves the rest.
+        form.fld_9001.m_value = 0.0;
+        form.fld_9002.m_value = 99.0;
+        form.WriteNetfile(0, &param);
+        QCOMPARE(int(param.lines.size()), 71);
+        QCOMPARE(param.lines["9001"].m_str, QStringLiteral("8")); // 7.50 from the first writing
+        QCOMPARE(param.lines["9002"].m_str, QStringLiteral("99"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSch9)
+#include "tst_sch9.moc"

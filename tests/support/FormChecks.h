@@ -1,0 +1,158 @@
+#pragma once
+
+// Checks shared by the tests of the forms: a form's body as the return file stores it, its
+// expected field list, its netfile lines as text. Header only:
+//
+//     #include "../support/FormChecks.h"
+
+#include "Fields.h"
+#include "MyDataStream.h"
+#include "NetfileLineMap.h"
+#include "TaxDataForm.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QStringList>
+#include <QtTest>
+
+// The form's body as the current archive version writes it.
+inline QByteArray writeFormBody(CTaxData_Form &form)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer);
+    form.Serialize(CTaxData_Form::kCurrentArchiveVersion, CTaxData_Form::getFormBodyKey(), ar);
+    return out;
+}
+
+// Reads a body written by writeFormBody into the form; the stream's status.
+inline QDataStream::Status readFormBody(CTaxData_Form &form, QByteArray data)
+{
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream ar(&buffer);
+    form.Serialize(CTaxData_Form::kCurrentArchiveVersion, CTaxData_Form::getFormBodyKey(), ar);
+    return ar.status();
+}
+
+// Gives every field a value that differs from its initial one and from every other field's.
+inline void fillEveryField(CTaxData_Form &form)
+{
+    int i = 0;
+    for (CField *field : form.m_vecFields) {
+        ++i;
+        switch (field->getFieldType()) {
+        case FIELD_TYPE_INT:
+            static_cast<CIntField *>(field)->m_value = i;
+            break;
+        case FIELD_TYPE_BOOL:
+            static_cast<CBoolField *>(field)->m_value = 1;
+            break;
+        case FIELD_TYPE_STRING: {
+            auto *text = static_cast<CStringField *>(field);
+            text->m_value = QStringLiteral("%1").arg(i).left(text->m_maxLength);
+            break;
+        }
+        case FIELD_TYPE_FLOAT:
+            static_cast<CFloatField *>(field)->m_value = i * 1.25;
+            break;
+        case FIELD_TYPE_DATE:
+            static_cast<CDateField *>(field)->m_value = QDate(2024, 1, 1).addDays(i);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// The field's value in its text form.
+inline QString fieldValueText(CField *field)
+{
+    CString text;
+    field->toString(text);
+    return text.m_str;
+}
+
+// The field of the form's list by name, null when the form has none.
+inline CField *formField(CTaxData_Form &form, std::string const &name)
+{
+    for (CField *field : form.m_vecFields) {
+        if (field->m_name == name)
+            return field;
+    }
+    return nullptr;
+}
+
+// Checks the form's own fields (those after the first `skip` of the list) against a table file in
+// the test data folder. One field a line, tab separated: name, kind, line code; '#' starts a
+// comment. Kinds: "amount" (negatives become 0 in correction), "signed" (keeps negatives, not
+// flagged), "result" (keeps negatives, flagged as allowing them), "choice" (an int starting at -1),
+// "check" (a boolean starting at 0), "text" (empty). Every field has attribute 0 and the first
+// archive version; amounts start at 0.
+inline void compareFieldsWithTable(CTaxData_Form &form, size_t skip, QString const &tableFile)
+{
+    QFile file(QStringLiteral(TAVREL_TEST_DATA_DIR "/") + tableFile);
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(tableFile));
+    QStringList rows;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n'));
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            rows << line;
+    }
+    QCOMPARE(form.m_vecFields.size(), skip + size_t(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList parts = rows.at(i).split(QLatin1Char('\t'));
+        QVERIFY2(parts.size() == 3, qPrintable(rows.at(i)));
+        const QString kind = parts.at(1);
+        CField *field = form.m_vecFields.at(skip + size_t(i));
+        const QByteArray where = QStringLiteral("field %1 %2").arg(i + 1).arg(parts.at(0)).toUtf8();
+        QVERIFY2(QString::fromStdString(field->m_name) == parts.at(0), where.constData());
+        QVERIFY2(field->m_lineCode == parts.at(2).toInt(), where.constData());
+        QVERIFY2(field->m_attribute == FIELD_ATTR_NONE, where.constData());
+        QVERIFY2(field->m_firstVersion == kFieldFirstArchiveVersion, where.constData());
+        if (kind == QLatin1String("amount") || kind == QLatin1String("signed") || kind == QLatin1String("result")) {
+            QVERIFY2(field->getFieldType() == FIELD_TYPE_FLOAT, where.constData());
+            auto *amount = static_cast<CFloatField *>(field);
+            QVERIFY2(amount->m_value == 0.0, where.constData());
+            QVERIFY2(amount->m_nonNegative == (kind == QLatin1String("amount")), where.constData());
+            QVERIFY2(field->m_negativeAllowed == (kind == QLatin1String("result")), where.constData());
+        } else if (kind == QLatin1String("choice")) {
+            QVERIFY2(field->getFieldType() == FIELD_TYPE_INT, where.constData());
+            QVERIFY2(static_cast<CIntField *>(field)->m_value == -1, where.constData());
+        } else if (kind == QLatin1String("check")) {
+            QVERIFY2(field->getFieldType() == FIELD_TYPE_BOOL, where.constData());
+            QVERIFY2(static_cast<CBoolField *>(field)->m_value == 0, where.constData());
+        } else if (kind == QLatin1String("text")) {
+            QVERIFY2(field->getFieldType() == FIELD_TYPE_STRING, where.constData());
+            QVERIFY2(static_cast<CStringField *>(field)->m_value.IsEmpty(), where.constData());
+        } else {
+            QFAIL(where.constData());
+        }
+    }
+}
+
+// Writes the form's body, reads it into a new form of the class and checks that every field came
+// back, and that the read form writes the same bytes again.
+template <class Form>
+inline void checkBodyRoundTrip()
+{
+    Form original;
+    fillEveryField(original);
+    const QByteArray stored = writeFormBody(original);
+    Form read;
+    QCOMPARE(readFormBody(read, stored), QDataStream::Ok);
+    QCOMPARE(read.m_vecFields.size(), original.m_vecFields.size());
+    for (size_t i = 0; i < original.m_vecFields.size(); ++i)
+        QCOMPARE(fieldValueText(read.m_vecFields[i]), fieldValueText(original.m_vecFields[i]));
+    QCOMPARE(writeFormBody(read), stored);
+}
+
+// The lines as "key=value" in the map's order, separated by blanks.
+inline QString netfileLinesText(NetfileLineMap const &lines)
+{
+    QStringList parts;
+    for (auto const &line : lines)
+        parts << QString::fromStdString(line.first) + "=" + line.second.m_str;
+    return parts.join(' ');
+}
