@@ -11,6 +11,9 @@
 
 #include "Fields.h"
 #include "notes/TaxData_TaxNote.h"
+#include "sch10/TaxData_Sch10.h"
+#include "sch8/TaxData_Sch8.h"
+#include "sch9/TaxData_Sch9.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
@@ -33,6 +36,21 @@ void buildReturn(IndividualTaxData &document, int notes)
     t3->fld_other_1.m_value = 12000.0;
     t3->fld_pension_inc.m_value = 3400.0;
     t3->fld_instalment.m_value = 800.0;
+    auto *sch8 = static_cast<TaxData_Sch8 *>(document.AddForm(FORM_SCH8));
+    sch8->fld_ws_8110_other.m_value = 1500.0;
+    sch8->fld_ws_8120_other.m_value = 2500.0;
+    sch8->fld_FrgnInterest.m_value = 300.0;
+    sch8->fld_ws_interest_other.m_value = 450.0;
+    sch8->fld_8170.m_value = 120.0;
+    auto *sch9 = static_cast<TaxData_Sch9 *>(document.AddForm(FORM_SCH9));
+    sch9->fld_9231.m_value = 1000.0;
+    sch9->fld_9491.m_value = 2000.0;
+    sch9->fld_9261.m_value = 400.0;
+    sch9->fld_9005.m_value = 1;
+    auto *sch10 = static_cast<TaxData_Sch10 *>(document.AddForm(FORM_SCH10));
+    sch10->fld_10010.m_value = 5000.0;
+    sch10->fld_Adjusted.m_value = 3000.0;
+    sch10->fld_10300.m_value = 25000.0;
     for (int i = 0; i < notes; ++i) {
         TaxData_TaxNote *note = document.AddTaxNote();
         note->box_name.m_value = QStringLiteral("Note %1").arg(i);

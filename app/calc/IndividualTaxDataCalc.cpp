@@ -28,10 +28,12 @@
 // grows with the number of forms and slips, not with its square.
 #include "core/IndividualTaxData.h"
 
+#include "calc/RecalcSteps.h"
 #include "core/TaxObjVisitors.h"
 
 #include "notes/TaxData_TaxNote.h"
 #include "provincial/StruT3FedDataCluster.h"
+#include "sch8/TaxData_Sch8.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Base.h"
@@ -136,6 +138,7 @@ void IndividualTaxData::FillFedDataCluster(StruT3FedDataCluster &cluster) const
 {
     cluster = StruT3FedDataCluster();
     cluster.pT3Ret = GetT3Ret();
+    cluster.pSch8 = recalcForm<TaxData_Sch8>(*this, FORM_SCH8);
     cluster.dProvTaxB4FFT = 0.0;
 }
 

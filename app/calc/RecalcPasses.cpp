@@ -5,13 +5,20 @@
 // Where the return does not hold a source form, the return's line that the form feeds is 0.
 #include "core/IndividualTaxData.h"
 
+#include "calc/RecalcSteps.h"
+#include "core/TaxObjVisitors.h"
 #include "plugins/T2AllProvTaxMgr.h"
 
 #include "provincial/StruT3FedDataCluster.h"
+#include "sch10/TaxData_Sch10.h"
+#include "sch8/TaxData_Sch8.h"
+#include "sch9/TaxData_Sch9.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QObject>
+
+#include <cmath>
 
 namespace {
 
@@ -72,22 +79,47 @@ void takeBusinessStatements(TaxData_T3Ret &t3)
 
 // --- Pass 2: income --------------------------------------------------------------------------------
 
-// Schedule 8, investment income, carrying charges and dividends.
-void takeInvestmentIncome(TaxData_T3Ret &t3)
+// Schedule 8, investment income, carrying charges and dividends, after it takes the dividends
+// designated to beneficiaries from Schedule 9.
+void takeInvestmentIncome(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
-    t3.fld_total_div.m_value = 0.0;
-    t3.fld_noneligible_div.m_value = 0.0;
-    t3.fld_foreign_inv.m_value = 0.0;
-    t3.fld_other_inv.m_value = 0.0;
-    t3.fld_charges.m_value = 0.0;
-    t3.fld_gross_div.m_value = 0.0;
+    TaxData_Sch8 *sch8 = recalcForm<TaxData_Sch8>(document, FORM_SCH8);
+    if (!sch8) {
+        t3.fld_total_div.m_value = 0.0;
+        t3.fld_noneligible_div.m_value = 0.0;
+        t3.fld_foreign_inv.m_value = 0.0;
+        t3.fld_other_inv.m_value = 0.0;
+        t3.fld_charges.m_value = 0.0;
+        t3.fld_gross_div.m_value = 0.0;
+        return;
+    }
+    TaxData_Sch9 const *sch9 = recalcForm<TaxData_Sch9>(document, FORM_SCH9);
+    sch8->fld_NonEgblDivToBene.m_value = sch9 ? sch9->getRowAmount(923, 0) : 0.0;
+    sch8->fld_EgblDivToBene.m_value = sch9 ? sch9->getRowAmount(949, 0) : 0.0;
+    sch8->Calculate();
+    t3.fld_total_div.m_value = sch8->fld_after_8120.m_value;
+    t3.fld_noneligible_div.m_value = sch8->fld_8110.m_value;
+    t3.fld_foreign_inv.m_value = sch8->fld_TotalFrnInvInc.m_value;
+    t3.fld_other_inv.m_value = sch8->fld_TotalOther.m_value;
+    t3.fld_charges.m_value = sch8->fld_after_8190.m_value;
+    t3.fld_gross_div.m_value = sch8->fld_TotallDivGrossedup.m_value;
 }
 
-// Schedule 9, amounts paid or payable to beneficiaries (row 471), unless the user keeps their own.
-void takeAllocationsToBeneficiaries(TaxData_T3Ret &t3)
+// Schedule 9, amounts paid or payable to beneficiaries (row 471, the totals of its latest
+// calculation), unless the user keeps their own.
+void takeAllocationsToBeneficiaries(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
-    if (!t3.fld_overwrite_line471.m_value)
-        t3.fld_line471 = 0.0;
+    if (t3.fld_overwrite_line471.m_value)
+        return;
+    TaxData_Sch9 const *sch9 = recalcForm<TaxData_Sch9>(document, FORM_SCH9);
+    t3.fld_line471 = sch9 ? sch9->getRowAmount(471, 0) : 0.0;
+}
+
+// Schedule 9's totals, dividend gross-ups and credits, once the return's net income is known.
+void calculateAllocationsToBeneficiaries(IndividualTaxData const &document)
+{
+    if (TaxData_Sch9 *sch9 = recalcForm<TaxData_Sch9>(document, FORM_SCH9))
+        sch9->Calculate();
 }
 
 // --- Pass 3: federal tax -------------------------------------------------------------------------
@@ -114,10 +146,16 @@ void takeCapitalGainsRefund(TaxData_T3Ret &t3)
     t3.fld_capgain_refund.m_value = 0.0;
 }
 
-// Schedule 10, Part XII.2 tax.
-void takePartXII2Tax(TaxData_T3Ret &t3)
+// Schedule 10: its calculation, then its Part II.2 tax on repurchases of equity (line 53).
+void takePartXII2Tax(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
-    t3.fld_80.m_value = 0.0;
+    TaxData_Sch10 *sch10 = recalcForm<TaxData_Sch10>(document, FORM_SCH10);
+    if (!sch10) {
+        t3.fld_80.m_value = 0.0;
+        return;
+    }
+    sch10->Calculate01();
+    t3.fld_80.m_value = sch10->fld_Part2_2Tax.m_value;
 }
 
 // Form T1098, clean technology investment tax credit.
@@ -127,6 +165,36 @@ void takeCleanTechnologyCredit(TaxData_T3Ret &t3)
 }
 
 } // namespace
+
+void takeSlipInvestmentIncome(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips)
+{
+    const bool slipsReportIncome =
+        std::fabs(slips.sch8_line1_nonEligibleDividends) >= kZeroTolerance
+        || std::fabs(slips.sch8_line2_eligibleDividends) >= kZeroTolerance
+        || std::fabs(slips.sch8_line5_otherForeignIncome) >= kZeroTolerance
+        || std::fabs(slips.sch8_line7_interest) >= kZeroTolerance
+        || std::fabs(slips.sch8_line11_otherIncome) >= kZeroTolerance;
+    TaxData_Sch8 *sch8 = recalcForm<TaxData_Sch8>(document, FORM_SCH8);
+    if (!sch8 && slipsReportIncome) {
+        sch8 = static_cast<TaxData_Sch8 *>(document.GetOrCreateForm(FORM_SCH8));
+        // A form made now has missed the round's identification step.
+        if (sch8)
+            CT2FormSetBasicInfoObj(document).VisitForm(*sch8);
+    }
+    if (sch8) {
+        sch8->fld_ws_8110_slip.m_value = slips.sch8_line1_nonEligibleDividends;
+        sch8->fld_ws_8120_slip.m_value = slips.sch8_line2_eligibleDividends;
+        sch8->fld_ws_interest_fromslip.m_value = slips.sch8_line7_interest;
+        sch8->fld_ws_OtherFrgnInvInc_slip.m_value = slips.sch8_line5_otherForeignIncome;
+        sch8->fld_ws_OtherOther_slip.m_value = slips.sch8_line11_otherIncome;
+        // Line 16 keeps a larger amount typed there.
+        const double slipCharges = slips.sch8_line16_carryingCharges + slips.sch8_line16_otherCarryingCharges;
+        if (slipCharges > sch8->fld_8190.m_value)
+            sch8->fld_8190.m_value = slipCharges;
+    }
+    if (TaxData_Sch9 *sch9 = recalcForm<TaxData_Sch9>(document, FORM_SCH9))
+        sch9->copySlipCalcAmount(slips, document.GetT3Ret());
+}
 
 int IndividualTaxData::CalculatePass(int pass)
 {
@@ -164,7 +232,7 @@ int IndividualTaxData::CalculateAfterPasses()
         return 0;
     takeFuelChargeCredit(*t3);
     takeCapitalGainsRefund(*t3);
-    takePartXII2Tax(*t3);
+    takePartXII2Tax(*this, *t3);
     takeCleanTechnologyCredit(*t3);
     t3->Calculate_Step5();
     return 0;
@@ -175,6 +243,7 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
     SumSlipData();
     takeSlipTotals(*m_slipTotals, t3);
     takeInvestmentTaxCredit(t3);
+    takeSlipInvestmentIncome(*this, *m_slipTotals);
     takeTaxableCapitalGains(t3);
     takeDeemedDispositions(t3);
     takeRentalStatements(t3);
@@ -184,10 +253,11 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
 
 void IndividualTaxData::calculateIncomePass(TaxData_T3Ret &t3)
 {
-    takeInvestmentIncome(t3);
+    takeInvestmentIncome(*this, t3);
     t3.Calculate_TotalInc(false);
-    takeAllocationsToBeneficiaries(t3);
+    takeAllocationsToBeneficiaries(*this, t3);
     t3.Calculate_NetInc();
+    calculateAllocationsToBeneficiaries(*this);
     t3.Calculate_TaxInc();
 }
 

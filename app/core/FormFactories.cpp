@@ -1,6 +1,9 @@
 #include "core/FormFactories.h"
 
 #include "notes/TaxData_TaxNote.h"
+#include "sch10/TaxData_Sch10.h"
+#include "sch8/TaxData_Sch8.h"
+#include "sch9/TaxData_Sch9.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -12,6 +15,12 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_T3Ret;
     case FORM_T183TRUST:
         return new TaxData_T183Trust;
+    case FORM_SCH8:
+        return new TaxData_Sch8;
+    case FORM_SCH9:
+        return new TaxData_Sch9;
+    case FORM_SCH10:
+        return new TaxData_Sch10;
     default:
         return nullptr;
     }

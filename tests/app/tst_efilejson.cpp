@@ -8,6 +8,9 @@
 #include "core/IndividualTaxData.h"
 #include "filing/EfileCredentials.h"
 
+#include "sch10/TaxData_Sch10.h"
+#include "sch8/TaxData_Sch8.h"
+#include "sch9/TaxData_Sch9.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -93,6 +96,31 @@ private slots:
             QVERIFY(code > previous);
             previous = code;
         }
+    }
+
+    void investmentSchedulesFileTheirLines()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        static_cast<TaxData_Sch8 *>(doc.AddForm(FORM_SCH8))->fld_8160.m_value = 250.0;
+        auto *sch9 = static_cast<TaxData_Sch9 *>(doc.AddForm(FORM_SCH9));
+        sch9->fld_9211.m_value = 100.0;
+        sch9->fld_9005.m_value = 0;
+        static_cast<TaxData_Sch10 *>(doc.AddForm(FORM_SCH10))->fld_10300.m_value = 1000.0;
+        doc.CalculateAll();
+        ojson root = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, root, credentials("")), 0);
+        std::map<std::string, std::string> lines;
+        for (auto const &line : root["returnLines"])
+            lines[line["fieldCode"].get<std::string>()] = line["fieldValue"].get<std::string>();
+        QCOMPARE(lines["8160"], std::string("250"));
+        QCOMPARE(lines["9211"], std::string("100"));
+        QCOMPARE(lines["9005"], std::string("1"));
+        QCOMPARE(lines["10300"], std::string("1000"));
+        // What the return takes from them.
+        QCOMPARE(lines["21"], std::string("250"));
+        QCOMPARE(lines["471"], std::string("100"));
+        QCOMPARE(lines["80"], std::string("20.00"));
     }
 
     void headerNeedsFormT183()

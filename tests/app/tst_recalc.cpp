@@ -1,8 +1,14 @@
 #include "../support/TrustReturnData.h"
+#include "calc/RecalcSteps.h"
 #include "core/IndividualTaxData.h"
 #include "plugins/CProvPluginLoader.h"
 
 #include "notes/TaxData_TaxNote.h"
+#include "provincial/StruT3FedDataCluster.h"
+#include "sch10/TaxData_Sch10.h"
+#include "sch8/TaxData_Sch8.h"
+#include "sch9/TaxData_Sch9.h"
+#include "t3ret/SlipTotals.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -148,6 +154,166 @@ private slots:
         note->box_amount[1].m_value = 5.25;
         document.CalculateAll();
         QCOMPARE(note->box_16.m_value, 15.25);
+    }
+
+    void investmentIncomeComesFromSchedule8()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        auto &sch8 = *static_cast<TaxData_Sch8 *>(document.AddForm(FORM_SCH8));
+        sch8.fld_ws_8110_other.m_value = 100.0;
+        sch8.fld_ws_8120_other.m_value = 200.0;
+        sch8.fld_FrgnInterest.m_value = 10.0;
+        sch8.fld_OtherDeposits.m_value = 20.0;
+        sch8.fld_8160.m_value = 5.0;
+        // Typed where the recalculation owns the line: replaced.
+        sch8.fld_EgblDivToBene.m_value = 999.0;
+        sch8.fld_NonEgblDivToBene.m_value = 999.0;
+        auto &sch9 = *static_cast<TaxData_Sch9 *>(document.AddForm(FORM_SCH9));
+        sch9.fld_9231.m_value = 30.0;
+        sch9.fld_9232.m_value = 10.0;
+        sch9.fld_9491.m_value = 50.0;
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(sch8.fld_NonEgblDivToBene.m_value, 40.0);
+        QCOMPARE(sch8.fld_EgblDivToBene.m_value, 50.0);
+        QCOMPARE(t3.fld_total_div.m_value, 300.0);
+        QCOMPARE(t3.fld_noneligible_div.m_value, 100.0);
+        QCOMPARE(t3.fld_foreign_inv.m_value, 10.0);
+        QCOMPARE(t3.fld_other_inv.m_value, 20.0);
+        QCOMPARE(t3.fld_charges.m_value, 5.0);
+        // (200 - 50) x 38% + (100 - 40) x 15%
+        QCOMPARE(t3.fld_gross_div.m_value, 66.0);
+        QCOMPARE(t3.fld_total_inc.m_value, 330.0);
+        // Schedule 9 was calculated in the same pass.
+        QCOMPARE(sch9.fld_9321.m_value, 34.5);
+        // The provinces see the schedule.
+        StruT3FedDataCluster cluster;
+        document.FillFedDataCluster(cluster);
+        QCOMPARE(cluster.pSch8, &sch8);
+
+        // Without Schedule 9 nothing is designated to beneficiaries.
+        document.RemoveForm(&sch9);
+        document.CalculateAll();
+        QCOMPARE(sch8.fld_NonEgblDivToBene.m_value, 0.0);
+        QCOMPARE(sch8.fld_EgblDivToBene.m_value, 0.0);
+        QCOMPARE(t3.fld_gross_div.m_value, 91.0);
+    }
+
+    void allocationsToBeneficiariesFollowSchedule9()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_other_1.m_value = 1000.0;
+        auto &sch9 = *static_cast<TaxData_Sch9 *>(document.AddForm(FORM_SCH9));
+        sch9.fld_9211.m_value = 100.0;
+        sch9.fld_9222.m_value = 50.0;
+        sch9.fld_9263.m_value = 25.555;
+        // The second round brings line 471 up to Schedule 9's totals of the first.
+        document.CalculateAll();
+        QCOMPARE(t3.fld_line471.m_value, 175.56);
+        QCOMPARE(sch9.getRowAmount(471, 0), 175.56);
+        QCOMPARE(t3.fld_net_inc.m_value, 824.44);
+
+        t3.fld_overwrite_line471.m_value = 1;
+        t3.fld_line471.m_value = 400.0;
+        document.CalculateAll();
+        QCOMPARE(t3.fld_line471.m_value, 400.0);
+    }
+
+    void partII2TaxComesFromSchedule10()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        auto &sch10 = *static_cast<TaxData_Sch10 *>(document.AddForm(FORM_SCH10));
+        sch10.fld_10300.m_value = 1234.56;
+        document.CalculateAll();
+        QCOMPARE(sch10.fld_Part2_2Tax.m_value, 24.69);
+        QCOMPARE(t3.fld_80.m_value, 24.69);
+    }
+
+    void slipInvestmentIncomeMakesSchedule8_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("line 1 at the tolerance") << 1 << 0.009 << true;
+        QTest::newRow("line 2 negative") << 2 << -0.009 << true;
+        QTest::newRow("line 5") << 5 << 12.5 << true;
+        QTest::newRow("line 7") << 7 << 12.5 << true;
+        QTest::newRow("line 11") << 11 << 12.5 << true;
+        QTest::newRow("under the tolerance") << 1 << 0.008 << false;
+        QTest::newRow("carrying charges alone") << 16 << 12.5 << false;
+    }
+    void slipInvestmentIncomeMakesSchedule8()
+    {
+        QFETCH(int, line);
+        QFETCH(double, amount);
+        QFETCH(bool, made);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        STRU_SLIPDATA_CALCULATION slips;
+        double *total = line == 1    ? &slips.sch8_line1_nonEligibleDividends
+                        : line == 2  ? &slips.sch8_line2_eligibleDividends
+                        : line == 5  ? &slips.sch8_line5_otherForeignIncome
+                        : line == 7  ? &slips.sch8_line7_interest
+                        : line == 11 ? &slips.sch8_line11_otherIncome
+                                     : &slips.sch8_line16_carryingCharges;
+        *total = amount;
+        takeSlipInvestmentIncome(document, slips);
+        auto *sch8 = static_cast<TaxData_Sch8 *>(document.GetFormByID(FORM_SCH8));
+        QCOMPARE(sch8 != nullptr, made);
+        if (!sch8)
+            return;
+        // Made in the middle of a round, it carries the trust's identification at once.
+        QCOMPARE(sch8->fld_TrustName.m_value.m_str, QStringLiteral("Birch Estate"));
+        const double slipAmounts = sch8->fld_ws_8110_slip.m_value + sch8->fld_ws_8120_slip.m_value
+                                   + sch8->fld_ws_OtherFrgnInvInc_slip.m_value + sch8->fld_ws_interest_fromslip.m_value
+                                   + sch8->fld_ws_OtherOther_slip.m_value;
+        QCOMPARE(slipAmounts, amount);
+    }
+
+    void slipAmountsReachSchedules8And9()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        auto &sch8 = *static_cast<TaxData_Sch8 *>(document.AddForm(FORM_SCH8));
+        auto &sch9 = *static_cast<TaxData_Sch9 *>(document.AddForm(FORM_SCH9));
+        sch8.fld_ws_8110_slip.m_value = 77.0;
+        sch8.fld_8190.m_value = 50.0;
+        STRU_SLIPDATA_CALCULATION slips;
+        slips.sch8_line2_eligibleDividends = 1.001;
+        slips.sch8_line5_otherForeignIncome = 2.0;
+        slips.sch8_line7_interest = 3.0;
+        slips.sch8_line11_otherIncome = 4.0;
+        slips.sch8_line16_carryingCharges = 30.0;
+        slips.sch8_line16_otherCarryingCharges = 30.0;
+        slips.t3_box25_total = 5.0;
+        slips.t5_box15_total = 6.0;
+
+        takeSlipInvestmentIncome(document, slips);
+        QCOMPARE(sch8.fld_ws_8110_slip.m_value, 0.0);
+        QCOMPARE(sch8.fld_ws_8120_slip.m_value, 1.001);
+        QCOMPARE(sch8.fld_ws_OtherFrgnInvInc_slip.m_value, 2.0);
+        QCOMPARE(sch8.fld_ws_interest_fromslip.m_value, 3.0);
+        QCOMPARE(sch8.fld_ws_OtherOther_slip.m_value, 4.0);
+        QCOMPARE(sch8.fld_8190.m_value, 60.0);
+        QVERIFY(sch9.m_pT3Ret == document.GetT3Ret());
+        QCOMPARE(sch9.m_slipForeignNonBusIncome, 11.0);
+
+        // Line 16 keeps a larger typed amount.
+        sch8.fld_8190.m_value = 70.0;
+        takeSlipInvestmentIncome(document, slips);
+        QCOMPARE(sch8.fld_8190.m_value, 70.0);
+
+        // The received slips are totalled afresh at every recalculation: none here.
+        document.CalculateAll();
+        QCOMPARE(sch8.fld_ws_8120_slip.m_value, 0.0);
+        QCOMPARE(sch8.fld_8190.m_value, 70.0);
+        QCOMPARE(sch9.m_slipForeignNonBusIncome, 0.0);
     }
 
     void emptyDocumentIsLeftAlone()

@@ -4,6 +4,9 @@
 #include "plugins/CProvPluginLoader.h"
 
 #include "notes/TaxData_TaxNote.h"
+#include "sch10/TaxData_Sch10.h"
+#include "sch8/TaxData_Sch8.h"
+#include "sch9/TaxData_Sch9.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -199,6 +202,49 @@ private slots:
         document.setCIFStatus(1, "2026-03-01 10:00:00", "CONF123");
         QCOMPARE(document.GetT3Ret()->fld_ws_FileStatus.m_value, 1);
         QCOMPARE(document.GetT3Ret()->fld_ws_ConfirmCode.m_value.m_str, QString("CONF123"));
+    }
+
+    void investmentSchedulesRollForward_data()
+    {
+        QTest::addColumn<bool>("keepAllForms");
+        QTest::addColumn<bool>("copyAmounts");
+        QTest::newRow("as the form table says") << false << false;
+        QTest::newRow("every form kept") << true << false;
+        QTest::newRow("every form and amount kept") << true << true;
+    }
+    void investmentSchedulesRollForward()
+    {
+        QFETCH(bool, keepAllForms);
+        QFETCH(bool, copyAmounts);
+        IndividualTaxData document(&m_loader);
+        document.InitNewReturn(calendarYearTrust());
+        static_cast<TaxData_Sch8 *>(document.AddForm(FORM_SCH8))->fld_8160.m_value = 10.0;
+        auto *sch9 = static_cast<TaxData_Sch9 *>(document.AddForm(FORM_SCH9));
+        sch9->fld_9211.m_value = 20.0;
+        sch9->fld_9005.m_value = 1;
+        auto *sch10 = static_cast<TaxData_Sch10 *>(document.AddForm(FORM_SCH10));
+        sch10->fld_10300.m_value = 30.0;
+        sch10->fld_10200.m_value = "RN1234567";
+
+        STRUCT_IMPORT_LASTYEAR_PARAM param;
+        param.bKeepAllForms = keepAllForms;
+        param.bCopyAllOldData = copyAmounts;
+        document.ChangeToNewYearData(param);
+
+        // Schedule 8 always comes along; its amounts are cleared unless kept.
+        auto *sch8 = static_cast<TaxData_Sch8 *>(document.GetFormByID(FORM_SCH8));
+        QVERIFY(sch8);
+        QCOMPARE(sch8->fld_8160.m_value, copyAmounts ? 10.0 : 0.0);
+        sch9 = static_cast<TaxData_Sch9 *>(document.GetFormByID(FORM_SCH9));
+        sch10 = static_cast<TaxData_Sch10 *>(document.GetFormByID(FORM_SCH10));
+        QCOMPARE(sch9 != nullptr, keepAllForms);
+        QCOMPARE(sch10 != nullptr, keepAllForms);
+        if (!keepAllForms)
+            return;
+        QCOMPARE(sch9->fld_9211.m_value, copyAmounts ? 20.0 : 0.0);
+        QCOMPARE(sch9->fld_9005.m_value, 1);
+        QCOMPARE(sch10->fld_10300.m_value, copyAmounts ? 30.0 : 0.0);
+        QCOMPARE(sch10->fld_10200.m_value.m_str, QStringLiteral("RN1234567"));
     }
 
     void validationKeepsMessagesUnderTheFormId()

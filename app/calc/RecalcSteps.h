@@ -1,0 +1,21 @@
+#pragma once
+
+// Steps of the recalculation that the tests call on their own, with the inputs the passes give
+// them. The other steps live in the anonymous namespace of RecalcPasses.cpp.
+
+#include "core/IndividualTaxData.h"
+
+struct STRU_SLIPDATA_CALCULATION;
+
+// The document's first form of the id as its class, null when the return has none. The id
+// decides the class: the factories make every form of one id with one class.
+template <class Form>
+Form *recalcForm(IndividualTaxData const &document, ENUMTYPE_FORM formId)
+{
+    return static_cast<Form *>(document.GetFormByID(formId));
+}
+
+// Pass 1, after the received slips are totalled: Schedule 8 takes the slips' investment income
+// and carrying charges (the return gets a Schedule 8 when the slips report investment income),
+// and Schedule 9 records the slips' foreign amounts with the return.
+void takeSlipInvestmentIncome(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips);
