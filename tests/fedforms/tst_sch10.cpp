@@ -159,13 +159,7 @@ private slots:
         QCOMPARE(form.fld_Credit.m_value, -5.0);
     }
 
-    void validateReportsNothing()
-    {
-        TaxData_Sch10 form;
-        std::list<CString> messages;
-        QCOMPARE(form.Validate(0, messages), 0);
-        QVERIFY(messages.empty());
-    }
+    void validateReportsNothing() { checkValidationSilent<TaxData_Sch10>(); }
 
     void netfileLines_data()
     {
@@ -187,14 +181,8 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(double, amount);
-        TaxData_Sch10 form;
-        form.fld_10200.m_value = "123456789";
-        auto *target = dynamic_cast<CFloatField *>(formField(form, field.toStdString()));
-        QVERIFY(target);
-        target->m_value = amount;
-        NetfileGenObjParamStruct param;
-        form.WriteNetfile(0, &param);
-        QTEST(netfileLinesText(param.lines), "lines");
+        QFETCH(QString, lines);
+        checkNetfileLinesOfOneAmount<TaxData_Sch10>(field, amount, lines);
     }
 
     void twelveLinesAtMost()

@@ -162,13 +162,7 @@ private slots:
         QCOMPARE(form.fld_after_8190.m_value, 0.0);
     }
 
-    void validateReportsNothing()
-    {
-        TaxData_Sch8 form;
-        std::list<CString> messages;
-        QCOMPARE(form.Validate(0, messages), 0);
-        QVERIFY(messages.empty());
-    }
+    void validateReportsNothing() { checkValidationSilent<TaxData_Sch8>(); }
 
     void netfileLines_data()
     {
@@ -195,13 +189,8 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(double, amount);
-        TaxData_Sch8 form;
-        auto *target = dynamic_cast<CFloatField *>(formField(form, field.toStdString()));
-        QVERIFY(target);
-        target->m_value = amount;
-        NetfileGenObjParamStruct param;
-        form.WriteNetfile(1, &param);
-        QTEST(netfileLinesText(param.lines), "lines");
+        QFETCH(QString, lines);
+        checkNetfileLinesOfOneAmount<TaxData_Sch8>(field, amount, lines);
     }
 
     void everyLineIsWrittenWithAllAmounts()

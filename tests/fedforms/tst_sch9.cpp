@@ -188,14 +188,7 @@ private slots:
         QCOMPARE(form.fld_9491.m_value, 0.0);
     }
 
-    void validateReportsNothing()
-    {
-        TaxData_Sch9 form;
-        form.fld_9231.m_value = -5.0;
-        std::list<CString> messages;
-        QCOMPARE(form.Validate(0, messages), 0);
-        QVERIFY(messages.empty());
-    }
+    void validateReportsNothing() { checkValidationSilent<TaxData_Sch9>(); }
 
     void netfileLines_data()
     {
@@ -223,13 +216,8 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(double, amount);
-        TaxData_Sch9 form;
-        auto *target = dynamic_cast<CFloatField *>(formField(form, field.toStdString()));
-        QVERIFY(target);
-        target->m_value = amount;
-        NetfileGenObjParamStruct param;
-        form.WriteNetfile(0, &param);
-        QTEST(netfileLinesText(param.lines), "lines");
+        QFETCH(QString, lines);
+        checkNetfileLinesOfOneAmount<TaxData_Sch9>(field, amount, lines);
     }
 
     void choiceLines_data()

@@ -1,8 +1,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
-#include "MyDataStream.h"
+#include "../support/FormChecks.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QtTest>
 
@@ -29,62 +28,6 @@ QList<ExpectedField> readExpectedFields()
         fields.append({parts.value(0), parts.value(1), parts.value(2).toInt(), parts.value(3)});
     }
     return fields;
-}
-
-QByteArray writeForm(CTaxData_Form &form)
-{
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buffer);
-    form.Serialize(CTaxData_Form::kCurrentArchiveVersion, CTaxData_Form::getFormBodyKey(), ar);
-    return out;
-}
-
-QDataStream::Status readForm(CTaxData_Form &form, QByteArray data)
-{
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    MyDataStream ar(&buffer);
-    form.Serialize(CTaxData_Form::kCurrentArchiveVersion, CTaxData_Form::getFormBodyKey(), ar);
-    return ar.status();
-}
-
-// Gives every field a value that differs from its initial one and from every other field's.
-void fillEveryField(TaxData_T3Ret &form)
-{
-    int i = 0;
-    for (CField *field : form.m_vecFields) {
-        ++i;
-        switch (field->getFieldType()) {
-        case FIELD_TYPE_INT:
-            static_cast<CIntField *>(field)->m_value = i;
-            break;
-        case FIELD_TYPE_BOOL:
-            static_cast<CBoolField *>(field)->m_value = 1;
-            break;
-        case FIELD_TYPE_STRING: {
-            auto *text = static_cast<CStringField *>(field);
-            text->m_value = QStringLiteral("%1").arg(i).left(text->m_maxLength);
-            break;
-        }
-        case FIELD_TYPE_FLOAT:
-            static_cast<CFloatField *>(field)->m_value = i * 1.25;
-            break;
-        case FIELD_TYPE_DATE:
-            static_cast<CDateField *>(field)->m_value = QDate(2024, 1, 1).addDays(i);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-QString valueText(CField *field)
-{
-    CString text;
-    field->toString(text);
-    return text.m_str;
 }
 
 // A form of an earlier release that stored the question on holding funds under its former name.
@@ -154,21 +97,7 @@ private slots:
         }
     }
 
-    void archiveRoundTripKeepsEveryField()
-    {
-        TaxData_T3Ret original;
-        fillEveryField(original);
-        const QByteArray stored = writeForm(original);
-
-        TaxData_T3Ret read;
-        QCOMPARE(readForm(read, stored), QDataStream::Ok);
-        QVERIFY(!(read != original));
-        for (size_t i = 0; i < original.m_vecFields.size(); ++i) {
-            QCOMPARE(valueText(read.m_vecFields[i]), valueText(original.m_vecFields[i]));
-        }
-        // Writing the read form again gives the same bytes.
-        QCOMPARE(writeForm(read), stored);
-    }
+    void archiveRoundTripKeepsEveryField() { checkBodyRoundTrip<TaxData_T3Ret>(); }
 
     void formerNameOfTheHoldingFundsQuestionStillLoads()
     {
@@ -176,7 +105,7 @@ private slots:
         earlier.fld_trust_name.m_value = "Old Trust";
         earlier.fld_q_NotOver250K.m_value = 1;
         TaxData_T3Ret read;
-        QCOMPARE(readForm(read, writeForm(earlier)), QDataStream::Ok);
+        QCOMPARE(readFormBody(read, writeFormBody(earlier)), QDataStream::Ok);
         QCOMPARE(read.fld_q_RqrdHoldFund.m_value, 1);
         QCOMPARE(read.fld_trust_name.m_value.m_str, QStringLiteral("Old Trust"));
     }

@@ -1,32 +1,13 @@
 #include "t3ret/TaxData_T3Ret.h"
 
+#include "../support/FormChecks.h"
+
 #include "JsonWriters.h"
 #include "NetfileLineMap.h"
 
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-CFloatField *amountField(TaxData_T3Ret &ret, std::string const &name)
-{
-    for (CField *field : ret.m_vecFields) {
-        if (field->m_name == name)
-            return dynamic_cast<CFloatField *>(field);
-    }
-    return nullptr;
-}
-
-QString linesText(NetfileLineMap const &lines)
-{
-    QStringList parts;
-    for (auto const &line : lines)
-        parts << QString::fromStdString(line.first) + "=" + line.second.m_str;
-    return parts.join(' ');
-}
-
-} // namespace
 
 class TestT3RetNetfile : public QObject
 {
@@ -67,13 +48,8 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(double, amount);
-        TaxData_T3Ret ret;
-        CFloatField *target = amountField(ret, field.toStdString());
-        QVERIFY(target);
-        target->m_value = amount;
-        NetfileGenObjParamStruct param;
-        ret.WriteNetfile(0, &param);
-        QTEST(linesText(param.lines), "lines");
+        QFETCH(QString, lines);
+        checkNetfileLinesOfOneAmount<TaxData_T3Ret>(field, amount, lines);
     }
 
     void everyLineComesFromItsField()
@@ -127,7 +103,7 @@ private slots:
         QCOMPARE(int(param.lines.size()), 70);
         auto line = param.lines.begin();
         for (Row const &row : rows) {
-            const double amount = amountField(ret, row.field)->m_value;
+            const double amount = static_cast<CFloatField *>(formField(ret, row.field))->m_value;
             const QString expected = row.form == 'W' ? QString::number(qint64(amount + 0.5))
                                                      : QString::number(amount, 'f', 2);
             QCOMPARE(QString::fromStdString(line->first), QString(row.key));

@@ -142,6 +142,7 @@ inline void checkBodyRoundTrip()
     const QByteArray stored = writeFormBody(original);
     Form read;
     QCOMPARE(readFormBody(read, stored), QDataStream::Ok);
+    QVERIFY(!(read != original));
     QCOMPARE(read.m_vecFields.size(), original.m_vecFields.size());
     for (size_t i = 0; i < original.m_vecFields.size(); ++i)
         QCOMPARE(fieldValueText(read.m_vecFields[i]), fieldValueText(original.m_vecFields[i]));
@@ -155,4 +156,33 @@ inline QString netfileLinesText(NetfileLineMap const &lines)
     for (auto const &line : lines)
         parts << QString::fromStdString(line.first) + "=" + line.second.m_str;
     return parts.join(' ');
+}
+
+// The netfile lines of a new form of the class whose amount field of that name holds the amount;
+// fails the test when the form has no such amount field.
+template <class Form>
+inline void checkNetfileLinesOfOneAmount(QString const &fieldName, double amount, QString const &expected)
+{
+    Form form;
+    auto *field = dynamic_cast<CFloatField *>(formField(form, fieldName.toStdString()));
+    QVERIFY2(field, qPrintable(fieldName));
+    field->m_value = amount;
+    NetfileGenObjParamStruct param;
+    form.WriteNetfile(0, &param);
+    QCOMPARE(netfileLinesText(param.lines), expected);
+}
+
+// A form whose validation never has anything to say: no message, result 0, whatever it holds.
+template <class Form>
+inline void checkValidationSilent()
+{
+    Form form;
+    fillEveryField(form);
+    for (CField *field : form.m_vecFields) {
+        if (field->getFieldType() == FIELD_TYPE_FLOAT)
+            static_cast<CFloatField *>(field)->m_value *= -1;
+    }
+    std::list<CString> messages;
+    QCOMPARE(form.Validate(0, messages), 0);
+    QVERIFY(messages.empty());
 }
