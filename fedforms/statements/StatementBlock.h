@@ -9,6 +9,25 @@
 // (row or vehicle number last: "fld_a_Claim_18") and appends it to the owner's field list in the
 // statement's order, so the block's fields take their place among the fields declared around it.
 // A block is neither copied nor moved: the owner's list points into it.
+//
+// A statement declares its blocks among its fields, and runs, writes and rolls them with the free
+// functions beside each block:
+//
+//     CFloatField fld_9933{{this, "fld_9933"}, 0.0, 9933};
+//     CcaClassRows m_areaA{this, 0};   // fld_a_1_1 ... fld_a_cca_forprint, extra-row counts at 0
+//     CcaPropertyArea m_areaB{this, {"fld_b_", 8, "fld_9925", 9925, kSignedAmount,
+//                                    "fld_9925_forprint", kSignedPrintCopy}};
+//     ...
+//     VehicleCharts m_vehicles{this, {kChartCLimits2025, 13}};
+//
+//     Calculate01:          fld_exp_9281 = calculateVehicles(m_vehicles);
+//                           calculatePropertyArea(m_areaB); ... calculateClassRows(m_areaA);
+//     Validate:             classRowsImmediateExpensingMessages(m_areaA, messages);
+//     WriteFreeData:        writeStatementLines(lines, {{9925, m_areaB.total, StatementLineRule::Conditional}, ...});
+//     ChangeToNewYearData:  rollClassRowsForward(m_areaA); rollPropertyAreaForward(m_areaB); ...
+//
+// A page binds the block's fields by name like any other; calculatedLines() and overrideLines()
+// say which of them it shows read-only and which only while their box is ticked.
 
 #include "Field.h"
 #include "FieldBool.h"
