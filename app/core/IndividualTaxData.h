@@ -5,12 +5,15 @@
 #include "ReservedArea.h"
 #include "TaxDataForm.h"
 
+#include <QStringList>
+
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CEnumTaxFormObj;
@@ -190,8 +193,19 @@ public:
     // under its form id or slip type.
     int Validate(unsigned char mode, ValidationMessages &messages);
     // 0 when the return is ready for the purpose (1 Internet filing, 3 printing); otherwise the
-    // first non-zero answer of a form, then of a provincial manager, with its message.
+    // first non-zero answer of a form, then of a provincial manager, with its message. A return
+    // that lacks a form it must hold (MissingMandatoryForms) is never ready for filing: its
+    // message names the forms.
     int IsEligibleForPurpose(unsigned char purpose, CString &message);
+    // The forms that Federal_Forms_Info or Province_Forms_Info make mandatory for this return's
+    // kind and province and that the return does not hold, so that its tax is not complete: one
+    // line each, with the form's title and whether it can be added or is not part of this build.
+    // Empty when nothing is missing.
+    QStringList MissingMandatoryForms();
+    // Tests only: the forms the rule above takes as calculated whether the return holds them or
+    // not, so that a test return can stand for one whose schedules this build does not have yet.
+    // The program never sets it; an empty set (the default) relaxes nothing.
+    static void SetCalculatedFormsForTests(std::set<int> formIds);
     // A field of a form by number: main form 101 name, 102 trust number, 105 balance (into the
     // value); form T183 10010 its document control number. Provincial forms answer through their
     // manager. 99 when the form or the number is not known.

@@ -23,6 +23,21 @@ constexpr int kFieldBalance = 105;
 // Fields of form T183.
 constexpr int kFieldESignatureRequestId = 10002;
 constexpr int kFieldDocumentControlNumber = 10010;
+// The purpose code of the T3 Internet filing.
+constexpr unsigned char kInternetFiling = 1;
+
+std::set<int> &calculatedFormsForTests()
+{
+    static std::set<int> forms;
+    return forms;
+}
+
+QString formTitle(ENUMTYPE_FORM formId)
+{
+    if (formId <= FORM_NA || formId >= GLOBAL_FORMS_COUNT)
+        return QString::number(formId);
+    return QString::fromLatin1(Global_Forms_Info[formId].title);
+}
 
 } // namespace
 
@@ -106,11 +121,60 @@ int IndividualTaxData::Validate(unsigned char mode, ValidationMessages &messages
 
 int IndividualTaxData::IsEligibleForPurpose(unsigned char purpose, CString &message)
 {
+    // A return whose federal or provincial tax is not computed is never filed.
+    if (purpose == kInternetFiling) {
+        QStringList const missing = MissingMandatoryForms();
+        if (!missing.isEmpty()) {
+            message = CString(QObject::tr("This return cannot be filed: its tax is not complete without these "
+                                          "forms:")
+                              + QLatin1Char('\n') + missing.join(QLatin1Char('\n')));
+            return 1;
+        }
+    }
     for (CTaxData_Form *form : m_forms) {
         if (const int answer = form->IsEligibleForPurpose(purpose, message))
             return answer;
     }
     return m_provTaxMgr->IsEligibleForPurpose(purpose, message);
+}
+
+QStringList IndividualTaxData::MissingMandatoryForms()
+{
+    std::vector<ENUMTYPE_FORM> mandatory;
+    unsigned char const mask = returnTypeMask();
+    auto const province = static_cast<ENUMTYPE_PROVINCE>(m_trustProvince);
+    for (int row = 0; row < Federal_Forms_Num; ++row) {
+        auto const formId = static_cast<ENUMTYPE_FORM>(Federal_Forms_Info[row].formId);
+        if (IsFormMandatory(mask, province, formId))
+            mandatory.push_back(formId);
+    }
+    if (province >= 0 && province < PROVINCE_FORMS_COUNT) {
+        STRUCT_PROVINCE_FORMS_INFO const &forms = Province_Forms_Info[province];
+        for (int i = 0; i < forms.count; ++i) {
+            auto const formId = static_cast<ENUMTYPE_FORM>(forms.forms[i].formId);
+            if (IsFormMandatory(mask, province, formId))
+                mandatory.push_back(formId);
+        }
+    }
+
+    QStringList missing;
+    for (ENUMTYPE_FORM const formId : mandatory) {
+        if (GetFormByID(formId) || calculatedFormsForTests().count(formId) != 0)
+            continue;
+        // Whether this build can make the form at all: a probe that is freed at once.
+        CTaxData_Form *probe = createForm(formId, false);
+        bool const available = probe != nullptr;
+        freeForm(probe, false);
+        missing << (available ? QObject::tr("%1: missing from the return (Return > Add Form adds it)")
+                              : QObject::tr("%1: its calculation is not part of this version of Tavrel 2025"))
+                       .arg(formTitle(formId));
+    }
+    return missing;
+}
+
+void IndividualTaxData::SetCalculatedFormsForTests(std::set<int> formIds)
+{
+    calculatedFormsForTests() = std::move(formIds);
 }
 
 int IndividualTaxData::GetFormDataByFieldNum(int formId, int fieldNumber, CString &text, double &value)

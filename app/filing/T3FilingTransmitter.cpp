@@ -91,7 +91,13 @@ CT3FilingTransmitter::Result CT3FilingTransmitter::judge(CServiceResult const &o
     Result result;
     result.httpStatus = outcome.httpStatus;
     if (!outcome.ok) {
-        result.message = outcome.message;
+        result.cancelled = outcome.cancelled;
+        result.mayHaveReached = outcome.requestSent;
+        result.message = !outcome.cancelled ? outcome.message
+                         : outcome.requestSent
+                             ? tr("The filing was cancelled while waiting for the service. The return may "
+                                  "already have reached it: check with the service before sending it again.")
+                             : tr("The filing was cancelled before the return was sent.");
         return result;
     }
     auto const &reply = outcome.reply;
@@ -117,6 +123,8 @@ QString CT3FilingTransmitter::resultText(Result const &result)
 {
     if (result.accepted)
         return tr("The return was accepted. Confirmation number: %1").arg(result.confirmationNumber);
+    if (result.cancelled)
+        return result.message;
     return tr("The return was not accepted: %1").arg(result.message);
 }
 

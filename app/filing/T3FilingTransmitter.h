@@ -21,6 +21,8 @@ public:
         QString confirmationNumber;   // set when accepted
         QString message;              // the reason of a failure
         int httpStatus = 0;
+        bool cancelled = false;       // the preparer cancelled the wait
+        bool mayHaveReached = false;  // not accepted, yet the service may have received the return
     };
 
     // The filing path of a return kind (1 T3, 2 T3ATH-IND, 3 T3-RCA, 4 T3M, 5 T3S); empty for
@@ -40,7 +42,8 @@ public:
     // The judgement alone, on a service result.
     static Result judge(CServiceResult const &outcome);
 
-    // The text of the filing dialog and of the return's filing status for a result.
+    // The text of the filing dialog and of the return's filing status for a result; a cancelled
+    // filing says whether the return may have reached the service.
     static QString resultText(Result const &result);
 
     // Appends one line for a filing attempt to the filing log: time, return kind, the URL

@@ -63,7 +63,13 @@ QString CT2Secrets::secret(Id id, bool askWhenMissing)
         learn(id, value);
         return value;
     }
-    if (askWhenMissing && m_ask && m_ask(id, labelOf(id), value) && !value.isEmpty()) {
+    // Without a keyring the answer lasts for this session only, and the question says so.
+    QString const label = keyringAvailable()
+                              ? labelOf(id)
+                              : labelOf(id) + QLatin1Char('\n')
+                                    + QObject::tr("(No desktop keyring answers: it is kept only until Tavrel 2025 "
+                                                  "exits.)");
+    if (askWhenMissing && m_ask && m_ask(id, label, value) && !value.isEmpty()) {
         setSecret(id, value);
         return value;
     }

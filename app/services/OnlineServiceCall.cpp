@@ -19,6 +19,8 @@ ojson parseJson(QByteArray const &body)
 void judge(CServiceResult &result, bool sent, QWebClient const &client)
 {
     OnlineServiceCall::judgeJsonReply(result, sent, client.httpStatus(), client.errorString(), client.replyBody());
+    result.cancelled = client.wasCancelled();
+    result.requestSent = client.requestSent();
 }
 
 } // namespace

@@ -16,6 +16,8 @@ struct CServiceResult
     QString message;                 // why it failed, for the user; empty on success
     QByteArray body;                 // the reply body as received
     nlohmann::ordered_json reply;    // the body as JSON; discarded (is_discarded()) when it is not JSON
+    bool cancelled = false;          // the user cancelled the request while it waited
+    bool requestSent = false;        // the request went out in full: the service may have it
 };
 
 // The common part of every online-service call: the URL built from a host setting, the request

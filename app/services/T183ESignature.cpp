@@ -5,6 +5,8 @@
 
 #include "t183/TaxData_T183Trust.h"
 
+#include "AddressChecks.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -24,11 +26,11 @@ QString notInitiated()
 
 } // namespace
 
-bool CT183ESignature::requestESignature(IndividualTaxData &document, QString const &returnFilePath,
-                                        QString const &pdfBaseName, Services const &services, QString &message)
+bool CT183ESignature::printT183(IndividualTaxData &document, QString const &returnFilePath,
+                                QString const &pdfBaseName, Services const &services, QString &pdfPath,
+                                QString &message)
 {
-    TaxData_T183Trust *t183 = document.GetT183();
-    if (!t183) {
+    if (!document.GetT183()) {
         message = tr("Form[%1] is not in the tax return.").arg(QStringLiteral("183"));
         return false;
     }
@@ -39,11 +41,54 @@ bool CT183ESignature::requestESignature(IndividualTaxData &document, QString con
         message = printed.message;
         return false;
     }
-    QByteArray const trustAccount = t183->fld_TN.m_value.m_str.trimmed().toLatin1();
-    QByteArray const signer = t183->fld_trustee_name.m_value.m_str.trimmed().toLatin1();
+    pdfPath = printed.pdfPath;
+    return true;
+}
+
+QString CT183ESignature::signerName(IndividualTaxData &document)
+{
+    TaxData_T183Trust *t183 = document.GetT183();
+    return t183 ? t183->fld_trustee_name.m_value.m_str.trimmed() : QString();
+}
+
+QString CT183ESignature::trustAccount(IndividualTaxData &document)
+{
+    TaxData_T183Trust *t183 = document.GetT183();
+    return t183 ? t183->fld_TN.m_value.m_str.trimmed() : QString();
+}
+
+bool CT183ESignature::isEmailAddress(QString const &text)
+{
+    QByteArray const address = text.trimmed().toLatin1();
+    return !text.trimmed().isEmpty() && QString::fromLatin1(address) == text.trimmed() && checkEmail(address.constData());
+}
+
+bool CT183ESignature::sendForSignature(IndividualTaxData &document, QString const &pdfPath,
+                                       QString const &signerEmail, Services const &services, QString &message)
+{
+    TaxData_T183Trust *t183 = document.GetT183();
+    if (!t183) {
+        message = tr("Form[%1] is not in the tax return.").arg(QStringLiteral("183"));
+        return false;
+    }
+    QString const signer = signerName(document);
+    if (signer.isEmpty()) {
+        message = tr("Form T183 names no trustee to sign it.");
+        return false;
+    }
+    if (!isEmailAddress(signerEmail)) {
+        message = tr("\"%1\" is not an e-mail address.").arg(signerEmail.trimmed());
+        return false;
+    }
+    QByteArray const email = signerEmail.trimmed().toLatin1();
+    QByteArray const account = trustAccount(document).toLatin1();
     CSignaraClient::RequestResult const sent = CSignaraClient::requestESignature(
-        services.signaraUrl, services.signaraToken, printed.pdfPath,
-        {{"form", "T183"}, {"tax_year", "2025"}, {"trust_account", trustAccount}, {"signer_name", signer}},
+        services.signaraUrl, services.signaraToken, pdfPath,
+        {{"form", "T183"},
+         {"tax_year", "2025"},
+         {"trust_account", account},
+         {"signer_name", signer.toLatin1()},
+         {"signer_email", email}},
         services.timeoutMs);
     if (!sent.ok) {
         message = tr("The E-Signature request was not accepted: %1").arg(sent.message);
@@ -53,7 +98,9 @@ bool CT183ESignature::requestESignature(IndividualTaxData &document, QString con
         message = tr("The E-Signature request id cannot be kept in the return.");
         return false;
     }
-    message = tr("Form T183 was sent for E-Signature (request %1).").arg(sent.srId);
+    message = tr("Form T183 was sent to %1 (%2) for E-Signature (request %3).")
+                  .arg(signer, signerEmail.trimmed())
+                  .arg(sent.srId);
     return true;
 }
 

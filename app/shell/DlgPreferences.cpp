@@ -72,8 +72,9 @@ void DlgPreferences::applyTo(CT2AppConfig &config) const
     config.afterReadConfigFile();
 }
 
-void DlgPreferences::applyTo(CT2Secrets &secrets) const
+QStringList DlgPreferences::applyTo(CT2Secrets &secrets) const
 {
+    QStringList notKept;
     struct Entry {
         QLineEdit *edit;
         CT2Secrets::Id id;
@@ -83,9 +84,10 @@ void DlgPreferences::applyTo(CT2Secrets &secrets) const
                                Entry{ui->edtPrintServiceToken, CT2Secrets::PrintServiceToken},
                                Entry{ui->edtSignaraToken, CT2Secrets::SignaraToken},
                                Entry{ui->edtWexrowToken, CT2Secrets::WexrowToken}}) {
-        if (!entry.edit->text().isEmpty())
-            secrets.setSecret(entry.id, entry.edit->text());
+        if (!entry.edit->text().isEmpty() && !secrets.setSecret(entry.id, entry.edit->text()))
+            notKept << CT2Secrets::labelOf(entry.id);
     }
+    return notKept;
 }
 
 QMap<QString, QString> DlgPreferences::changedStoreSettings() const

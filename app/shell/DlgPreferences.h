@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class CT2AppConfig;
 class CT2Secrets;
@@ -26,7 +27,9 @@ public:
     // Writes the dialog's values into the configuration (the caller saves the file).
     void applyTo(CT2AppConfig &config) const;
     // Keeps every password or token the user typed; empty fields leave the stored ones alone.
-    void applyTo(CT2Secrets &secrets) const;
+    // Returns the labels of those the desktop keyring did not take: they are kept in memory only,
+    // until the program exits.
+    QStringList applyTo(CT2Secrets &secrets) const;
     // The store rows whose value the user changed.
     QMap<QString, QString> changedStoreSettings() const;
 

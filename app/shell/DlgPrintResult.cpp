@@ -1,5 +1,6 @@
 #include "DlgPrintResult.h"
 
+#include "ShellPrompts.h"
 #include "ui_DlgPrintResult.h"
 
 #include <QDir>
@@ -30,7 +31,11 @@ void DlgPrintResult::setEDeliveryAvailable(bool available)
 
 void DlgPrintResult::on_btnOpenPdf_clicked()
 {
-    done(OpenPdf);
+    if (shellPrompts().openDocument(this, m_pdfPath)) {
+        done(OpenPdf);
+        return;
+    }
+    shellPrompts().information(this, tr("No viewer opened %1.").arg(QDir::toNativeSeparators(m_pdfPath)));
 }
 
 void DlgPrintResult::on_btnESignature_clicked()

@@ -7,7 +7,9 @@ class DlgPrintResult;
 }
 
 // Shown after a return was printed to a PDF: open the PDF, or request an electronic signature
-// (form T183) or an electronic delivery. The dialog's result code is the Choice.
+// (form T183) or an electronic delivery. The dialog's result code is the Choice. Open PDF hands
+// the PDF to the desktop's viewer; when none takes it the dialog says so and stays open, so that
+// the other choices remain at hand.
 class DlgPrintResult : public QDialog
 {
     Q_OBJECT

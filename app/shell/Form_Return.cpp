@@ -4,6 +4,7 @@
 #include "DlgFiling.h"
 #include "DlgPrintResult.h"
 #include "OnlineSettings.h"
+#include "OnlineWait.h"
 #include "ShellPrompts.h"
 #include "WaitCursor.h"
 #include "ui_Form_Return.h"
@@ -674,25 +675,71 @@ void Form_Return::sendT183ForESignature()
     if (!ensureSaved(tr("Form T183 is printed from the saved return. Save the return now?")))
         return;
     QString const earlier = CT183ESignature::requestId(*m_document);
-    QString const offer = earlier.isEmpty()
-                              ? tr("Print form T183 and send it for electronic signature?")
-                              : tr("Form T183 was already sent for electronic signature (request %1). Print it "
-                                   "and send it again?")
-                                    .arg(earlier);
-    if (!shellPrompts().question(this, offer))
+    if (!earlier.isEmpty()
+        && !shellPrompts().question(this, tr("Form T183 was already sent for electronic signature (request %1). "
+                                             "Print it and send it again?")
+                                              .arg(earlier)))
         return;
     requestT183ESignature(*app);
 }
 
 void Form_Return::requestT183ESignature(TabWndApp &app)
 {
-    CT183ESignature::Services const services = OnlineSettings::onlineServices(app, true);
+    // Printed first and shown, so that the preparer sees what the trustee will sign.
+    CT183ESignature::Services services = OnlineSettings::onlineServices(app, false);
     QString const pdfName = QFileInfo(m_filePath).completeBaseName() + QStringLiteral(" T183");
+    QString pdfPath;
     QString message;
-    if (!CT183ESignature::requestESignature(*m_document, m_filePath, pdfName, services, message)) {
+    bool printed = false;
+    {
+        OnlineWait wait(this, tr("Printing form T183…"));
+        printed = CT183ESignature::printT183(*m_document, m_filePath, pdfName, services, pdfPath, message);
+    }
+    if (!printed) {
         shellPrompts().warning(this, message);
         return;
     }
+    QString const shownPath = QDir::toNativeSeparators(pdfPath);
+    if (!shellPrompts().openDocument(this, pdfPath))
+        shellPrompts().information(this, tr("No viewer opened %1.").arg(shownPath));
+
+    // Then the question, naming who signs and confirming where the request goes.
+    QString const signer = CT183ESignature::signerName(*m_document);
+    if (signer.isEmpty()) {
+        shellPrompts().warning(this, tr("Form T183 names no trustee to sign it. Enter the trustee on the return "
+                                        "first."));
+        return;
+    }
+    if (!shellPrompts().question(this, tr("Form T183 was printed to %1.\n\nSend it to %2 for electronic "
+                                          "signature?")
+                                           .arg(shownPath, signer)))
+        return;
+    QString const emailKey = QStringLiteral("T183SignerEmail/") + CT183ESignature::trustAccount(*m_document);
+    QString email = app.store().value(CSqliteDBManager::Table::Taxpayers, emailKey);
+    for (;;) {
+        if (!shellPrompts().inputText(this, tr("The e-mail address of %1, to which the request to sign form T183 "
+                                               "goes:")
+                                                .arg(signer),
+                                      email))
+            return;
+        email = email.trimmed();
+        if (CT183ESignature::isEmailAddress(email))
+            break;
+        shellPrompts().warning(this, tr("\"%1\" is not an e-mail address.").arg(email));
+    }
+
+    services.signaraToken = OnlineSettings::onlineServices(app, true).signaraToken;
+    bool sent = false;
+    {
+        OnlineWait wait(this, tr("Sending form T183 to Signara for signature…"));
+        sent = CT183ESignature::sendForSignature(*m_document, pdfPath, email, services, message);
+    }
+    if (!sent) {
+        shellPrompts().warning(this, message);
+        return;
+    }
+    if (!app.store().setValue(CSqliteDBManager::Table::Taxpayers, emailKey, email))
+        app.log().warning(QStringLiteral("Signer's e-mail address not kept: %1").arg(app.store().lastError()));
     refreshPages();
     updateModifiedState();
     shellPrompts().information(this, message);
@@ -708,8 +755,14 @@ void Form_Return::checkESignatureStatus()
     TabWndApp *app = OnlineSettings::appOrTell(this);
     if (!app)
         return;
+    CT183ESignature::Services const services = OnlineSettings::onlineServices(*app, true);
     QString message;
-    if (CT183ESignature::checkESignatureStatus(*m_document, OnlineSettings::onlineServices(*app, true), message)) {
+    bool changed = false;
+    {
+        OnlineWait wait(this, tr("Asking Signara for the status of the signature of form T183…"));
+        changed = CT183ESignature::checkESignatureStatus(*m_document, services, message);
+    }
+    if (changed) {
         refreshPages();
         updateModifiedState();
     }
@@ -771,8 +824,20 @@ void Form_Return::onT3InternetFiling()
     if (!app)
         return;
 
+    // An accepted return goes again only when the preparer says so.
+    if (TaxData_T3Base *main = m_document->GetMainForm(); main && main->fld_ws_FileStatus.m_value == 1) {
+        QString const question = tr("This return was accepted on %1 with confirmation %2. Send it again?")
+                                     .arg(main->fld_ws_FileDate.m_value.m_str.trimmed(),
+                                          main->fld_ws_ConfirmCode.m_value.m_str.trimmed());
+        if (!shellPrompts().questionNoByDefault(this, question))
+            return;
+    }
+
     CT3FilingRun::Options options = OnlineSettings::filingOptions(*app);
     options.save = [this](QString &message) {
+        // The pages show the recorded outcome first: the save writes the current page back.
+        refreshPages();
+        updateModifiedState();
         if (saveReturn())
             return true;
         message = tr("The filing is recorded in the open return, but the return was not saved. Save it before "
@@ -816,7 +881,11 @@ void Form_Return::onT3InternetFiling()
     if (shellPrompts().exec(&dialog) != QDialog::Accepted)
         return;
 
-    CT3FilingTransmitter::Result const result = run.transmit();
+    CT3FilingTransmitter::Result result;
+    {
+        OnlineWait wait(this, tr("Sending the return to the T3 filing service…"));
+        result = run.transmit();
+    }
     dialog.setStatusText(CT3FilingTransmitter::resultText(result));
     dialog.setAcceptText(tr("OK"));
     dialog.setCancelAllowed(false);
@@ -830,15 +899,28 @@ void Form_Return::onT3InternetFiling()
     if (!saved)
         shellPrompts().warning(this, saveMessage);
 
-    app->recordReturnEvent(QString::fromLatin1(CSqliteDBManager::EventFiling), m_filePath,
-                           result.accepted ? tr("accepted %1").arg(result.confirmationNumber)
-                                           : tr("not accepted: %1").arg(result.message));
+    QString detail;
+    if (result.accepted)
+        detail = tr("accepted %1").arg(result.confirmationNumber);
+    else if (result.cancelled)
+        // Whether the service took it is not known: the preparer checks before sending it again.
+        detail = result.mayHaveReached ? tr("cancelled while waiting for the service")
+                                       : tr("cancelled before it was sent");
+    else
+        detail = tr("not accepted: %1").arg(result.message);
+    app->recordReturnEvent(QString::fromLatin1(CSqliteDBManager::EventFiling), m_filePath, detail);
 
-    if (app->config().m_enableFilingReport) {
+    // A cancelled filing has no outcome to report.
+    if (app->config().m_enableFilingReport && !result.cancelled) {
         CT183ESignature::Services const services = OnlineSettings::onlineServices(*app, true);
         QString reportMessage;
-        if (!CSignaraClient::reportFiling(services.signaraUrl, services.signaraToken, run.filingReport(),
-                                          services.timeoutMs, reportMessage)) {
+        bool reported = false;
+        {
+            OnlineWait wait(this, tr("Reporting the filing to Signara…"));
+            reported = CSignaraClient::reportFiling(services.signaraUrl, services.signaraToken, run.filingReport(),
+                                                    services.timeoutMs, reportMessage);
+        }
+        if (!reported) {
             app->log().warning(QStringLiteral("Filing report not sent: %1").arg(reportMessage));
             shellPrompts().warning(this, tr("The filing could not be reported to Signara: %1").arg(reportMessage));
         }
@@ -871,6 +953,12 @@ void Form_Return::printReturn()
         if (!shellPrompts().question(this, question))
             return;
     }
+    QStringList const missing = m_document->MissingMandatoryForms();
+    if (!missing.isEmpty()
+        && !shellPrompts().question(this, tr("The return's tax is not complete without these forms:") + QLatin1Char('\n')
+                                              + missing.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+                                              + tr("Print anyway?")))
+        return;
     CString eligibility;
     if (m_document->IsEligibleForPurpose(kPrinting, eligibility) != 0) {
         shellPrompts().warning(this, eligibility.m_str.isEmpty() ? tr("This return cannot be printed.")
@@ -886,9 +974,13 @@ void Form_Return::printReturn()
         return;
 
     CT183ESignature::Services const services = OnlineSettings::onlineServices(*app, false);
-    CPrintServiceClient::Result const printed = CPrintServiceClient::printReturnFile(
-        services.printServiceUrl, m_filePath, QStringLiteral("all"), services.pdfFolder,
-        QFileInfo(m_filePath).completeBaseName(), services.timeoutMs);
+    CPrintServiceClient::Result printed;
+    {
+        OnlineWait wait(this, tr("Printing the return…"));
+        printed = CPrintServiceClient::printReturnFile(services.printServiceUrl, m_filePath, QStringLiteral("all"),
+                                                       services.pdfFolder, QFileInfo(m_filePath).completeBaseName(),
+                                                       services.timeoutMs);
+    }
     if (!printed.ok) {
         shellPrompts().warning(this, printed.message);
         return;
@@ -899,10 +991,6 @@ void Form_Return::printReturn()
     // Signara's electronic delivery has no request this version knows.
     dialog.setEDeliveryAvailable(false);
     switch (shellPrompts().exec(&dialog)) {
-    case DlgPrintResult::OpenPdf:
-        if (!CPrintServiceClient::openPdf(printed.pdfPath))
-            shellPrompts().information(this, tr("No viewer opened %1.").arg(QDir::toNativeSeparators(printed.pdfPath)));
-        break;
     case DlgPrintResult::RequestESignature:
         if (!m_document->GetT183())
             shellPrompts().information(this, tr("Form[%1] is not in the tax return.").arg(formCode(FORM_T183TRUST)));

@@ -112,16 +112,19 @@ public:
     using SaveHandler = std::function<bool(Form_Return *)>;
     void setSaveHandler(SaveHandler handler);
 
-    // The online services. Each shows its own questions and messages.
-    // T3 Internet filing: commits the page, checks the return and the e-filer settings,
+    // The online services. Each shows its own questions and messages; every request shows the
+    // wait cursor and, while it waits, a progress dialog naming the step, whose Cancel ends it.
+    // T3 Internet filing: commits the page, asks before sending a return that was accepted
+    // already, checks the return (its mandatory forms among them) and the e-filer settings,
     // validates (every message stops it), confirms the provincial messages one by one, shows the
-    // filing dialog with the DCN and the result, sends, records the outcome in the return
-    // (saved after an accepted filing), and writes the filing log and the history row; with
-    // filing reports enabled it reports the filing to Signara.
+    // filing dialog with the DCN and the result, sends, records the outcome in the return and on
+    // the shown pages (saved after an accepted filing), and writes the filing log and the history
+    // row; with filing reports enabled it reports the filing to Signara (not a cancelled one).
     void onT3InternetFiling();
-    // Printing: the return is saved first, validated, checked for printing and the provincial
-    // messages confirmed; the saved file goes to the print service and the PDF into the PDF
-    // folder; a dialog offers to open it or to request the electronic signature of form T183.
+    // Printing: the return is saved first, validated, asked about when it lacks mandatory forms,
+    // checked for printing and the provincial messages confirmed; the saved file goes to the
+    // print service and the PDF into the PDF folder; a dialog offers to open it or to request the
+    // electronic signature of form T183.
     void printReturn();
 
     // The point size of every widget on the pages.
@@ -164,7 +167,9 @@ private:
     // Shows the provincial managers' messages one by one, each to confirm; false when the
     // managers stopped the operation or the user declined one.
     bool confirmManagerMessages(bool stopped, QStringList const &messages, QString const &stoppedText);
-    // Prints form T183 and sends it to Signara; the request id is kept in the return.
+    // Prints form T183 and shows it; then, when the preparer says so, sends it to Signara for the
+    // signature of the trustee at the e-mail address the preparer confirms (offered from the last
+    // request for this trust); the request id is kept in the return.
     void requestT183ESignature(TabWndApp &app);
 
     void clearTabs();

@@ -7,6 +7,7 @@
 #include "DlgValidationMsgs.h"
 #include "Form_Return.h"
 #include "OnlineSettings.h"
+#include "OnlineWait.h"
 #include "ShellPrompts.h"
 #include "ShellTexts.h"
 #include "StartPage.h"
@@ -615,7 +616,11 @@ int MainWindow::requestT3FilingXml()
         return 99;
     QString const host = app->config().m_wexrowURL.m_str.trimmed();
     QString const token = host.isEmpty() ? QString() : app->secrets().secret(CT2Secrets::WexrowToken);
-    CWexrowClient::Result const result = CWexrowClient::sendSlipBatch(host, token, batch, OnlineSettings::timeoutMs());
+    CWexrowClient::Result result;
+    {
+        OnlineWait wait(this, tr("Sending the T3 slips to Wexrow…"));
+        result = CWexrowClient::sendSlipBatch(host, token, batch, OnlineSettings::timeoutMs());
+    }
     if (!result.ok) {
         shellPrompts().warning(this, tr("Wexrow did not take the T3 slips: %1").arg(result.message));
         return 99;
@@ -637,10 +642,21 @@ void MainWindow::on_actionPreferences_triggered()
     if (shellPrompts().exec(&dialog) != QDialog::Accepted)
         return;
     dialog.applyTo(app->config());
-    dialog.applyTo(app->secrets());
+    QStringList const notKept = dialog.applyTo(app->secrets());
+    if (!notKept.isEmpty())
+        shellPrompts().warning(this, tr("The desktop keyring did not take these, so they are kept only until Tavrel "
+                                        "2025 exits:\n%1")
+                                         .arg(notKept.join(QLatin1Char('\n'))));
     QMap<QString, QString> const changed = dialog.changedStoreSettings();
-    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
-        app->store().setConfig(it.key(), it.value());
+    QStringList notStored;
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        if (!app->store().setConfig(it.key(), it.value()))
+            notStored << it.key();
+    }
+    if (!notStored.isEmpty())
+        shellPrompts().warning(this, tr("These settings could not be saved in the store %1: %2\n%3")
+                                         .arg(QDir::toNativeSeparators(app->store().path()), app->store().lastError(),
+                                              notStored.join(QLatin1Char('\n'))));
     QString error;
     if (!app->saveConfig(&error))
         shellPrompts().warning(this, error);

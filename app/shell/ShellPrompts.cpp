@@ -2,8 +2,11 @@
 
 #include "MessageBoxes.h"
 
+#include "services/PrintServiceClient.h"
+
 #include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -30,6 +33,29 @@ void ShellPrompts::warning(QWidget *parent, QString const &text)
 bool ShellPrompts::question(QWidget *parent, QString const &text)
 {
     return gMsgQuestion(text, parent) == QMessageBox::Yes;
+}
+
+bool ShellPrompts::questionNoByDefault(QWidget *parent, QString const &text)
+{
+    QMessageBox box(QMessageBox::Question, ProductTitle(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool ShellPrompts::inputText(QWidget *parent, QString const &label, QString &value)
+{
+    bool ok = false;
+    QString const text = QInputDialog::getText(parent, ProductTitle(), label, QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = text;
+    return ok;
+}
+
+bool ShellPrompts::openDocument(QWidget *, QString const &path)
+{
+    return CPrintServiceClient::openPdf(path);
 }
 
 ShellPrompts::SaveChoice ShellPrompts::askSaveChanges(QWidget *parent, QString const &text)

@@ -23,6 +23,13 @@ public:
     virtual void warning(QWidget *parent, QString const &text);
     // A Yes/No question; true for Yes.
     virtual bool question(QWidget *parent, QString const &text);
+    // A Yes/No question whose default answer (Enter) is No, for a step that is hard to undo.
+    virtual bool questionNoByDefault(QWidget *parent, QString const &text);
+    // One line of text to type or confirm, shown filled with value; false when the user
+    // cancelled (value is then unchanged).
+    virtual bool inputText(QWidget *parent, QString const &label, QString &value);
+    // Hands a document (a printed PDF) to the desktop's viewer; false when none took it.
+    virtual bool openDocument(QWidget *parent, QString const &path);
     // "Save the changes?" with Save, Discard and Cancel.
     virtual SaveChoice askSaveChanges(QWidget *parent, QString const &text);
     // File choosers; an empty result means the user cancelled.

@@ -2,6 +2,10 @@
 
 // A trust return that passes its validation and can be filed: the tests of the filing run and
 // of the return window's online actions start from it.
+//
+// No trust return holds every form it must hold yet (Schedules 11 and 12 and the provincial tax
+// forms are not part of this build), so these tests first tell the mandatory-form rule that the
+// build calculates them: buildCalculatesMandatoryForms() in initTestCase.
 
 #include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
@@ -10,6 +14,25 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QtTest>
+
+#include <set>
+
+// The forms that Federal_Forms_Info and Province_Forms_Info make mandatory, taken by the
+// mandatory-form rule as calculated (false: the rule in force, as in the program).
+inline void buildCalculatesMandatoryForms(bool calculated = true)
+{
+    std::set<int> forms;
+    if (calculated) {
+        for (int row = 0; row < Federal_Forms_Num; ++row)
+            if (Federal_Forms_Info[row].mandatory)
+                forms.insert(Federal_Forms_Info[row].formId);
+        for (STRUCT_PROVINCE_FORMS_INFO const &province : Province_Forms_Info)
+            for (int i = 0; i < province.count; ++i)
+                if (province.forms[i].mandatory)
+                    forms.insert(province.forms[i].formId);
+    }
+    IndividualTaxData::SetCalculatedFormsForTests(forms);
+}
 
 // A trust return that passes its validation.
 inline void makeFileableReturn(IndividualTaxData &doc)

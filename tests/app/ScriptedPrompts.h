@@ -21,6 +21,11 @@ public:
     QStringList fileAnswers;  // open and save file choosers, in order
     std::function<int(QDialog *)> onExec;
     int saveQuestions = 0;
+    int noByDefaultQuestions = 0;  // of the questions, those whose default answer is No
+    QStringList inputAnswers;  // typed into text prompts, in order; none left: the prompt is cancelled
+    QStringList inputsShown;   // the value each text prompt was shown with
+    QStringList documentsOpened;
+    bool documentOpens = true;
 
     void information(QWidget *, QString const &text) override { shown << text; }
     void warning(QWidget *, QString const &text) override { shown << text; }
@@ -28,6 +33,25 @@ public:
     {
         shown << text;
         return questionAnswers.isEmpty() ? questionAnswer : questionAnswers.takeFirst();
+    }
+    bool questionNoByDefault(QWidget *parent, QString const &text) override
+    {
+        ++noByDefaultQuestions;
+        return question(parent, text);
+    }
+    bool inputText(QWidget *, QString const &label, QString &value) override
+    {
+        shown << label;
+        inputsShown << value;
+        if (inputAnswers.isEmpty())
+            return false;
+        value = inputAnswers.takeFirst();
+        return true;
+    }
+    bool openDocument(QWidget *, QString const &path) override
+    {
+        documentsOpened << path;
+        return documentOpens;
     }
     SaveChoice askSaveChanges(QWidget *, QString const &text) override
     {

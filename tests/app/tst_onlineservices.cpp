@@ -303,7 +303,10 @@ private slots:
         }
         m_services.setSignatureRequestId(90210);
         auto const request = CSignaraClient::requestESignature(
-            m_services.baseUrl(), QStringLiteral("tok-123"), pdf, {{"form", "T183"}, {"tax_year", "2025"}}, 5000);
+            m_services.baseUrl(), QStringLiteral("tok-123"), pdf,
+            {{"form", "T183"}, {"tax_year", "2025"}, {"signer_name", "Maple Trust Company"},
+             {"signer_email", "trustee@maple.example"}},
+            5000);
         QVERIFY2(request.ok, qPrintable(request.message));
         QCOMPARE(request.srId, qint64(90210));
         QVERIFY(m_services.lastRequest(QStringLiteral("esign"))->contractFaults.isEmpty());

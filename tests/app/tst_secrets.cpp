@@ -67,7 +67,9 @@ void TestSecrets::withoutKeyringAskedOnceAndKeptInMemory()
     QCOMPARE(secrets.secret(CT2Secrets::EFilerPassword), QStringLiteral("typed-in"));
     QCOMPARE(secrets.secret(CT2Secrets::EFilerPassword), QStringLiteral("typed-in"));
     QCOMPARE(asked, 1);
-    QCOMPARE(askedLabel, CT2Secrets::labelOf(CT2Secrets::EFilerPassword));
+    // The question names the secret and says that it lasts until the program exits.
+    QVERIFY(askedLabel.startsWith(CT2Secrets::labelOf(CT2Secrets::EFilerPassword)));
+    QVERIFY2(askedLabel.contains(QLatin1String("kept only until Tavrel 2025 exits")), qPrintable(askedLabel));
     if (keyringSeen)
         QCOMPARE(keyringSeen->writes, 0);
 

@@ -905,7 +905,8 @@ void TestShell::preferencesEditSettingsSecretsAndStore()
     // The password goes to the secrets only; an empty field keeps the stored one.
     CT2Secrets secrets(nullptr, {});
     secrets.setSecret(CT2Secrets::PreparerPassword, QStringLiteral("kept"));
-    dialog.applyTo(secrets);
+    // Without a keyring it is kept for the session, and the caller is told which one.
+    QCOMPARE(dialog.applyTo(secrets), QStringList{CT2Secrets::labelOf(CT2Secrets::EFilerPassword)});
     QCOMPARE(secrets.secret(CT2Secrets::EFilerPassword, false), QStringLiteral("s3cret!"));
     QCOMPARE(secrets.secret(CT2Secrets::PreparerPassword, false), QStringLiteral("kept"));
     QString const ini = path(QStringLiteral("gr_path.ini"));

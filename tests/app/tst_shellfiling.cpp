@@ -14,13 +14,26 @@
 #include "shell/DlgPrintResult.h"
 #include "shell/Form_Return.h"
 #include "shell/MainWindow.h"
+#include "shell/OnlineWait.h"
+
+#include "BaseTaxPage.h"
 
 #include "startup/TabWndApp.h"
 
 #include "CustomEvents.h"
 #include "QWebClient.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
 #include <QLibrary>
 #include <QDirIterator>
 #include <QFile>
@@ -89,6 +102,14 @@ private slots:
     void eSignatureEventsWithoutT183();
     void sendT3SlipsWithoutFilingInformation();
 
+    void acceptedFilingShowsOnTheResultPageAndSurvivesReopening();
+    void filingAnAcceptedReturnAgainAsksFirst();
+    void rejectedFilingAfterAnAcceptedOneKeepsIt();
+    void cancelEndsTheWaitAndRecordsNothingAsAccepted();
+    void returnWithoutItsTaxFormsIsNotFiledAndPrintingAsks();
+    void printResultStaysOpenWhenNoViewerOpens();
+    void failedSettingsAndKeyringWritesAreReported();
+
 private:
     // A fileable return (or a fresh one, which the validation stops) in a new window, saved
     // under name (empty: left unsaved).
@@ -112,6 +133,7 @@ private:
 
 void TestShellFiling::initTestCase()
 {
+    buildCalculatesMandatoryForms();
     QVERIFY(m_dir.isValid());
     QVERIFY(m_services.start());
     m_services.setFilingCredentials(QStringLiteral("K4321"), QString::fromLatin1(kTransmitterPassword),
@@ -539,19 +561,60 @@ void TestShellFiling::eSignatureRequestAndStatus()
     QCOMPARE(m_prompts.shown, QStringList{"Form T183 E-Signature request has not been initiated!"});
     QCOMPARE(m_services.requestCount(QStringLiteral("esign-status")), 0);
 
-    // 1831: offered, printed, sent; the id is kept in the return.
+    // 1831: printed and shown first, then the question naming the signer, then the e-mail
+    // address to confirm; the requests appear in the same list as the prompts, in order.
+    QMetaObject::Connection const trace =
+        connect(&m_services, &StandinServices::requestReceived, this,
+                [this](QString const &service) { m_prompts.shown << QStringLiteral("[%1]").arg(service); });
+    QString const pdf = QDir(path(QStringLiteral("pdf"))).filePath(QStringLiteral("signed T183.pdf"));
     m_prompts.shown.clear();
+    m_prompts.questionAnswers << false;  // seen, not sent
     EventByEventID request(EVENT_T183_REQUEST_SIGNATURE);
     QVERIFY(QCoreApplication::sendEvent(window, &request));
+    QCOMPARE(m_prompts.shown.size(), 2);
+    QCOMPARE(m_prompts.shown[0], QStringLiteral("[print]"));
+    QVERIFY2(m_prompts.shown[1].contains(QLatin1String("Send it to Maple Trust Company for electronic signature?")),
+             qPrintable(m_prompts.shown[1]));
+    QCOMPARE(m_prompts.documentsOpened, QStringList{pdf});
+    QCOMPARE(m_services.requestCount(QStringLiteral("esign")), 0);
+    QVERIFY(t183->fld_ws_ESignedReturnReqID.m_value.m_str.isEmpty());
+
+    // Sent: the address is asked for (an invalid one is refused and asked again) and goes with
+    // the signer's name; the id is kept in the return.
+    m_prompts.shown.clear();
+    m_prompts.questionAnswers << true;
+    m_prompts.inputAnswers << QStringLiteral("trustee at maple") << QStringLiteral("trustee@maple.example");
+    QVERIFY(QCoreApplication::sendEvent(window, &request));
     QCOMPARE(t183->fld_ws_ESignedReturnReqID.m_value.m_str, QStringLiteral("5150"));
-    QCOMPARE(m_prompts.shown.size(), 2);  // the offer, then the outcome
-    QVERIFY(m_prompts.shown.last().contains(QLatin1String("5150")));
+    QCOMPARE(m_prompts.shown.size(), 7);
+    QCOMPARE(m_prompts.shown[0], QStringLiteral("[print]"));
+    QVERIFY(m_prompts.shown[1].contains(QLatin1String("Maple Trust Company")));
+    QVERIFY2(m_prompts.shown[2].contains(QLatin1String("e-mail address of Maple Trust Company")),
+             qPrintable(m_prompts.shown[2]));
+    QVERIFY(m_prompts.shown[3].contains(QLatin1String("is not an e-mail address")));
+    QCOMPARE(m_prompts.shown[5], QStringLiteral("[esign]"));
+    QVERIFY(m_prompts.shown[6].contains(QLatin1String("5150")));
+    disconnect(trace);
     for (char const *service : {"print", "esign"}) {
         StandinRequest const *sent = m_services.lastRequest(QString::fromLatin1(service));
         QVERIFY(sent);
         QVERIFY2(sent->contractFaults.isEmpty(), qPrintable(sent->contractFaults.join("; ")));
     }
+    QVERIFY(m_services.lastRequest(QStringLiteral("esign"))->body.contains("trustee@maple.example"));
     QVERIFY(window->isModified());
+
+    // Another request: saved first (the id changed the return), asked about the earlier request,
+    // printed, and then the address kept from the last request is offered.
+    m_prompts.shown.clear();
+    m_prompts.inputsShown.clear();
+    m_prompts.questionAnswers << true << true << false;
+    QVERIFY(QCoreApplication::sendEvent(window, &request));
+    QCOMPARE(m_prompts.shown.size(), 3);
+    QVERIFY(m_prompts.shown[1].contains(QLatin1String("already sent")));
+    QVERIFY(m_prompts.inputsShown.isEmpty());  // declined before the address
+    m_prompts.questionAnswers << true << true;
+    QVERIFY(QCoreApplication::sendEvent(window, &request));
+    QCOMPARE(m_prompts.inputsShown, QStringList{"trustee@maple.example"});
 
     // 1832 while pending: told, nothing stored.
     m_prompts.shown.clear();
@@ -600,6 +663,286 @@ void TestShellFiling::sendT3SlipsWithoutFilingInformation()
     QVERIFY2(m_prompts.shown.first().contains(QLatin1String("111")), qPrintable(m_prompts.shown.first()));
     QCOMPARE(m_services.requestCount(QStringLiteral("slip-batch")), 0);
     QCOMPARE(main.requestT3FilingXml(), 111);
+}
+
+namespace {
+
+// The widget of the line on the shown page that bears the name; null when none does.
+template <typename Widget>
+Widget *pageWidget(Form_Return *window, QString const &name)
+{
+    for (BaseTaxPage *page : window->pages())
+        if (auto *widget = page->findChild<Widget *>(name))
+            return widget;
+    return nullptr;
+}
+
+// The filing status as the Result page shows it: the checked status button, the confirmation and
+// the date.
+QStringList resultPageStatus(Form_Return *window)
+{
+    QStringList shown;
+    for (int id = 0; id <= 3; ++id) {
+        auto *button = pageWidget<QRadioButton>(window, QStringLiteral("fld_ws_FileStatus_%1").arg(id));
+        if (button && button->isChecked())
+            shown << QString::number(id);
+    }
+    for (char const *name : {"fld_ws_ConfirmCode", "fld_ws_FileDate"}) {
+        auto *edit = pageWidget<QLineEdit>(window, QLatin1String(name));
+        shown << (edit ? edit->text() : QStringLiteral("(no widget)"));
+    }
+    return shown;
+}
+
+// The Result page (the last tab of the trust return) in front.
+void showResultPage(Form_Return *window)
+{
+    window->selectObject(window->document()->GetMainForm());
+    window->pageTabs()->setCurrentIndex(window->pageTabs()->count() - 1);
+}
+
+} // namespace
+
+// The outcome shows at once on the Result page, which is in front during the filing; the save
+// that follows an accepted filing keeps it, and the reopened return shows it again.
+void TestShellFiling::acceptedFilingShowsOnTheResultPageAndSurvivesReopening()
+{
+    MainWindow main;
+    QString const file = path(QStringLiteral("result-page.d25"));
+    Form_Return *window = openFileable(main, QFileInfo(file).fileName());
+    QVERIFY(window);
+    showResultPage(window);
+    QCOMPARE(resultPageStatus(window), (QStringList{"", ""}));
+    QList<bool> markers;
+    connect(window, &Form_Return::modifiedChanged, this, [&markers](bool modified) { markers << modified; });
+    scriptFilingDialog();
+    window->onT3InternetFiling();
+
+    QStringList const shown = resultPageStatus(window);
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0], QStringLiteral("1"));
+    QCOMPARE(shown[1], QStringLiteral("T3CONF-20250001"));
+    QVERIFY2(QDateTime::fromString(shown[2], QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid(), qPrintable(shown[2]));
+    // Marked as a change, then saved.
+    QCOMPARE(markers, (QList<bool>{true, false}));
+    QVERIFY(!window->isModified());
+
+    QVERIFY(main.closeReturn(window));
+    Form_Return *reopened = main.openReturnFile(file);
+    QVERIFY(reopened);
+    showResultPage(reopened);
+    QCOMPARE(resultPageStatus(reopened), shown);
+}
+
+void TestShellFiling::filingAnAcceptedReturnAgainAsksFirst()
+{
+    MainWindow main;
+    Form_Return *window = openFileable(main, QStringLiteral("again.d25"));
+    QVERIFY(window);
+    scriptFilingDialog();
+    window->onT3InternetFiling();
+    QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 1);
+    TaxData_T3Base *main3 = window->document()->GetMainForm();
+    QString const filedAt = main3->fld_ws_FileDate.m_value.m_str;
+
+    // No (the default answer): nothing more happens.
+    m_prompts.shown.clear();
+    m_prompts.questionAnswers << false;
+    window->onT3InternetFiling();
+    QCOMPARE(m_prompts.shown,
+             QStringList{QStringLiteral("This return was accepted on %1 with confirmation T3CONF-20250001. Send it "
+                                        "again?")
+                             .arg(filedAt)});
+    QCOMPARE(m_prompts.noByDefaultQuestions, 1);
+    QCOMPARE(m_dialogStatuses.size(), 2);
+    QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 1);
+
+    // Yes: sent again.
+    m_prompts.questionAnswers << true;
+    window->onT3InternetFiling();
+    QCOMPARE(m_prompts.noByDefaultQuestions, 2);
+    QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 2);
+}
+
+// A failed attempt after an accepted filing leaves the status and the confirmation; only the
+// date of the attempt changes.
+void TestShellFiling::rejectedFilingAfterAnAcceptedOneKeepsIt()
+{
+    MainWindow main;
+    Form_Return *window = openFileable(main, QStringLiteral("rejected-after.d25"));
+    QVERIFY(window);
+    showResultPage(window);
+    scriptFilingDialog();
+    window->onT3InternetFiling();
+    TaxData_T3Base *main3 = window->document()->GetMainForm();
+    QCOMPARE(main3->fld_ws_FileStatus.m_value, 1);
+
+    m_services.setFilingMode(StandinServices::Mode::Refuse);
+    m_prompts.questionAnswers << true;
+    window->onT3InternetFiling();
+    QVERIFY(m_dialogStatuses.last().contains(QLatin1String("rejected")));
+    QCOMPARE(main3->fld_ws_FileStatus.m_value, 1);
+    QCOMPARE(main3->fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("T3CONF-20250001"));
+    QStringList const shown = resultPageStatus(window);
+    QCOMPARE(shown.mid(0, 2), (QStringList{"1", "T3CONF-20250001"}));
+    QVERIFY(lastHistoryDetail(QStringLiteral("filing")).contains(QLatin1String("not accepted")));
+}
+
+// A silent service: the progress dialog names the step, its Cancel ends the wait at once (the
+// time-out is far away), the filing is reported as cancelled, with the warning that the return
+// may have reached the service, and nothing is recorded as accepted or reported to Signara.
+void TestShellFiling::cancelEndsTheWaitAndRecordsNothingAsAccepted()
+{
+    m_services.setFilingMode(StandinServices::Mode::Silent);
+    QWebClient::setDefaultTimeout(60000);
+    MainWindow main;
+    QString const file = path(QStringLiteral("cancelled.d25"));
+    Form_Return *window = openFileable(main, QFileInfo(file).fileName());
+    QVERIFY(window);
+    main.show();
+    QByteArray const onDisk = readText(file);
+    int const reports = m_services.requestCount(QStringLiteral("filing-report"));
+
+    QString step;
+    QElapsedTimer sinceCancel;
+    qint64 waitedAfterCancel = -1;
+    QTimer watcher;
+    watcher.setInterval(20);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *wait = qobject_cast<DlgOnlineWait *>(widget);
+            if (!wait || !wait->isVisible() || sinceCancel.isValid())
+                continue;
+            step = wait->stepText();
+            QAbstractButton *cancel = wait->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel);
+            sinceCancel.start();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+    });
+    m_prompts.onExec = [&](QDialog *dialog) {
+        auto *filing = qobject_cast<DlgFiling *>(dialog);
+        if (!filing)
+            return int(QDialog::Rejected);
+        m_dialogStatuses << filing->statusText();
+        if (m_dialogStatuses.size() == 1)
+            watcher.start();
+        else if (sinceCancel.isValid())
+            waitedAfterCancel = sinceCancel.elapsed();
+        return int(QDialog::Accepted);
+    };
+    window->onT3InternetFiling();
+    watcher.stop();
+
+    QCOMPARE(step, QStringLiteral("Sending the return to the T3 filing service…"));
+    QVERIFY2(waitedAfterCancel >= 0 && waitedAfterCancel < 1000, qPrintable(QString::number(waitedAfterCancel)));
+    QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 1);
+    QCOMPARE(m_dialogStatuses.size(), 2);
+    QVERIFY2(m_dialogStatuses.last().contains(QLatin1String("cancelled while waiting for the service"))
+                 && m_dialogStatuses.last().contains(QLatin1String("may already have reached")),
+             qPrintable(m_dialogStatuses.last()));
+
+    TaxData_T3Base *main3 = window->document()->GetMainForm();
+    QCOMPARE(main3->fld_ws_FileStatus.m_value, -1);
+    QVERIFY(main3->fld_ws_ConfirmCode.m_value.m_str.contains(QLatin1String("cancelled")));
+    QCOMPARE(readText(file), onDisk);
+    QVERIFY(lastHistoryDetail(QStringLiteral("filing")).endsWith(QLatin1String("cancelled while waiting for the service")));
+    QVERIFY(readText(filingLog()).contains("cancelled"));
+    QCOMPARE(m_services.requestCount(QStringLiteral("filing-report")), reports);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Until the build calculates the schedules and the provincial form that make the return's tax, no
+// return is filed, and printing asks first.
+void TestShellFiling::returnWithoutItsTaxFormsIsNotFiledAndPrintingAsks()
+{
+    MainWindow main;
+    Form_Return *window = openFileable(main, QStringLiteral("no-tax-forms.d25"));
+    QVERIFY(window);
+    buildCalculatesMandatoryForms(false);
+    scriptFilingDialog();
+    window->onT3InternetFiling();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QString const refusal = m_prompts.shown.first();
+    for (char const *named : {"This return cannot be filed", "Schedule 11 - Federal Income Tax",
+                              "Schedule 12 - Minimum Tax", "T3ON - ON Tax"})
+        QVERIFY2(refusal.contains(QLatin1String(named)), qPrintable(refusal));
+    QVERIFY(m_dialogStatuses.isEmpty());
+
+    m_prompts.shown.clear();
+    m_prompts.questionAnswers << false;
+    window->printReturn();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown.first().contains(QLatin1String("Schedule 11 - Federal Income Tax")));
+    QVERIFY(m_prompts.shown.first().endsWith(QLatin1String("Print anyway?")));
+
+    m_prompts.questionAnswers << true;
+    window->printReturn();
+    buildCalculatesMandatoryForms();
+    QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 0);
+    QCOMPARE(m_services.requestCount(QStringLiteral("print")), 1);
+}
+
+// "No viewer opened" leaves the print result dialog open: the electronic signature is still
+// offered, and taken, from it.
+void TestShellFiling::printResultStaysOpenWhenNoViewerOpens()
+{
+    MainWindow main;
+    Form_Return *window = openFileable(main, QStringLiteral("no-viewer.d25"));
+    QVERIFY(window);
+    m_prompts.documentOpens = false;
+    m_prompts.questionAnswers << false;  // the T183 is seen, and not sent
+    int finishedAfterOpen = -1;
+    m_prompts.onExec = [&](QDialog *dialog) {
+        auto *result = qobject_cast<DlgPrintResult *>(dialog);
+        if (!result)
+            return int(QDialog::Rejected);
+        int finished = 0;
+        connect(result, &QDialog::finished, [&finished] { ++finished; });
+        result->findChild<QAbstractButton *>(QStringLiteral("btnOpenPdf"))->click();
+        finishedAfterOpen = finished;
+        result->findChild<QAbstractButton *>(QStringLiteral("btnESignature"))->click();
+        return result->result();
+    };
+    window->printReturn();
+
+    QCOMPARE(finishedAfterOpen, 0);
+    QString const pdfFolder = path(QStringLiteral("pdf"));
+    QCOMPARE(m_prompts.documentsOpened,
+             (QStringList{QDir(pdfFolder).filePath("no-viewer.pdf"), QDir(pdfFolder).filePath("no-viewer T183.pdf")}));
+    QVERIFY2(m_prompts.shown.first().startsWith(QLatin1String("No viewer opened")), qPrintable(m_prompts.shown.join(" | ")));
+    QVERIFY(m_prompts.shown.last().contains(QLatin1String("for electronic signature?")));
+    QCOMPARE(m_services.requestCount(QStringLiteral("esign")), 0);
+}
+
+// The preferences: a password the keyring does not take, and a store row that cannot be written,
+// are both told.
+void TestShellFiling::failedSettingsAndKeyringWritesAreReported()
+{
+    MainWindow main;
+    CSqliteDBManager &store = m_app->store();
+    QVERIFY(store.setConfig(QStringLiteral("Theme"), QStringLiteral("light")));
+    QString const storePath = store.path();
+    m_prompts.onExec = [&store](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtSignaraToken"))->setText(QString::fromLatin1(kServiceToken));
+        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("tblStore"));
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == QLatin1String("Theme"))
+                table->item(row, 1)->setText(QStringLiteral("dark"));
+        // The store fails after the dialog has read it, as a full disk would.
+        store.close();
+        return int(QDialog::Accepted);
+    };
+    main.findChild<QAction *>(QStringLiteral("actionPreferences"))->trigger();
+    QVERIFY(!store.isOpen());
+    QCOMPARE(store.open(storePath), 0);
+    QCOMPARE(store.config(QStringLiteral("Theme")), QStringLiteral("light"));
+
+    QCOMPARE(m_prompts.shown.size(), 2);
+    QVERIFY2(m_prompts.shown[0].contains(QLatin1String("kept only until Tavrel 2025 exits"))
+                 && m_prompts.shown[0].contains(CT2Secrets::labelOf(CT2Secrets::SignaraToken)),
+             qPrintable(m_prompts.shown[0]));
+    QVERIFY2(m_prompts.shown[1].contains(QLatin1String("could not be saved in the store")), qPrintable(m_prompts.shown[1]));
+    QVERIFY(!m_prompts.shown[1].contains(QLatin1String(kServiceToken)));
 }
 
 QTEST_MAIN(TestShellFiling)

@@ -59,6 +59,7 @@ private:
 private slots:
     void initTestCase()
     {
+        buildCalculatesMandatoryForms();
         QVERIFY(m_dir.isValid());
         QVERIFY(m_services.start());
         m_services.setFilingCredentials(QStringLiteral("K4321"), QString::fromLatin1(kTransmitterPassword),
@@ -187,6 +188,50 @@ private slots:
         QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 0);
         QVERIFY(incomplete.record(message));
         QCOMPARE(doc.GetMainForm()->fld_ws_FileStatus.m_value, statusBefore);
+    }
+
+    // A return whose tax needs forms it does not hold is never sent: the message names each
+    // form and says whether it can be added or is not part of this build.
+    void missingMandatoryFormsStopTheFiling_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("named");
+        QStringList const notBuilt{"Schedule 11 - Federal Income Tax: its calculation is not part of this version",
+                                   "Schedule 12 - Minimum Tax: its calculation is not part of this version",
+                                   "T3ON - ON Tax: its calculation is not part of this version"};
+        QTest::newRow("forms this build lacks") << "" << notBuilt;
+        QStringList withoutT183 = notBuilt;
+        withoutT183.insert(2, "T183 Trust - Information Return For Electronic Filing of Trust Return: missing from "
+                              "the return (Return > Add Form adds it)");
+        QTest::newRow("and a form removed from the return") << "no T183" << withoutT183;
+        QTest::newRow("held or calculated: nothing missing") << "calculated" << QStringList();
+    }
+
+    void missingMandatoryFormsStopTheFiling()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, named);
+        IndividualTaxData doc;
+        makeFileableReturn(doc);
+        buildCalculatesMandatoryForms(change == QLatin1String("calculated"));
+        if (change == QLatin1String("no T183"))
+            doc.RemoveForm(doc.GetT183());
+
+        QStringList const missing = doc.MissingMandatoryForms();
+        buildCalculatesMandatoryForms();
+        QCOMPARE(missing.size(), named.size());
+        for (int i = 0; i < named.size(); ++i)
+            QVERIFY2(missing[i].startsWith(named[i]), qPrintable(missing[i]));
+
+        CString eligibility;
+        IndividualTaxData::SetCalculatedFormsForTests({});
+        int const answer = doc.IsEligibleForPurpose(1, eligibility);
+        buildCalculatesMandatoryForms();
+        QVERIFY(answer != 0);
+        QVERIFY2(eligibility.m_str.startsWith("This return cannot be filed"), qPrintable(eligibility.m_str));
+        QVERIFY(eligibility.m_str.contains(QLatin1String("Schedule 11 - Federal Income Tax")));
+        // Printing is asked about by the return window instead of refused here.
+        QCOMPARE(doc.IsEligibleForPurpose(3, eligibility), 0);
     }
 
     void cleanupTestCase()

@@ -522,6 +522,19 @@ StandinServices::Reply StandinServices::serveSignatureRequest(StandinRequest &re
         });
         if (form == parts.end() || form->body.isEmpty())
             faults << QStringLiteral("the form item is missing");
+        // The service writes to the signer: a name and an address to reach them.
+        auto const item = [&parts](char const *name) {
+            auto const found = std::find_if(parts.begin(), parts.end(), [name](StandinMultipartPart const &p) {
+                return p.fileName.isEmpty() && p.name == QLatin1String(name);
+            });
+            return found == parts.end() ? QByteArray() : found->body.trimmed();
+        };
+        if (item("signer_name").isEmpty())
+            faults << QStringLiteral("the signer_name item is missing");
+        QByteArray const email = item("signer_email");
+        int const at = email.indexOf('@');
+        if (at <= 0 || email.indexOf('.', at) < 0 || email.contains(' '))
+            faults << QStringLiteral("the signer_email item is not an e-mail address");
     }
     if (!faults.isEmpty())
         return faultReply(faults);
