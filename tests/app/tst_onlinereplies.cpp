@@ -98,7 +98,11 @@ private:
     QString path(QString const &name) const { return m_dir.filePath(name); }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        buildCalculatesMandatoryForms();
+        QVERIFY(m_dir.isValid());
+    }
 
     void noSuccessWithoutAValidAnswer_data()
     {
@@ -204,11 +208,16 @@ private slots:
             QVERIFY(QDir(pdfFolder).entryList(QDir::Files).isEmpty());
             break;
         }
-        case 2:
-            done = CT183ESignature::requestESignature(document, returnFile, QStringLiteral("Maple T183"), services,
-                                                      message);
+        case 2: {
+            QString const pdf = path(QStringLiteral("t183-%1-%2.pdf").arg(call).arg(kind));
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(samplePdf()) > 0);
+            file.close();
+            done = CT183ESignature::sendForSignature(document, pdf, QStringLiteral("trustee@maple.example"), services,
+                                                     message);
             QVERIFY(CT183ESignature::requestId(document).isEmpty());
             break;
+        }
         case 3: {
             t183->fld_ws_ESignedReturnReqID.m_value = CString("77");
             QDateTime const signedBefore = t183->fld_ws_ESignedDate.m_value;
