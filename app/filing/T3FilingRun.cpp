@@ -137,7 +137,7 @@ bool CT3FilingRun::record(QString &saveMessage)
 
 nlohmann::ordered_json CT3FilingRun::filingReport() const
 {
-    if (!m_transmitted)
+    if (!m_transmitted || m_result.cancelled)
         return nullptr;
     CString trustNumber;
     if (TaxData_T3Base *main = m_document.GetMainForm())

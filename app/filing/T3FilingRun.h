@@ -61,7 +61,8 @@ public:
 
     // The report of the transmitted filing for Signara: "trust_account", "return_kind", "status"
     // ("accepted" or "rejected"), "filed_at" (UTC, ISO) and, after an accepted filing,
-    // "confirmation_number". Null when nothing was sent. It holds no credential.
+    // "confirmation_number". Null when nothing was sent, and after a cancelled wait, whose outcome
+    // is not known. It holds no credential.
     nlohmann::ordered_json filingReport() const;
 
     // The request body (JSON text); it holds the credentials, so it is never logged.

@@ -826,9 +826,13 @@ void Form_Return::onT3InternetFiling()
 
     // An accepted return goes again only when the preparer says so.
     if (TaxData_T3Base *main = m_document->GetMainForm(); main && main->fld_ws_FileStatus.m_value == 1) {
-        QString const question = tr("This return was accepted on %1 with confirmation %2. Send it again?")
-                                     .arg(main->fld_ws_FileDate.m_value.m_str.trimmed(),
-                                          main->fld_ws_ConfirmCode.m_value.m_str.trimmed());
+        QString const date = main->fld_ws_FileDate.m_value.m_str.trimmed();
+        QString const confirmation = main->fld_ws_ConfirmCode.m_value.m_str.trimmed();
+        // A status set by hand may come without the date and the confirmation.
+        QString const question =
+            date.isEmpty() && confirmation.isEmpty()
+                ? tr("This return is marked as filed successfully. Send it again?")
+                : tr("This return was accepted on %1 with confirmation %2. Send it again?").arg(date, confirmation);
         if (!shellPrompts().questionNoByDefault(this, question))
             return;
     }
@@ -910,14 +914,15 @@ void Form_Return::onT3InternetFiling()
         detail = tr("not accepted: %1").arg(result.message);
     app->recordReturnEvent(QString::fromLatin1(CSqliteDBManager::EventFiling), m_filePath, detail);
 
-    // A cancelled filing has no outcome to report.
-    if (app->config().m_enableFilingReport && !result.cancelled) {
+    // A cancelled filing has no known outcome, so no report.
+    nlohmann::ordered_json const report = run.filingReport();
+    if (app->config().m_enableFilingReport && !report.is_null()) {
         CT183ESignature::Services const services = OnlineSettings::onlineServices(*app, true);
         QString reportMessage;
         bool reported = false;
         {
             OnlineWait wait(this, tr("Reporting the filing to Signara…"));
-            reported = CSignaraClient::reportFiling(services.signaraUrl, services.signaraToken, run.filingReport(),
+            reported = CSignaraClient::reportFiling(services.signaraUrl, services.signaraToken, report,
                                                     services.timeoutMs, reportMessage);
         }
         if (!reported) {
