@@ -10,7 +10,10 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QObject>
+
+#include <cerrno>
 
 namespace {
 
@@ -57,10 +60,16 @@ bool CReturnFileWriter::write(IndividualTaxData &document, CString &message)
         message = cannotWrite(m_path, QObject::tr("the key of the form data cannot be stored in the file"));
         return false;
     }
-    if (!m_file.open(QIODevice::WriteOnly)) {
-        message = cannotWrite(m_path, m_file.errorString());
+    // Unbuffered: every write reaches the file at once, so that a full disk or a file-size limit
+    // is seen, with its reason, here and never passed over when the file is closed.
+    const bool newFile = !QFileInfo::exists(m_path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        message = cannotWrite(m_path, writeErrorText(m_file));
         return false;
     }
+    // A new return file is readable by its owner only; an existing one keeps its permissions.
+    if (newFile)
+        m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     document.MoveSummaryFirst();
 
     // The return is assembled in memory, so that the trailer can carry the digest of all of it.
@@ -82,11 +91,22 @@ bool CReturnFileWriter::write(IndividualTaxData &document, CString &message)
     buffer.close();
     content += ReturnFile::trailerFor(content);
 
-    if (ar.status() != QDataStream::Ok || m_file.write(content) != content.size()
-        || m_file.error() != QFileDevice::NoError) {
-        message = cannotWrite(m_path, m_file.errorString());
+    if (ar.status() != QDataStream::Ok) {
+        message = cannotWrite(m_path, QObject::tr("the return could not be assembled"));
         m_file.cancelWriting();
         return false;
+    }
+    // A write may take only part of the bytes (the disk fills up, the size limit is reached); the
+    // next write of the rest then fails with the system's reason.
+    qint64 written = 0;
+    while (written < content.size()) {
+        const qint64 step = m_file.write(content.constData() + written, content.size() - written);
+        if (step <= 0) {
+            message = cannotWrite(m_path, writeErrorText(m_file));
+            m_file.cancelWriting();
+            return false;
+        }
+        written += step;
     }
     return true;
 }
@@ -94,8 +114,69 @@ bool CReturnFileWriter::write(IndividualTaxData &document, CString &message)
 bool CReturnFileWriter::commit(CString &message)
 {
     if (!m_file.commit()) {
-        message = cannotWrite(m_path, m_file.errorString());
+        message = cannotWrite(m_path, writeErrorText(m_file));
         return false;
     }
+    removeLeftoverCopies();
     return true;
+}
+
+QString CReturnFileWriter::writeErrorText(QFileDevice const &file)
+{
+    const QString system = file.errorString();
+    auto is = [&system](int code) { return system == qt_error_string(code); };
+    QString reason;
+    if (file.error() == QFileDevice::ResourceError || is(ENOSPC))
+        reason = QObject::tr("the disk is full");
+    else if (is(EDQUOT))
+        reason = QObject::tr("the disk space allowed to this user is used up");
+    else if (is(EFBIG))
+        reason = QObject::tr("the file would be larger than the system allows for one file");
+    if (reason.isEmpty())
+        return system.isEmpty() || file.error() == QFileDevice::NoError ? QObject::tr("the file could not be written")
+                                                                        : system;
+    return system.isEmpty() ? reason : reason + QStringLiteral(" (") + system + QLatin1Char(')');
+}
+
+bool CReturnFileWriter::isLeftoverCopyName(QString const &fileName, QString const &returnFileName)
+{
+    if (fileName.size() != returnFileName.size() + 7 || !fileName.startsWith(returnFileName)
+        || fileName.at(returnFileName.size()) != QLatin1Char('.'))
+        return false;
+    const QString suffix = fileName.mid(returnFileName.size() + 1);
+    int upper = 0;
+    for (const QChar c : suffix) {
+        if (c.unicode() > 0x7f || !c.isLetter())
+            return false;
+        upper += c.isUpper() ? 1 : 0;
+    }
+    // The copies have six random letters of both cases; a word a person gives a copy of a return
+    // ("backup", "FINAL", "Signed") is all one case or capitalised, and is never taken for one.
+    const bool capitalised = upper == 1 && suffix.at(0).isUpper();
+    return upper > 0 && upper < suffix.size() && !capitalised;
+}
+
+void CReturnFileWriter::removeLeftoverCopies() const
+{
+    const QFileInfo target(m_path);
+    const QString name = target.fileName();
+    const QDir folder = target.absoluteDir();
+    const QStringList candidates =
+        folder.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &candidate : candidates) {
+        if (!isLeftoverCopyName(candidate, name))
+            continue;
+        // Only a file that begins like a return file of this program's year is one of its copies.
+        QFile copy(folder.filePath(candidate));
+        if (!copy.open(QIODevice::ReadOnly))
+            continue;
+        MyDataStream ar(&copy);
+        qint32 version = 0;
+        qint32 year = 0;
+        ar >> version >> year;
+        copy.close();
+        if (ar.status() == QDataStream::Ok && version >= ReturnFile::kFirstArchiveVersion
+            && version <= ReturnFile::kArchiveVersion && year == ReturnFile::kTaxYear)
+            QFile::remove(copy.fileName());
+    }
 }

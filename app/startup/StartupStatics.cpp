@@ -3,6 +3,8 @@
 #include "Fields.h"
 #include "StringLineEdit.h"
 
+#include <csignal>
+
 void applyStartupStatics()
 {
     // Text fields of 512 characters or more use the long form from archive version 65942 on.
@@ -11,4 +13,9 @@ void applyStartupStatics()
     CFloatField::p_for_corvel = false;
     // Amount edits show cents.
     DoubleLineEdit::s_defDecimals = 2;
+#ifdef SIGXFSZ
+    // A write beyond the system's file-size limit fails with its reason (a save says so and keeps
+    // the old file) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }

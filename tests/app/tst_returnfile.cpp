@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -494,6 +496,104 @@ private slots:
         writeAll(file, fewer);
         QCOMPARE(loaded.LoadReturnFile(file, message), 0);
         QCOMPARE(loaded.Notes().size(), size_t(allowed));
+    }
+
+    // A save that runs into the file-size limit says so, and the old file stays as it was.
+    void fileSizeLimitIsNamed()
+    {
+        const QString file = saveSample("limited.d25");
+        const QByteArray before = readText(file);
+        IndividualTaxData document(&m_loader);
+        CString message;
+        QCOMPARE(document.LoadReturnFile(file, message), 0);
+        document.GetT3Ret()->fld_other_1.m_value = 77.0;
+
+        void (*const previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit unchanged = limit;
+        limit.rlim_cur = 1000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const int result = document.SaveReturnFile(file, message);
+        setrlimit(RLIMIT_FSIZE, &unchanged);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(result, 99);
+        QVERIFY2(message.m_str.contains(QStringLiteral("larger than the system allows")), qPrintable(message.m_str));
+        QCOMPARE(readText(file), before);
+        QCOMPARE(QDir(m_dir.path()).entryList({"limited*"}, QDir::Files), QStringList{"limited.d25"});
+    }
+
+    void fullDiskIsNamed()
+    {
+        QFile full(QStringLiteral("/dev/full"));
+        if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            QSKIP("no /dev/full on this system");
+        QCOMPARE(full.write("return data"), qint64(-1));
+        const QString text = CReturnFileWriter::writeErrorText(full);
+        QVERIFY2(text.startsWith(QStringLiteral("the disk is full (")), qPrintable(text));
+    }
+
+    void newReturnFilesAreTheOwnersOnly()
+    {
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        const QString file = saveSample("private.d25");
+        QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+        QVERIFY(QFile::permissions(file) & QFileDevice::WriteOwner);
+
+        // A file the preparer shared keeps its permissions when saved again.
+        QVERIFY(QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ReadGroup));
+        IndividualTaxData document(&m_loader);
+        CString message;
+        QCOMPARE(document.LoadReturnFile(file, message), 0);
+        QCOMPARE(document.SaveReturnFile(file, message), 0);
+        QVERIFY(QFile::permissions(file) & QFileDevice::ReadGroup);
+    }
+
+    void leftoverCopyNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("random letters") << "Trust.d25.qZxWkA" << true;
+        QTest::newRow("random, capital first") << "Trust.d25.QZxwkA" << true;
+        QTest::newRow("a word") << "Trust.d25.backup" << false;
+        QTest::newRow("a capitalised word") << "Trust.d25.Backup" << false;
+        QTest::newRow("capitals") << "Trust.d25.SIGNED" << false;
+        QTest::newRow("digits") << "Trust.d25.qZ12kA" << false;
+        QTest::newRow("five letters") << "Trust.d25.qZxWk" << false;
+        QTest::newRow("another return") << "Other.d25.qZxWkA" << false;
+        QTest::newRow("the return itself") << "Trust.d25" << false;
+    }
+    void leftoverCopyNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, leftover);
+        QCOMPARE(CReturnFileWriter::isLeftoverCopyName(name, QStringLiteral("Trust.d25")), leftover);
+    }
+
+    // A save killed between linking its temporary copy and renaming it leaves "<name>.XXXXXX";
+    // the next save of that return removes it, and nothing that only looks like one.
+    void leftoverCopiesGoWithTheNextSave()
+    {
+        const QString file = saveSample("Willow.d25");
+        const QByteArray saved = readText(file);
+        const QString leftover = path("Willow.d25.kTbQwZ");
+        const QString backup = path("Willow.d25.backup");
+        const QString foreign = path("Willow.d25.mNoPqR");
+        const QString otherReturns = path("Aspen.d25.kTbQwZ");
+        writeAll(leftover, saved);
+        writeAll(backup, saved);
+        writeAll(foreign, "notes about the Willow trust\n");
+        writeAll(otherReturns, saved);
+
+        IndividualTaxData document(&m_loader);
+        CString message;
+        QCOMPARE(document.LoadReturnFile(file, message), 0);
+        QCOMPARE(document.SaveReturnFile(file, message), 0);
+        QVERIFY(!QFile::exists(leftover));
+        for (const QString &kept : {backup, foreign, otherReturns})
+            QVERIFY2(QFile::exists(kept), qPrintable(kept));
     }
 };
 
