@@ -117,9 +117,15 @@ CT3FilingTransmitter::Result CT3FilingRun::transmit()
     QString const url = filingUrl();
     m_result = CT3FilingTransmitter::transmit(url, m_body, m_options.timeoutMs);
     m_transmitted = true;
+    // The reason goes to the filing dialog, the return's filing status, the history and the
+    // logs: none of them may carry a password that the service quoted back.
+    CSecretMask secrets = m_options.secrets;
+    secrets.add(m_options.credentials.passwordId.m_str);
+    secrets.add(m_options.credentials.preparerPassword.m_str);
+    m_result.message = secrets.masked(m_result.message);
     if (!m_options.filingLogPath.isEmpty())
         CT3FilingTransmitter::appendFilingLog(m_options.filingLogPath, m_attemptTime,
-                                              m_document.GetReturnKind(), url, m_result);
+                                              m_document.GetReturnKind(), url, m_result, secrets);
     return m_result;
 }
 

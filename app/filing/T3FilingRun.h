@@ -26,6 +26,9 @@ public:
         EfileCredentials credentials;
         QString filingLogPath;
         int timeoutMs = 60000;
+        // The secrets the program knows besides the two passwords above (all are masked in the
+        // filing's texts).
+        CSecretMask secrets;
         // Saves the return after an accepted filing; false with a message when it could not.
         std::function<bool(QString &message)> save;
     };
@@ -48,7 +51,8 @@ public:
     QString dcn() const;
     QString filingUrl() const;
 
-    // Posts the request and writes the filing log line; the result is kept for record().
+    // Posts the request and writes the filing log line; the result is kept for record(). A
+    // service that quotes the request in its reason gets the passwords masked there.
     CT3FilingTransmitter::Result transmit();
     bool transmitted() const { return m_transmitted; }
     CT3FilingTransmitter::Result const &result() const { return m_result; }

@@ -1,5 +1,7 @@
 #include "filing/T3FilingTransmitter.h"
 
+#include "log/OwnerOnlyFiles.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
@@ -129,10 +131,10 @@ QString CT3FilingTransmitter::resultText(Result const &result)
 }
 
 bool CT3FilingTransmitter::appendFilingLog(QString const &logPath, QDateTime const &at, int returnKind,
-                                           QString const &url, Result const &result)
+                                           QString const &url, Result const &result, CSecretMask const &secrets)
 {
-    QFile log(logPath);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    QFile log;
+    if (!OwnerOnlyFiles::openForAppend(log, logPath))
         return false;
     QString const where = QUrl(url).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
     QString line = QLocale::c().toString(at, QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char(' ')
@@ -141,7 +143,7 @@ bool CT3FilingTransmitter::appendFilingLog(QString const &logPath, QDateTime con
         line += QStringLiteral("accepted confirmation=") + result.confirmationNumber;
     else
         line += QStringLiteral("failed status=%1 reason=%2").arg(result.httpStatus).arg(oneLine(result.message));
-    line += QLatin1Char('\n');
+    line = secrets.masked(line) + QLatin1Char('\n');
     QByteArray const bytes = line.toUtf8();
     return log.write(bytes) == bytes.size() && log.flush();
 }

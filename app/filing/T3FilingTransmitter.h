@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log/CSecretMask.h"
 #include "services/OnlineServiceCall.h"
 
 #include <QDateTime>
@@ -47,10 +48,12 @@ public:
     static QString resultText(Result const &result);
 
     // Appends one line for a filing attempt to the filing log: time, return kind, the URL
-    // without user information, and the outcome. The request body and the credentials are
-    // never written. False when the log cannot be written.
+    // without user information, and the outcome. The request body is never written, and every
+    // secret the mask knows is masked wherever it appears (a service may quote the request in
+    // its reason). The log is readable by its owner only. False when it cannot be written.
     static bool appendFilingLog(QString const &logPath, QDateTime const &at, int returnKind,
-                                QString const &url, Result const &result);
+                                QString const &url, Result const &result,
+                                CSecretMask const &secrets = CSecretMask());
     // Name of the filing log in the run folder.
     static constexpr char const *LogFileName = "Tavrel2025-filing.log";
 };

@@ -1,9 +1,10 @@
 #include "log/CProgramLog.h"
 
+#include "log/OwnerOnlyFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 
-#include <algorithm>
 
 namespace {
 
@@ -70,8 +71,8 @@ CProgramLog::~CProgramLog()
 bool CProgramLog::open(QString const &path, QString *errorMessage)
 {
     close();
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    m_path = path;
+    if (!OwnerOnlyFiles::openForAppend(m_file, path)) {
         if (errorMessage) {
             *errorMessage = QObject::tr("The program log %1 cannot be written: %2")
                                 .arg(QDir::toNativeSeparators(path), m_file.errorString());
@@ -94,7 +95,7 @@ bool CProgramLog::isOpen() const
 
 QString CProgramLog::path() const
 {
-    return m_file.fileName();
+    return m_path;
 }
 
 void CProgramLog::write(Level level, QString const &text)
@@ -116,20 +117,17 @@ void CProgramLog::write(Level level, QString const &text)
 
 void CProgramLog::addSecret(QString const &secret)
 {
-    if (secret.isEmpty() || m_secrets.contains(secret))
-        return;
-    // Longer secrets are masked first: a secret that begins another must not leave the rest of
-    // the longer one in clear.
-    auto const longer = std::find_if(m_secrets.begin(), m_secrets.end(),
-                                     [&secret](QString const &known) { return known.size() < secret.size(); });
-    m_secrets.insert(longer, secret);
+    m_mask.add(secret);
 }
 
-QString CProgramLog::masked(QString text) const
+CSecretMask const &CProgramLog::secretMask() const
 {
-    for (QString const &secret : m_secrets)
-        text.replace(secret, QStringLiteral("********"));
-    return text;
+    return m_mask;
+}
+
+QString CProgramLog::masked(QString const &text) const
+{
+    return m_mask.masked(text);
 }
 
 void CProgramLog::installMessageHandler()

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "log/CSecretMask.h"
+
 #include <QFile>
 #include <QString>
-#include <QStringList>
 
 // The program log: a plain text file in the run folder, one line per event
 // ("yyyy-MM-dd HH:mm:ss LEVEL text"). Once installed, Qt's own messages (qInfo, qWarning, ...)
 // of every library of the program land in it too.
 //
 // Texts registered with addSecret never reach the file: they are masked wherever they appear
-// in a line.
+// in a line. The file is readable by its owner only.
 class CProgramLog
 {
 public:
@@ -35,6 +36,10 @@ public:
     void error(QString const &text) { write(Error, text); }
 
     void addSecret(QString const &secret);
+    // The secrets added so far, for the other texts the program writes.
+    CSecretMask const &secretMask() const;
+    // The text as the log would write it: every secret masked.
+    QString masked(QString const &text) const;
 
     // Routes Qt's messages to this log until it is destroyed or another log is installed.
     void installMessageHandler();
@@ -43,8 +48,7 @@ public:
     static CProgramLog *current();
 
 private:
-    QString masked(QString text) const;
-
     QFile m_file;
-    QStringList m_secrets;
+    QString m_path;
+    CSecretMask m_mask;
 };

@@ -32,6 +32,7 @@ CT3FilingRun::Options filingOptions(TabWndApp &app)
     options.filingHost = config.craHost();
     options.timeoutMs = timeoutMs();
     options.filingLogPath = QDir(app.folders().runFolder).filePath(QString::fromLatin1(CT3FilingTransmitter::LogFileName));
+    options.secrets = app.log().secretMask();
 
     EfileCredentials &credentials = options.credentials;
     credentials.transmitterNumber = CString(config.m_eFileTransmitterNo.m_str.trimmed());

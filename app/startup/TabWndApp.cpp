@@ -144,7 +144,8 @@ bool TabWndApp::saveConfig(QString *errorMessage)
 void TabWndApp::recordReturnEvent(QString const &event, QString const &filePath, QString const &detail)
 {
     QString const path = QDir::toNativeSeparators(filePath);
-    QString const text = detail.isEmpty() ? path : path + QLatin1Char(' ') + detail;
+    // The detail may quote a service's reason: no known secret goes into the history either.
+    QString const text = m_log.masked(detail.isEmpty() ? path : path + QLatin1Char(' ') + detail);
     if (!m_store.addHistory(event, text))
         m_log.warning(QStringLiteral("History row not written: %1").arg(m_store.lastError()));
     if (event == QLatin1String(CSqliteDBManager::EventOpen) || event == QLatin1String(CSqliteDBManager::EventSave)) {

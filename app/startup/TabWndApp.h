@@ -53,7 +53,8 @@ public:
 
     // Records what happened to a return file in the store's history and the program log; an
     // opened or saved file (CSqliteDBManager::EventOpen, EventSave) also goes to the front of
-    // the recent list. The detail (a confirmation number, a printer) may be empty.
+    // the recent list. The detail (a confirmation number, a printer) may be empty; every secret the
+    // log masks is masked in it.
     void recordReturnEvent(QString const &event, QString const &filePath, QString const &detail = QString());
 
     // The settings rows of the store as read at start-up.

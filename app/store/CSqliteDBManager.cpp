@@ -1,5 +1,7 @@
 #include "store/CSqliteDBManager.h"
 
+#include "log/OwnerOnlyFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QSqlDatabase>
@@ -59,6 +61,10 @@ int CSqliteDBManager::open(QString const &path)
         m_lastError = QObject::tr("The SQLite driver of Qt is not installed.");
         return 103;
     }
+    // The store holds the history of every return: its file is the owner's only from the start
+    // (SQLite gives its journal the same permissions). Where the file cannot be had, SQLite's own
+    // attempt below fails too and says why.
+    OwnerOnlyFiles::prepare(path);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(path);

@@ -25,6 +25,9 @@ private slots:
     void oneLinePerEventAppended();
     void qtMessagesLandInTheInstalledLog();
     void secretsAreMasked();
+    void quotedSecretsAreMasked_data();
+    void quotedSecretsAreMasked();
+    void logIsTheOwnersOnly();
     void unwritableLogIsReported();
 };
 
@@ -95,6 +98,51 @@ void TestProgramLog::secretsAreMasked()
     QVERIFY(!bytes.contains("Hunter2!pw"));
     QVERIFY(!bytes.contains("Tok3n"));
     QCOMPARE(bytes.count("********"), 3);
+}
+
+void TestProgramLog::quotedSecretsAreMasked_data()
+{
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("as it stands") << "s3cr\"et\\pw" << "reason: s3cr\"et\\pw";
+    QTest::newRow("inside a JSON string") << "s3cr\"et\\pw" << R"({"passwordId":"s3cr\"et\\pw"})";
+    QTest::newRow("JSON with escaped letters") << QString::fromUtf8("pässwort") << R"({"passwordId":"p\u00e4sswort"})";
+    QTest::newRow("percent-encoded") << "a b&c=d" << "passwordId=a%20b%26c%3Dd&user=x";
+}
+
+void TestProgramLog::quotedSecretsAreMasked()
+{
+    QFETCH(QString, secret);
+    QFETCH(QString, quoted);
+    CSecretMask mask;
+    mask.add(secret);
+    QString const masked = mask.masked(quoted);
+    QVERIFY2(masked.contains(QLatin1String(CSecretMask::Mask)), qPrintable(masked));
+    QVERIFY2(!masked.contains(QStringLiteral("s3cr")) && !masked.contains(QStringLiteral("sswort"))
+                 && !masked.contains(QStringLiteral("%26c")),
+             qPrintable(masked));
+}
+
+void TestProgramLog::logIsTheOwnersOnly()
+{
+    QTemporaryDir dir;
+    QString const path = dir.filePath(QLatin1String(CProgramLog::FileName));
+    QFileDevice::Permissions const others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    {
+        CProgramLog log;
+        QVERIFY(log.open(path));
+        QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+        log.info(QStringLiteral("first"));
+    }
+    // A log an earlier version left readable by others is made the owner's when opened again.
+    QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther));
+    CProgramLog log;
+    QVERIFY(log.open(path));
+    QCOMPARE(log.path(), path);
+    QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+    log.info(QStringLiteral("second"));
+    QCOMPARE(linesOf(path).size(), 2);
 }
 
 void TestProgramLog::unwritableLogIsReported()

@@ -166,6 +166,7 @@ void TestShellFiling::init()
 
     m_services.clearRequests();
     m_services.setFilingMode(StandinServices::Mode::Answer);
+    m_services.setFilingErrors({});
     m_services.setPrintMode(StandinServices::Mode::Answer);
     m_services.setSignaraMode(StandinServices::Mode::Answer);
     m_services.setSignatureRequestId(5150);
@@ -214,6 +215,11 @@ void TestShellFiling::cleanupTestCase()
     }
     QVERIFY(QFile::exists(filingLog()));
     QVERIFY(logs >= 2);
+    // The program's own files are readable by their owner only.
+    QFileDevice::Permissions const others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    for (QString const &own : {filingLog(), path(QStringLiteral("run/Tavrel2025.log")), m_app->store().path()})
+        QVERIFY2((QFile::permissions(own) & others) == 0, qPrintable(own));
     m_app.reset();
 }
 
@@ -338,6 +344,9 @@ void TestShellFiling::failedFilingKeepsTheReasonAndIsNotSaved_data()
     QTest::newRow("rejected") << "rejected" << "T3-0100: The return was rejected.";
     QTest::newRow("refused connection") << "refused" << "refused";
     QTest::newRow("time-out") << "silent" << "did not answer within";
+    // A service that quotes the request back: the passwords are masked wherever the reason goes
+    // (the dialog, the return, the history, the logs).
+    QTest::newRow("rejected, quoting the request") << "quoting" << "T3-0999: The request";
 }
 
 void TestShellFiling::failedFilingKeepsTheReasonAndIsNotSaved()
@@ -346,6 +355,13 @@ void TestShellFiling::failedFilingKeepsTheReasonAndIsNotSaved()
     QFETCH(QString, reason);
     if (failure == QLatin1String("rejected"))
         m_services.setFilingMode(StandinServices::Mode::Refuse);
+    else if (failure == QLatin1String("quoting")) {
+        m_services.setFilingMode(StandinServices::Mode::Refuse);
+        m_services.setFilingErrors(
+            {{QStringLiteral("T3-0999"),
+              QStringLiteral("The request {\"passwordId\":\"%1\",\"taxPreparerEfilerPassword\":\"%2\"} is not valid.")
+                  .arg(QLatin1String(kTransmitterPassword), QLatin1String(kPreparerPassword))}});
+    }
     else if (failure == QLatin1String("refused"))
         m_app->config().m_craHostProd = m_app->config().m_craHostTest;
     else
@@ -370,6 +386,10 @@ void TestShellFiling::failedFilingKeepsTheReasonAndIsNotSaved()
     QVERIFY(!main3->fld_ws_ConfirmCode.m_value.m_str.isEmpty());
     QVERIFY(shown.contains(main3->fld_ws_ConfirmCode.m_value.m_str));
     QVERIFY(main3->fld_ws_ConfirmCode.m_value.m_str.contains(reason, Qt::CaseInsensitive));
+    for (char const *secret : {kTransmitterPassword, kPreparerPassword}) {
+        QVERIFY(!shown.contains(QLatin1String(secret)));
+        QVERIFY(!main3->fld_ws_ConfirmCode.m_value.m_str.contains(QLatin1String(secret)));
+    }
 
     // Not saved: the file is as it was and the window says the return changed.
     QCOMPARE(readText(file), onDisk);
