@@ -5,22 +5,6 @@
 
 #include <QByteArray>
 
-namespace {
-
-// Cuts UTF-8 bytes to at most maxBytes without splitting a character.
-QByteArray cutUtf8(QByteArray bytes, int maxBytes)
-{
-    if (bytes.size() <= maxBytes)
-        return bytes;
-    int cut = maxBytes;
-    while (cut > 0 && (static_cast<unsigned char>(bytes.at(cut)) & 0xC0) == 0x80)
-        --cut;
-    bytes.truncate(cut);
-    return bytes;
-}
-
-} // namespace
-
 bool CStringField::p_for_large_size_serialize = false;
 unsigned int CStringField::p_for_large_size_serialize_version = 0;
 unsigned int CStringField::p_for_large_size_serialize_size = 0;
@@ -125,7 +109,7 @@ void CStringField::Serialize(unsigned int version, MyDataStream &ar)
     if (m_maxLength <= 0)
         return;
     if (ar.IsStoring()) {
-        QByteArray bytes = cutUtf8(m_value.m_str.toUtf8(), m_maxLength);
+        QByteArray bytes = cutUtf8Bytes(m_value.m_str.toUtf8(), m_maxLength);
         bytes.append(QByteArray(m_maxLength - bytes.size(), '\0'));
         ar.Write(bytes.constData(), bytes.size());
         return;

@@ -192,6 +192,26 @@ bool isNumericStr(CString const &text, bool digitsOnly)
     return true;
 }
 
+QByteArray cutUtf8Bytes(QByteArray bytes, int maxBytes)
+{
+    maxBytes = std::max(0, maxBytes);
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    int cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(bytes.at(cut)) & 0xC0) == 0x80)
+        --cut;
+    bytes.truncate(cut);
+    return bytes;
+}
+
+QString cutToUtf8Bytes(QString const &text, int maxBytes)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes)
+        return text;
+    return QString::fromUtf8(cutUtf8Bytes(bytes, maxBytes));
+}
+
 double myStringToDouble(std::string const &text)
 {
     QString s = QString::fromLatin1(text.data(), int(text.size()));

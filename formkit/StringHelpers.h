@@ -3,6 +3,7 @@
 #include "CString.h"
 #include "formkit_global.h"
 
+#include <QByteArray>
 #include <QString>
 #include <set>
 #include <string>
@@ -37,6 +38,11 @@ FORMKIT_EXPORT int makeValidFilename(CString &text);
 FORMKIT_EXPORT void formatStringToMaxCharsPerLine(CString const &text, int maxChars, CString &out);
 FORMKIT_EXPORT CString convertToXMLString(CString const &text, int maxChars, int flags);
 FORMKIT_EXPORT CString convertToXMLString(CString const &text);
+// UTF-8 bytes cut to at most maxBytes without splitting a character.
+FORMKIT_EXPORT QByteArray cutUtf8Bytes(QByteArray bytes, int maxBytes);
+// The longest head of the text whose UTF-8 form takes at most maxBytes: what a fixed-width text
+// of that many bytes in the return file keeps of it.
+FORMKIT_EXPORT QString cutToUtf8Bytes(QString const &text, int maxBytes);
 
 // Number text
 FORMKIT_EXPORT bool isNumericStr(CString const &text, bool digitsOnly);

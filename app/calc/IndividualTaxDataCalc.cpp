@@ -33,6 +33,7 @@
 
 #include "notes/TaxData_TaxNote.h"
 #include "provincial/StruT3FedDataCluster.h"
+#include "sch1/TaxData_Sch1.h"
 #include "sch8/TaxData_Sch8.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/SlipTotals.h"
@@ -138,6 +139,7 @@ void IndividualTaxData::FillFedDataCluster(StruT3FedDataCluster &cluster) const
 {
     cluster = StruT3FedDataCluster();
     cluster.pT3Ret = GetT3Ret();
+    cluster.pSch1 = recalcForm<TaxData_Sch1>(*this, FORM_SCH1);
     cluster.pSch8 = recalcForm<TaxData_Sch8>(*this, FORM_SCH8);
     cluster.dProvTaxB4FFT = 0.0;
 }

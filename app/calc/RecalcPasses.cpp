@@ -10,6 +10,7 @@
 #include "plugins/T2AllProvTaxMgr.h"
 
 #include "provincial/StruT3FedDataCluster.h"
+#include "sch1/TaxData_Sch1.h"
 #include "sch10/TaxData_Sch10.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
@@ -42,12 +43,6 @@ void takeSlipTotals(STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3)
 void takeInvestmentTaxCredit(TaxData_T3Ret &t3)
 {
     t3.fld_ref_inv_credit.m_value = 0.0;
-}
-
-// Schedule 1 with Schedule 1A, taxable capital gains.
-void takeTaxableCapitalGains(TaxData_T3Ret &t3)
-{
-    t3.fld_taxable_capgain.m_value = 0.0;
 }
 
 // Form T1055, deemed dispositions.
@@ -196,6 +191,29 @@ void takeSlipInvestmentIncome(IndividualTaxData &document, STRU_SLIPDATA_CALCULA
         sch9->copySlipCalcAmount(slips, document.GetT3Ret());
 }
 
+void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3)
+{
+    auto *sch1 = recalcForm<TaxData_Sch1>(document, FORM_SCH1);
+    if (!sch1 && (std::fabs(slips.capitalGainsT3) >= kZeroTolerance
+                  || std::fabs(slips.capitalGainsT5T5013T4PS) >= kZeroTolerance))
+        sch1 = static_cast<TaxData_Sch1 *>(document.GetOrCreateForm(FORM_SCH1));
+    if (!sch1) {
+        t3.fld_taxable_capgain.m_value = 0.0;
+        return;
+    }
+    sch1->fld_1100.m_value = slips.capitalGainsT3;
+    sch1->fld_1101.m_value = slips.capitalGainsT5T5013T4PS;
+    // Reserves (Schedule 2, line 2363) and the gifts of Schedule 1A join here with their forms.
+    sch1->fld_1170.m_value = 0.0;
+    sch1->fld_ZeroIncRateAmt.m_value = 0.0;
+    sch1->m_sch1AAmountFor1032 = 0.0;
+    sch1->m_sch1AAmountFor1042 = 0.0;
+    sch1->m_sch1AAmountFor1052 = 0.0;
+    sch1->m_isGREorQDT = t3.isGREorQDT();
+    sch1->Calculate();
+    t3.fld_taxable_capgain.m_value = sch1->getGainOrLoss(true);
+}
+
 int IndividualTaxData::CalculatePass(int pass)
 {
     TaxData_T3Ret *t3 = GetT3Ret();
@@ -244,7 +262,7 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
     takeSlipTotals(*m_slipTotals, t3);
     takeInvestmentTaxCredit(t3);
     takeSlipInvestmentIncome(*this, *m_slipTotals);
-    takeTaxableCapitalGains(t3);
+    takeTaxableCapitalGains(*this, *m_slipTotals, t3);
     takeDeemedDispositions(t3);
     takeRentalStatements(t3);
     takeFarmingAndFishingStatements(t3);

@@ -19,3 +19,9 @@ Form *recalcForm(IndividualTaxData const &document, ENUMTYPE_FORM formId)
 // and carrying charges (the return gets a Schedule 8 when the slips report investment income),
 // and Schedule 9 records the slips' foreign amounts with the return.
 void takeSlipInvestmentIncome(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips);
+
+// Pass 1, Schedule 1 with Schedule 2 and Schedule 1A: Schedule 1 (created when the return has
+// none and a slip total is 0.009 or more either way) takes the slips' capital gains, the reserves
+// and the Schedule 1A amounts and is calculated; the trust return's taxable capital gains come from
+// its line 1220 (0 without Schedule 1).
+void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3);

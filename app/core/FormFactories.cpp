@@ -1,6 +1,7 @@
 #include "core/FormFactories.h"
 
 #include "notes/TaxData_TaxNote.h"
+#include "sch1/TaxData_Sch1.h"
 #include "sch10/TaxData_Sch10.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
@@ -15,6 +16,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_T3Ret;
     case FORM_T183TRUST:
         return new TaxData_T183Trust;
+    case FORM_SCH1:
+        return new TaxData_Sch1;
     case FORM_SCH8:
         return new TaxData_Sch8;
     case FORM_SCH9:

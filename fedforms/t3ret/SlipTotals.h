@@ -11,6 +11,11 @@ struct STRU_SLIPDATA_CALCULATION {
     // Income tax deducted at source on the slips.
     double taxDeducted = 0.0;
 
+    // Schedule 1: capital gains (or losses) reported on the T3 slips (line 1100) and on the T5,
+    // T5013 and T4PS slips (line 1101).
+    double capitalGainsT3 = 0.0;
+    double capitalGainsT5T5013T4PS = 0.0;
+
     // Schedule 9: foreign amounts of the received T3 slips (boxes 24, 25, 33, 34) and their
     // amounts resulting in a cost base adjustment (box 42).
     double t3_box24_total = 0.0;
