@@ -107,7 +107,9 @@ CTaxData_Form &TaxData_Sch1::operator=(CTaxData_Form const &other)
     std::vector<StructForMoreS3EquityTransaction> entries(source->m_moreEquityEntries.size());
     for (size_t i = 0; i < entries.size(); ++i)
         entries[i].copyEntryValues(source->m_moreEquityEntries[i]);
-    setMoreEquityEntries(std::move(entries));
+    // The wanted number keeps the source's value, so that the copy compares equal to its source.
+    m_moreEquityEntries.swap(entries);
+    fld_ws_moreentry.m_value = moreEquityEntryCount();
     return *this;
 }
 

@@ -38,8 +38,9 @@ public:
     TaxData_Sch1();
     ~TaxData_Sch1() override;
 
-    // Copies the fields and the extra share entries of another Schedule 1 (with their count);
-    // the Schedule 1A amounts and the trust-type flag stay as they are.
+    // Copies the fields and the extra share entries of another Schedule 1 (with their count and
+    // the wanted number as the source holds it); the Schedule 1A amounts and the trust-type flag
+    // stay as they are.
     CTaxData_Form &operator=(CTaxData_Form const &other) override;
     // True when a field or an extra share entry differs, or the number of entries.
     bool operator!=(CTaxData_Form const &other) override;
