@@ -11,6 +11,7 @@
 
 #include "Fields.h"
 #include "notes/TaxData_TaxNote.h"
+#include "sch1/TaxData_Sch1.h"
 #include "sch10/TaxData_Sch10.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
@@ -51,6 +52,28 @@ void buildReturn(IndividualTaxData &document, int notes)
     sch10->fld_10010.m_value = 5000.0;
     sch10->fld_Adjusted.m_value = 3000.0;
     sch10->fld_10300.m_value = 25000.0;
+
+    // Schedule 1 with a row in every section and a page's worth of extra share entries.
+    auto *sch1 = static_cast<TaxData_Sch1 *>(document.AddForm(FORM_SCH1));
+    sch1->fld_ws_NonQ_percent.m_value = 100.0;
+    for (CField *field : sch1->m_vecFields) {
+        if (field->m_name.find("_disposition_1") != std::string::npos && field->m_name.rfind("fld_ws_", 0) == 0)
+            static_cast<CFloatField *>(field)->m_value = 2500.0;
+        else if (field->m_name.find("_costbase_1") != std::string::npos && field->m_name.rfind("fld_ws_", 0) == 0)
+            static_cast<CFloatField *>(field)->m_value = 1000.0;
+    }
+    constexpr int kExtraShares = 200;
+    sch1->AllocateMoreEquityEntries(kExtraShares);
+    sch1->fld_ws_moreentry_num.m_value = kExtraShares;
+    for (int i = 0; i < kExtraShares; ++i) {
+        StructForMoreS3EquityTransaction &entry = sch1->moreEquityEntry(i);
+        entry.fld_num.m_value = 10.0 + i;
+        entry.fld_name.m_value = QStringLiteral("Fund %1").arg(i);
+        entry.fld_year.m_value = QStringLiteral("2019");
+        entry.fld_disposition.m_value = 150.0 * i;
+        entry.fld_costbase.m_value = 100.0 * i;
+        entry.fld_expenses.m_value = 9.99;
+    }
     for (int i = 0; i < notes; ++i) {
         TaxData_TaxNote *note = document.AddTaxNote();
         note->box_name.m_value = QStringLiteral("Note %1").arg(i);

@@ -5,6 +5,7 @@
 
 #include "notes/TaxData_TaxNote.h"
 #include "provincial/StruT3FedDataCluster.h"
+#include "sch1/TaxData_Sch1.h"
 #include "sch10/TaxData_Sch10.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
@@ -314,6 +315,94 @@ private slots:
         QCOMPARE(sch8.fld_ws_8120_slip.m_value, 0.0);
         QCOMPARE(sch8.fld_8190.m_value, 70.0);
         QCOMPARE(sch9.m_slipForeignNonBusIncome, 0.0);
+    }
+
+    void taxableCapitalGainsComeFromSchedule1()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_other_1.m_value = 100.0;
+        t3.fld_i903_904.m_value = 0;
+        auto *sch1 = static_cast<TaxData_Sch1 *>(document.AddForm(FORM_SCH1));
+        QVERIFY(sch1);
+        sch1->fld_ws_Shares_disposition_1.m_value = 5000.0;
+        sch1->fld_ws_Shares_costbase_1.m_value = 1000.0;
+        sch1->AllocateMoreEquityEntries(1);
+        sch1->moreEquityEntry(0).fld_disposition.m_value = 1000.0;
+        // Lines the recalculation sets, with stale values.
+        sch1->fld_1100.m_value = 70.0;
+        sch1->fld_1101.m_value = 80.0;
+        sch1->fld_1170.m_value = 90.0;
+        sch1->fld_ZeroIncRateAmt.m_value = 60.0;
+        sch1->m_sch1AAmountFor1032 = 50.0;
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(sch1->fld_1100.m_value, 0.0);
+        QCOMPARE(sch1->fld_1170.m_value, 0.0);
+        QCOMPARE(sch1->fld_ZeroIncRateAmt.m_value, 0.0);
+        QCOMPARE(sch1->m_sch1AAmountFor1032, 0.0);
+        QVERIFY(sch1->m_isGREorQDT);
+        QCOMPARE(sch1->fld_1032.m_value, 5000.0);
+        QCOMPARE(sch1->fld_1220.m_value, 2500.0);
+        QCOMPARE(t3.fld_taxable_capgain.m_value, 2500.0);
+        QCOMPARE(t3.fld_total_inc.m_value, 2600.0);
+
+        StruT3FedDataCluster cluster;
+        document.FillFedDataCluster(cluster);
+        QCOMPARE(cluster.pSch1, sch1);
+
+        // A net capital loss gives no taxable capital gains.
+        sch1->fld_ws_Shares_costbase_1.m_value = 9000.0;
+        document.CalculateAll();
+        QCOMPARE(sch1->fld_1220.m_value, -1500.0);
+        QCOMPARE(t3.fld_taxable_capgain.m_value, 0.0);
+
+        // Without Schedule 1, none.
+        sch1->fld_ws_Shares_costbase_1.m_value = 0.0;
+        document.CalculateAll();
+        QVERIFY(t3.fld_taxable_capgain.m_value > 0.0);
+        document.RemoveForm(sch1);
+        document.CalculateAll();
+        QCOMPARE(t3.fld_taxable_capgain.m_value, 0.0);
+        QVERIFY(!document.GetFormByID(FORM_SCH1));
+    }
+
+    void slipCapitalGainsNeedSchedule1_data()
+    {
+        QTest::addColumn<double>("t3Slips");
+        QTest::addColumn<double>("otherSlips");
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<double>("taxable");
+        QTest::newRow("no slip gains") << 0.0 << 0.0 << false << 0.0;
+        QTest::newRow("below the tolerance") << 0.008 << -0.008 << false << 0.0;
+        QTest::newRow("T3 slips") << 0.009 << 0.0 << true << 0.01;
+        QTest::newRow("T5013 loss") << 0.0 << -250.0 << true << 0.0;
+        QTest::newRow("both") << 300.0 << 100.0 << true << 200.0;
+    }
+    void slipCapitalGainsNeedSchedule1()
+    {
+        QFETCH(double, t3Slips);
+        QFETCH(double, otherSlips);
+        QFETCH(bool, created);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_taxable_capgain.m_value = 99.0;
+        STRU_SLIPDATA_CALCULATION slips;
+        slips.capitalGainsT3 = t3Slips;
+        slips.capitalGainsT5T5013T4PS = otherSlips;
+
+        takeTaxableCapitalGains(document, slips, t3);
+        auto *sch1 = static_cast<TaxData_Sch1 *>(document.GetFormByID(FORM_SCH1));
+        QCOMPARE(sch1 != nullptr, created);
+        if (!sch1) {
+            QCOMPARE(t3.fld_taxable_capgain.m_value, 0.0);
+            return;
+        }
+        QCOMPARE(sch1->fld_1100.m_value, t3Slips);
+        QCOMPARE(sch1->fld_1101.m_value, otherSlips);
+        QTEST(t3.fld_taxable_capgain.m_value, "taxable");
     }
 
     void emptyDocumentIsLeftAlone()

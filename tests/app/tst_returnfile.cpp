@@ -9,6 +9,7 @@
 
 #include "MyDataStream.h"
 #include "notes/TaxData_TaxNote.h"
+#include "sch1/TaxData_Sch1.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -143,7 +144,7 @@ private slots:
 
     void formsAndSlipsWithoutClassAreReadPast()
     {
-        // A return holding a form (Schedule 1) and a received slip (T3 slip) this build has no
+        // A return holding a form (Schedule 16) and a received slip (T3 slip) this build has no
         // class for, between the forms it knows.
         IndividualTaxData sample(&m_loader);
         fillSample(sample);
@@ -161,7 +162,7 @@ private slots:
         ar << qint32(FORM_T3RET);
         sample.GetT3Ret()->Serialize(66048, key, ar);
         CTaxData_Form unknown(FORM_NA);
-        ar << qint32(FORM_SCH1);
+        ar << qint32(FORM_SCH16);
         unknown.Serialize(66048, key, ar);
         ar << qint32(FORM_T183TRUST);
         sample.GetT183()->Serialize(66048, key, ar);
@@ -178,6 +179,70 @@ private slots:
         QCOMPARE(loaded.Forms().size(), size_t(2));
         QVERIFY(loaded.Slips().empty());
         QCOMPARE(loaded.GetT3Ret()->fld_other_1.m_value, 1500.25);
+    }
+
+    void schedule1ExtraEntriesFollowItsBody()
+    {
+        IndividualTaxData original(&m_loader);
+        fillSample(original);
+        auto *sch1 = static_cast<TaxData_Sch1 *>(original.AddForm(FORM_SCH1));
+        sch1->fld_ws_Shares_disposition_1.m_value = 250.0;
+        sch1->AllocateMoreEquityEntries(3);
+        sch1->fld_ws_moreentry_num.m_value = 3.0;
+        sch1->moreEquityEntry(2).fld_name.m_value = QStringLiteral("Fonds Érable");
+        sch1->moreEquityEntry(2).fld_disposition.m_value = 1234.5;
+        original.AddTaxNote(9)->box_name.m_value = "After the forms";
+        CString message;
+        const QString file = path("sch1.d25");
+        QCOMPARE(original.SaveReturnFile(file, message), 0);
+
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(file, message), 0);
+        QVERIFY(!(loaded != original));
+        auto *read = static_cast<TaxData_Sch1 *>(loaded.GetFormByID(FORM_SCH1));
+        QVERIFY(read);
+        QCOMPARE(read->moreEquityEntryCount(), 3);
+        QCOMPARE(read->moreEquityEntry(2).fld_name.m_value.m_str, QString("Fonds Érable"));
+        QCOMPARE(loaded.Notes().back().note->box_name.m_value.m_str, QString("After the forms"));
+    }
+
+    void schedule1CountLargerThanTheFileIsRefused()
+    {
+        IndividualTaxData sample(&m_loader);
+        fillSample(sample);
+        const CString key = CTaxData_Form::getFormBodyKey();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        MyDataStream ar(&buffer);
+        CReservedArea reserved;
+        reserved.setString(1, "Tavrel2025");
+        reserved.setString(2, key);
+        ar << qint32(66048) << qint32(2025);
+        reserved.writeToArchive(ar);
+        ar << qint32(FORM_T3RET) << qint32(3);
+        ar << qint32(FORM_T3RET);
+        sample.GetT3Ret()->Serialize(66048, key, ar);
+        // A body announcing 5000 extra share entries (within the limit), followed by one entry's bytes.
+        TaxData_Sch1 sch1;
+        sch1.fld_ws_moreentry.m_value = 5000;
+        ar << qint32(FORM_SCH1);
+        sch1.CTaxData_Form::Serialize(66048, key, ar);
+        ar.writeRawData(QByteArray(132, '\0').constData(), 132);
+        ar << qint32(FORM_T183TRUST);
+        sample.GetT183()->Serialize(66048, key, ar);
+        ar << qint32(0) << qint32(0) << qint32(0);
+        buffer.close();
+        const QString file = path("sch1-count.d25");
+        writeAll(file, bytes);
+
+        IndividualTaxData document(&m_loader);
+        fillSample(document);
+        IndividualTaxData unchanged(document);
+        CString message;
+        QCOMPARE(document.LoadReturnFile(file, message), 99);
+        QVERIFY2(message.m_str.contains("damaged"), qPrintable(message.m_str));
+        QVERIFY(document == unchanged);
     }
 
     void refusals_data()
