@@ -98,6 +98,21 @@ private:
         return file;
     }
 
+    // The head of a trust return file of this year, written by hand: version, tax year, reserved
+    // area, return kind and form count, then the sample's T3 return as the first form.
+    static void writeHeadAndT3Ret(MyDataStream &ar, IndividualTaxData &sample, qint32 formCount)
+    {
+        const CString key = CTaxData_Form::getFormBodyKey();
+        CReservedArea reserved;
+        reserved.setString(1, "Tavrel2025");
+        reserved.setString(2, key);
+        ar << qint32(66048) << qint32(2025);
+        reserved.writeToArchive(ar);
+        ar << qint32(FORM_T3RET) << formCount;
+        ar << qint32(FORM_T3RET);
+        sample.GetT3Ret()->Serialize(66048, key, ar);
+    }
+
 private slots:
     void writeThenReadGivesAnEqualReturn()
     {
@@ -153,14 +168,7 @@ private slots:
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         MyDataStream ar(&buffer);
-        CReservedArea reserved;
-        reserved.setString(1, "Tavrel2025");
-        reserved.setString(2, key);
-        ar << qint32(66048) << qint32(2025);
-        reserved.writeToArchive(ar);
-        ar << qint32(FORM_T3RET) << qint32(3);
-        ar << qint32(FORM_T3RET);
-        sample.GetT3Ret()->Serialize(66048, key, ar);
+        writeHeadAndT3Ret(ar, sample, 3);
         CTaxData_Form unknown(FORM_NA);
         ar << qint32(FORM_SCH16);
         unknown.Serialize(66048, key, ar);
@@ -215,14 +223,7 @@ private slots:
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         MyDataStream ar(&buffer);
-        CReservedArea reserved;
-        reserved.setString(1, "Tavrel2025");
-        reserved.setString(2, key);
-        ar << qint32(66048) << qint32(2025);
-        reserved.writeToArchive(ar);
-        ar << qint32(FORM_T3RET) << qint32(3);
-        ar << qint32(FORM_T3RET);
-        sample.GetT3Ret()->Serialize(66048, key, ar);
+        writeHeadAndT3Ret(ar, sample, 3);
         // A body announcing 5000 extra share entries (within the limit), followed by one entry's bytes.
         TaxData_Sch1 sch1;
         sch1.fld_ws_moreentry.m_value = 5000;

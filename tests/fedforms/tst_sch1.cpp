@@ -1,3 +1,4 @@
+#include "../support/FormChecks.h"
 #include "../support/TestFiles.h"
 #include "sch1/TaxData_Sch1.h"
 
@@ -14,18 +15,9 @@ namespace {
 
 constexpr unsigned int kVersion = CTaxData_Form::kCurrentArchiveVersion;
 
-CField *fieldNamed(CTaxData_Form &form, std::string const &name)
-{
-    for (CField *field : form.m_vecFields) {
-        if (field->m_name == name)
-            return field;
-    }
-    return nullptr;
-}
-
 CFloatField &amount(CTaxData_Form &form, std::string const &name)
 {
-    auto *field = dynamic_cast<CFloatField *>(fieldNamed(form, name));
+    auto *field = dynamic_cast<CFloatField *>(formField(form, name));
     if (!field)
         qFatal("no amount field %s", name.c_str());
     return *field;
@@ -40,16 +32,6 @@ int indexOf(CTaxData_Form &form, std::string const &name)
     return -1;
 }
 
-QByteArray store(TaxData_Sch1 &schedule, unsigned int version = kVersion)
-{
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    MyDataStream ar(&buffer);
-    schedule.Serialize(version, CTaxData_Form::getFormBodyKey(), ar);
-    return out;
-}
-
 // The form body alone, with whatever count of extra entries the field holds.
 QByteArray storeBodyOnly(TaxData_Sch1 &schedule)
 {
@@ -59,17 +41,6 @@ QByteArray storeBodyOnly(TaxData_Sch1 &schedule)
     MyDataStream ar(&buffer);
     schedule.CTaxData_Form::Serialize(kVersion, CTaxData_Form::getFormBodyKey(), ar);
     return out;
-}
-
-QDataStream::Status load(TaxData_Sch1 &schedule, QByteArray bytes, qint64 *left = nullptr)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    MyDataStream ar(&buffer);
-    schedule.Serialize(kVersion, CTaxData_Form::getFormBodyKey(), ar);
-    if (left)
-        *left = ar.BytesLeft();
-    return ar.status();
 }
 
 // Gives the schedule `count` entries, entry i with values of its own, as page 1 does.
@@ -159,15 +130,15 @@ private slots:
     {
         // A body written when the row's year was stored as fld_132_year_3.
         TaxData_Sch1 old;
-        CField *year = fieldNamed(old, "fld_Shares_year_3");
+        CField *year = formField(old, "fld_Shares_year_3");
         static_cast<CStringField *>(year)->m_value = "1999";
         year->m_name = "fld_132_year_3";
         amount(old, "fld_ws_Shares_gain_11").m_name = "fld_132_gain_11";
         amount(old, "fld_132_gain_11").m_value = 55.5;
-        const QByteArray body = store(old);
+        const QByteArray body = writeFormBody(old);
 
         TaxData_Sch1 schedule;
-        QCOMPARE(load(schedule, body), QDataStream::Ok);
+        QCOMPARE(readFormBody(schedule, body), QDataStream::Ok);
         QCOMPARE(schedule.fld_Shares_year_3.m_value.m_str, QString("1999"));
         QCOMPARE(schedule.fld_ws_Shares_gain_11.m_value, 55.5);
         QCOMPARE(schedule.m_mapFieldOldNames.size(), size_t(77));
@@ -176,7 +147,7 @@ private slots:
         TaxData_Sch1 again;
         year->m_name = "fld_Shares_year_3";
         static_cast<CStringField *>(year)->m_value = "";
-        QCOMPARE(load(again, store(schedule)), QDataStream::Ok);
+        QCOMPARE(readFormBody(again, writeFormBody(schedule)), QDataStream::Ok);
         QCOMPARE(again.fld_Shares_year_3.m_value.m_str, QString("1999"));
     }
 
@@ -329,7 +300,7 @@ private slots:
     {
         TaxData_Sch1 plain;
         plain.fld_ws_Shares_num_1.m_value = 3.0;
-        const QByteArray withoutEntries = store(plain);
+        const QByteArray withoutEntries = writeFormBody(plain);
         QCOMPARE(withoutEntries, storeBodyOnly(plain));
 
         TaxData_Sch1 schedule;
@@ -337,13 +308,13 @@ private slots:
         fillEntries(schedule, 2);
         // A name longer than the archive keeps loses its tail, never half a character.
         schedule.moreEquityEntry(1).fld_name.m_value = QString(39, QLatin1Char('x')) + QStringLiteral("é!");
-        const QByteArray bytes = store(schedule);
+        const QByteArray bytes = writeFormBody(schedule);
         QCOMPARE(bytes.size() - storeBodyOnly(schedule).size(), 2 * 132);
 
         TaxData_Sch1 loaded;
         fillEntries(loaded, 7);
         qint64 left = -1;
-        QCOMPARE(load(loaded, bytes, &left), QDataStream::Ok);
+        QCOMPARE(readFormBody(loaded, bytes, &left), QDataStream::Ok);
         QCOMPARE(left, qint64(0));
         QCOMPARE(loaded.moreEquityEntryCount(), 2);
         QCOMPARE(loaded.fld_ws_moreentry_num.m_value, 2.0);
@@ -376,7 +347,7 @@ private slots:
         bytes += QByteArray(entriesFollowing * 132, '\0');
 
         TaxData_Sch1 loaded;
-        QCOMPARE(load(loaded, bytes) == QDataStream::ReadCorruptData, refused);
+        QCOMPARE(readFormBody(loaded, bytes) == QDataStream::ReadCorruptData, refused);
         QCOMPARE(loaded.moreEquityEntryCount(), 0);
         QCOMPARE(loaded.fld_ws_moreentry.m_value, 0);
         QCOMPARE(loaded.fld_ws_moreentry_num.m_value, 0.0);

@@ -1,3 +1,4 @@
+#include "../support/FormChecks.h"
 #include "sch1/TaxData_Sch1.h"
 
 #include "NetfileLineMap.h"
@@ -7,15 +8,6 @@
 #include <set>
 
 namespace {
-
-CFloatField &amount(CTaxData_Form &form, std::string const &name)
-{
-    for (CField *field : form.m_vecFields) {
-        if (field->m_name == name)
-            return *static_cast<CFloatField *>(field);
-    }
-    qFatal("no field %s", name.c_str());
-}
 
 // The amounts the calculation sets: every row's scaled copies and gain, the section totals and
 // the Part 3 lines.
@@ -29,14 +21,6 @@ bool isComputed(std::string const &name)
     const bool scaledCopy = name.find("_percent_") != std::string::npos;
     const bool rowGain = name.rfind("fld_ws_", 0) == 0 && name.find("_gain_") != std::string::npos;
     return scaledCopy || rowGain || lines.count(name);
-}
-
-QString linesText(NetfileLineMap const &lines)
-{
-    QStringList parts;
-    for (auto const &line : lines)
-        parts << QString::fromStdString(line.first) + "=" + line.second.m_str;
-    return parts.join(' ');
 }
 
 } // namespace
@@ -266,11 +250,13 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(double, value);
-        TaxData_Sch1 schedule;
-        amount(schedule, field.toStdString()).m_value = value;
-        NetfileGenObjParamStruct param;
-        schedule.WriteNetfile(0, &param);
-        QTEST(linesText(param.lines), "lines");
+        QFETCH(QString, lines);
+        checkNetfileLinesOfOneAmount<TaxData_Sch1>(field, value, lines);
+    }
+
+    void validationHasNothingToSay()
+    {
+        checkValidationSilent<TaxData_Sch1>();
     }
 
     void netfileEveryLine()

@@ -26,13 +26,16 @@ inline QByteArray writeFormBody(CTaxData_Form &form)
     return out;
 }
 
-// Reads a body written by writeFormBody into the form; the stream's status.
-inline QDataStream::Status readFormBody(CTaxData_Form &form, QByteArray data)
+// Reads a body written by writeFormBody into the form; the stream's status and, when asked, the
+// bytes it left unread.
+inline QDataStream::Status readFormBody(CTaxData_Form &form, QByteArray data, qint64 *left = nullptr)
 {
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     MyDataStream ar(&buffer);
     form.Serialize(CTaxData_Form::kCurrentArchiveVersion, CTaxData_Form::getFormBodyKey(), ar);
+    if (left)
+        *left = ar.BytesLeft();
     return ar.status();
 }
 
