@@ -8,6 +8,7 @@
 #include "core/IndividualTaxData.h"
 #include "filing/EfileCredentials.h"
 
+#include "sch1/TaxData_Sch1.h"
 #include "sch10/TaxData_Sch10.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
@@ -98,10 +99,13 @@ private slots:
         }
     }
 
-    void investmentSchedulesFileTheirLines()
+    void federalSchedulesFileTheirLines()
     {
         IndividualTaxData doc;
         newReturn(doc);
+        auto *sch1 = static_cast<TaxData_Sch1 *>(doc.AddForm(FORM_SCH1));
+        sch1->fld_ws_Bond_disposition_1.m_value = 3000.0;
+        sch1->fld_ws_Bond_costbase_1.m_value = 999.0;
         static_cast<TaxData_Sch8 *>(doc.AddForm(FORM_SCH8))->fld_8160.m_value = 250.0;
         auto *sch9 = static_cast<TaxData_Sch9 *>(doc.AddForm(FORM_SCH9));
         sch9->fld_9211.m_value = 100.0;
@@ -113,11 +117,15 @@ private slots:
         std::map<std::string, std::string> lines;
         for (auto const &line : root["returnLines"])
             lines[line["fieldCode"].get<std::string>()] = line["fieldValue"].get<std::string>();
+        QCOMPARE(lines["1041"], std::string("3000"));
+        QCOMPARE(lines["1042"], std::string("2001"));
+        QCOMPARE(lines["1220"], std::string("1001"));
         QCOMPARE(lines["8160"], std::string("250"));
         QCOMPARE(lines["9211"], std::string("100"));
         QCOMPARE(lines["9005"], std::string("1"));
         QCOMPARE(lines["10300"], std::string("1000"));
         // What the return takes from them.
+        QCOMPARE(lines["01"], std::string("1001"));
         QCOMPARE(lines["21"], std::string("250"));
         QCOMPARE(lines["471"], std::string("100"));
         QCOMPARE(lines["80"], std::string("20.00"));
