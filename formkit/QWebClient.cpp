@@ -330,7 +330,12 @@ bool QWebClient::mayCarryCredentials() const
         return true;
     if (scheme != QLatin1String("http"))
         return false;
-    QString const host = m_url.host();
+    return isThisComputer(m_url);
+}
+
+bool QWebClient::isThisComputer(QUrl const &url)
+{
+    QString const host = url.host();
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
     QHostAddress address;

@@ -181,6 +181,10 @@ public:
     // (cancelled, timed out, cut off).
     bool requestSent() const;
 
+    // Whether the URL names this computer: "localhost" or a loopback address
+    // (127.0.0.0/8, ::1).
+    static bool isThisComputer(QUrl const &url);
+
     // Outcome of the last request. httpStatus is 0 when no HTTP reply came;
     // networkError is Qt's code (TimeoutError after the time-out,
     // ProtocolInvalidOperationError when credentials were refused);

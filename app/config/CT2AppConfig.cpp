@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextStream>
+#include <QUrl>
 
 #include <set>
 
@@ -31,6 +32,8 @@ QString cannotReadWrite(QString const &path)
 } // namespace
 
 CT2AppConfig::CT2AppConfig()
+    : m_craHostProd(BuiltInCRAHostProd)
+    , m_craHostTest(BuiltInCRAHostTest)
 {
     m_stringKeys["EFileTransmitterNo"] = &m_eFileTransmitterNo;
     m_stringKeys["EFilePreparerNo"] = &m_eFilePreparerNo;
@@ -181,4 +184,17 @@ bool CT2AppConfig::writeTo(QString const &path, QString *errorMessage) const
 QString CT2AppConfig::craHost() const
 {
     return (m_useTestHost ? m_craHostTest : m_craHostProd).m_str.trimmed();
+}
+
+bool CT2AppConfig::isBuiltInFilingHost(QString const &url)
+{
+    QUrl const target(url.trimmed(), QUrl::StrictMode);
+    if (!target.isValid() || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0
+        || target.port(443) != 443 || !target.userInfo().isEmpty())
+        return false;
+    for (char const *builtIn : {BuiltInCRAHostProd, BuiltInCRAHostTest}) {
+        if (target.host().compare(QUrl(QLatin1String(builtIn)).host(), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }

@@ -31,6 +31,13 @@ public:
     // The filing host in use: the certification-test host while UseTestHost is on.
     QString craHost() const;
 
+    // The tax agency's own filing hosts, production and certification test: the defaults of
+    // CRAHostProd and CRAHostTest.
+    static constexpr char const *BuiltInCRAHostProd = "https://efile.cra-arc.gc.ca";
+    static constexpr char const *BuiltInCRAHostTest = "https://efile-cert.cra-arc.gc.ca";
+    // Whether the URL goes to one of them (over https, on the standard port).
+    static bool isBuiltInFilingHost(QString const &url);
+
     // Settings, as read.
     CString m_eFileTransmitterNo;
     CString m_eFilePreparerNo;

@@ -2,9 +2,10 @@
 
 #include "log/OwnerOnlyFiles.h"
 
+#include "QWebClient.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QHostAddress>
 #include <QLocale>
 #include <QUrl>
 
@@ -67,13 +68,7 @@ bool CT3FilingTransmitter::carriesCredentialsSafely(QString const &url)
     QString const scheme = target.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    QString const host = target.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    QHostAddress address;
-    return address.setAddress(host) && address.isLoopback();
+    return scheme == QLatin1String("http") && QWebClient::isThisComputer(target);
 }
 
 CT3FilingTransmitter::Result CT3FilingTransmitter::transmit(QString const &url, std::string const &body,

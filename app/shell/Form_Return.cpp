@@ -728,6 +728,9 @@ void Form_Return::requestT183ESignature(TabWndApp &app)
         shellPrompts().warning(this, tr("\"%1\" is not an e-mail address.").arg(email));
     }
 
+    if (!OnlineSettings::confirmCredentialHost(this, app, OnlineSettings::Credential::SignaraToken,
+                                               services.signaraUrl))
+        return;
     services.signaraToken = OnlineSettings::onlineServices(app, true).signaraToken;
     bool sent = false;
     {
@@ -754,6 +757,9 @@ void Form_Return::checkESignatureStatus()
     }
     TabWndApp *app = OnlineSettings::appOrTell(this);
     if (!app)
+        return;
+    if (!OnlineSettings::confirmCredentialHost(this, *app, OnlineSettings::Credential::SignaraToken,
+                                               OnlineSettings::onlineServices(*app, false).signaraUrl))
         return;
     CT183ESignature::Services const services = OnlineSettings::onlineServices(*app, true);
     QString message;
@@ -837,6 +843,11 @@ void Form_Return::onT3InternetFiling()
             return;
     }
 
+    // The passwords go to the filing host only once the preparer knows where that is.
+    if (!OnlineSettings::confirmCredentialHost(
+            this, *app, OnlineSettings::Credential::EfilePasswords,
+            CT3FilingTransmitter::filingUrl(app->config().craHost(), m_document->GetReturnKind())))
+        return;
     CT3FilingRun::Options options = OnlineSettings::filingOptions(*app);
     options.save = [this](QString &message) {
         // The pages show the recorded outcome first: the save writes the current page back.
@@ -916,7 +927,9 @@ void Form_Return::onT3InternetFiling()
 
     // A cancelled filing has no known outcome, so no report.
     nlohmann::ordered_json const report = run.filingReport();
-    if (app->config().m_enableFilingReport && !report.is_null()) {
+    if (app->config().m_enableFilingReport && !report.is_null()
+        && OnlineSettings::confirmCredentialHost(this, *app, OnlineSettings::Credential::SignaraToken,
+                                                 OnlineSettings::onlineServices(*app, false).signaraUrl)) {
         CT183ESignature::Services const services = OnlineSettings::onlineServices(*app, true);
         QString reportMessage;
         bool reported = false;

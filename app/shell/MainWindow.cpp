@@ -615,6 +615,8 @@ int MainWindow::requestT3FilingXml()
     if (!app)
         return 99;
     QString const host = app->config().m_wexrowURL.m_str.trimmed();
+    if (!OnlineSettings::confirmCredentialHost(this, *app, OnlineSettings::Credential::WexrowToken, host))
+        return 99;
     QString const token = host.isEmpty() ? QString() : app->secrets().secret(CT2Secrets::WexrowToken);
     CWexrowClient::Result result;
     {

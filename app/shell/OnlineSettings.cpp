@@ -2,13 +2,16 @@
 
 #include "ShellPrompts.h"
 
+#include "services/OnlineServiceCall.h"
 #include "startup/TabWndApp.h"
 
 #include "QWebClient.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QNetworkInterface>
+#include <QUrl>
 
 namespace OnlineSettings {
 
@@ -60,6 +63,60 @@ CT183ESignature::Services onlineServices(TabWndApp &app, bool withSignaraToken)
     if (withSignaraToken && !services.signaraUrl.isEmpty())
         services.signaraToken = app.secrets().secret(CT2Secrets::SignaraToken);
     return services;
+}
+
+bool confirmCredentialHost(QWidget *parent, TabWndApp &app, Credential credential, QString const &url)
+{
+    // A host given without a scheme is reached over https, as the calls join it.
+    QUrl const target(OnlineServiceCall::joinUrl(url, QString()));
+    // Credentials never go over plain http to another computer: the request itself is refused.
+    if (CT2AppConfig::isBuiltInFilingHost(target.toString()) || QWebClient::isThisComputer(target)
+        || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return true;
+    QString host = target.host();
+    if (host.isEmpty())
+        return true; // no host, no request: the call itself says what is missing
+    if (target.port() >= 0)
+        host += QLatin1Char(':') + QString::number(target.port());
+
+    char const *tag = "efile";
+    QString setting;
+    QString what;
+    switch (credential) {
+    case Credential::EfilePasswords:
+        setting = app.config().m_useTestHost ? QStringLiteral("CRAHostTest") : QStringLiteral("CRAHostProd");
+        what = QCoreApplication::translate("OnlineSettings", "the EFILE passwords");
+        break;
+    case Credential::SignaraToken:
+        tag = "signara";
+        setting = QStringLiteral("SignaraURL");
+        what = QCoreApplication::translate("OnlineSettings", "the Signara token");
+        break;
+    case Credential::WexrowToken:
+        tag = "wexrow";
+        setting = QStringLiteral("WexrowURL");
+        what = QCoreApplication::translate("OnlineSettings", "the Wexrow token");
+        break;
+    }
+    QString const key = QStringLiteral("CredentialHost/%1/%2").arg(QLatin1String(tag), host);
+    if (app.store().config(key) == QLatin1String("yes"))
+        return true;
+
+    QString const file = app.configFilePath();
+    QString const source = QFileInfo::exists(file)
+                               ? QDir::toNativeSeparators(file)
+                               : QCoreApplication::translate("OnlineSettings", "the preferences");
+    QString const question =
+        QCoreApplication::translate("OnlineSettings",
+                                    "The setting %1 in %2 sends %3 to the host %4.\n\n%4 is not one of the tax "
+                                    "agency's own filing hosts. Send %3 to %4?")
+            .arg(setting, source, what, host);
+    if (!shellPrompts().questionNoByDefault(parent, question))
+        return false;
+    if (!app.store().setConfig(key, QStringLiteral("yes")))
+        app.log().warning(QStringLiteral("The answer for host %1 was not kept: %2").arg(host, app.store().lastError()));
+    app.log().info(QStringLiteral("%1 may go to %2").arg(QLatin1String(tag), host));
+    return true;
 }
 
 QString originatingIp()

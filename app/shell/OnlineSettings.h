@@ -27,6 +27,17 @@ CT3FilingRun::Options filingOptions(TabWndApp &app);
 // The print service, the PDF folder and Signara; the Signara token only when asked for.
 CT183ESignature::Services onlineServices(TabWndApp &app, bool withSignaraToken);
 
+// The credentials a request can carry.
+enum class Credential { EfilePasswords, SignaraToken, WexrowToken };
+
+// Asked before a credential goes to the host of url (the URL of the request that carries it).
+// The tax agency's own filing hosts and this computer receive it without a question; for any
+// other host the preparer is told which setting of which settings file names it and asked, No by
+// default, whether it may go there. A yes is kept in the store for that host and credential, so
+// it is asked once. False when the preparer declines: nothing may be sent, and the secret is not
+// even read.
+bool confirmCredentialHost(QWidget *parent, TabWndApp &app, Credential credential, QString const &url);
+
 // The address the filing request originates from: the first IPv4 address of an interface that
 // is up and not a loopback; 127.0.0.1 when there is none.
 QString originatingIp();

@@ -414,6 +414,8 @@ void TestShellFiling::nothingIsSentWhenAStepStops_data()
     QTest::newRow("no filing host") << "no host" << "preferences";
     // The request carries the EFILE passwords: never over plain http to another computer.
     QTest::newRow("plain http host") << "plain http" << "https";
+    // A host that is not the agency's own gets the passwords only when the preparer says so.
+    QTest::newRow("other host declined") << "other host" << "filing.example.invalid";
     QTest::newRow("dialog cancelled") << "cancel" << "";
 }
 
@@ -433,6 +435,10 @@ void TestShellFiling::nothingIsSentWhenAStepStops()
         m_app->config().m_craHostProd = CString();
     else if (step == QLatin1String("plain http"))
         m_app->config().m_craHostProd = CString("http://192.0.2.1");
+    else if (step == QLatin1String("other host")) {
+        m_app->config().m_craHostProd = CString("https://filing.example.invalid");
+        m_prompts.questionAnswer = false;
+    }
     else if (step == QLatin1String("provincial check")) {
         auto set = pluginFunction<void (*)(char const *, int)>(m_pluginFolder, "TestPluginSet");
         QVERIFY2(set, "the test plug-in was not loaded");
