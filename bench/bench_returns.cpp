@@ -77,9 +77,9 @@ void buildReturn(IndividualTaxData &document, int notes)
     for (int i = 0; i < notes; ++i) {
         TaxData_TaxNote *note = document.AddTaxNote();
         note->box_name.m_value = QStringLiteral("Note %1").arg(i);
-        for (int row = 0; row < TaxData_TaxNote::kRows; ++row) {
-            note->box_spec[row].m_value = QStringLiteral("Row %1").arg(row);
-            note->box_amount[row].m_value = 10.0 * row + i;
+        for (int row = 1; row <= TaxData_TaxNote::kRows; ++row) {
+            note->rowSpec(row).m_value = QStringLiteral("Row %1").arg(row - 1);
+            note->rowAmount(row).m_value = 10.0 * (row - 1) + i;
         }
     }
 }

@@ -149,6 +149,10 @@ int BaseTaxPage::CalcFormData(CField *field)
 
 void BaseTaxPage::AssociateFormData()
 {
+    if (!m_formData)
+        return;
+    for (QString const &name : bindByName(this, *m_formData))
+        qCWarning(lcPage).noquote() << QStringLiteral("%1: %2 is bound to no field").arg(objectName(), name);
 }
 
 int BaseTaxPage::ShowWorksheetEditDlg(int id, long extra)

@@ -17,10 +17,12 @@ class CTaxData_Form;
 class PpgWizardPage;
 class StringLineEdit;
 
-// The base of every form page. A page mirrors one government form: a derived page builds its
-// generated layout and overrides AssociateFormData, which fills the bindings (FieldBindings)
-// from the layout's widgets, by their object names, to the form's fields and connects each
-// editable widget's change signal to the slot of its kind.
+// The base of every form page. A page mirrors one government form: it builds its generated layout,
+// whose inputs bear the names of the form's fields, and AssociateFormData binds them by those names
+// (FieldBindings::bindByName) and connects each editable widget's change signal to the slot of its
+// kind. A page with nothing of its own is a DesignedTaxPage; one that enables, connects or binds
+// something more overrides AssociateFormData and calls the base first (or binds its special widgets
+// first: a widget bound before keeps its binding).
 //
 // syncData binds once and fills the page; GetDataFromDoc refills it (no slot writes while it
 // runs); each edit writes its one field and, through CalcFormData, emits signalCalc(form, field);
@@ -67,7 +69,9 @@ public:
     virtual int CheckData(CField *field, StringLineEdit *edit, std::string text);
     // Emits signalCalc(form, field); returns 1.
     virtual int CalcFormData(CField *field);
-    // Fills the bindings; runs once, from the first syncData.
+    // Fills the bindings; runs once, from the first syncData. The base binds the page's widgets to
+    // the form's fields by name and writes a warning to the log for every "fld_" input it leaves
+    // bound to nothing.
     virtual void AssociateFormData();
     // Opens the worksheet of this id in a modal wizard; emits signalCalc(form, null) when it
     // closes. Nothing when getWorksheetEditDlg gives no page. Returns 0.

@@ -56,6 +56,19 @@ void CT2ComboBox::loadT3Types()
     loadRelationCode(Global_T3Type_Info, GLOBAL_T3TYPE_COUNT);
 }
 
+bool CT2ComboBox::LoadCodeTable(QString const &name)
+{
+    if (name == QLatin1String("countries"))
+        LoadCountries();
+    else if (name == QLatin1String("provinces"))
+        LoadProvs();
+    else if (name == QLatin1String("provincesAndStates"))
+        LoadCAUSProvs();
+    else
+        return false;
+    return true;
+}
+
 void CT2ComboBox::offerForm(int formId, QString const &filter)
 {
     if (formId < 0 || formId >= GLOBAL_FORMS_COUNT)

@@ -30,6 +30,11 @@ public:
     void LoadCountries();
     // Appends the trust return kinds; selects item 0.
     void loadT3Types();
+    // Loads the code table that a layout names in a box's "codeTable" property (kCodeTableProperty):
+    // "countries" (LoadCountries), "provinces" (LoadProvs()) or "provincesAndStates"
+    // (LoadCAUSProvs). Another name loads nothing and gives false.
+    bool LoadCodeTable(QString const &name);
+    static constexpr char const *kCodeTableProperty = "codeTable";
     // Appends "Choose a Form Type" (data 0), the forms of the given jurisdictions, then the
     // federal forms that a return kind of `kindMask` may hold; with a filter only the titles that
     // contain it (any case). Selects item 0.

@@ -4,13 +4,18 @@
 #include "Fields.h"
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
+#include "TaxDataForm.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QHash>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
 
 FieldBindings::FieldBindings(QObject *slotOwner)
     : m_slotOwner(slotOwner)
@@ -108,6 +113,144 @@ void FieldBindings::setRadioIdsFromNames(QButtonGroup *group)
         if (ok && id >= 0)
             group->setId(button, id);
     }
+}
+
+namespace {
+
+// A repeat of a line: "<field>_<n>".
+const QRegularExpression kRepeatName(QStringLiteral("^(.+)_\\d+$"));
+
+// The name map of a binding holds this object under its own name.
+template <class W>
+bool holds(std::map<QString, W *> const &names, QObject *object)
+{
+    const auto named = names.find(object->objectName());
+    return named != names.end() && static_cast<QObject *>(named->second) == object;
+}
+
+} // namespace
+
+bool FieldBindings::isBound(QObject *widget) const
+{
+    return holds(m_nameToFloatEdit, widget) || holds(m_nameToFloatView, widget) || holds(m_nameToCheckBox, widget)
+           || holds(m_nameToRadioGroup, widget) || holds(m_nameToComboBox, widget) || holds(m_nameToDateEdit, widget)
+           || holds(m_nameToDateView, widget) || holds(m_nameToDateTimeEdit, widget)
+           || holds(m_nameToStringEdit, widget) || holds(m_nameToStringView, widget)
+           || holds(m_nameToMultiLineEdit, widget);
+}
+
+bool FieldBindings::isInput(QObject *object)
+{
+    return qobject_cast<QLineEdit *>(object) || qobject_cast<QCheckBox *>(object)
+           || qobject_cast<QRadioButton *>(object) || qobject_cast<QComboBox *>(object)
+           || qobject_cast<QDateTimeEdit *>(object) || qobject_cast<QPlainTextEdit *>(object)
+           || qobject_cast<QButtonGroup *>(object);
+}
+
+bool FieldBindings::bindNamed(QObject *widget, CField *field, bool view)
+{
+    switch (field->getFieldType()) {
+    case FIELD_TYPE_FLOAT:
+        if (auto *edit = qobject_cast<DoubleLineEdit *>(widget)) {
+            auto *amount = static_cast<CFloatField *>(field);
+            view ? bindFloatView(edit, amount) : bindFloatEdit(edit, amount);
+            return true;
+        }
+        return false;
+    case FIELD_TYPE_STRING: {
+        auto *text = static_cast<CStringField *>(field);
+        if (qobject_cast<DoubleLineEdit *>(widget))
+            return false;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            view ? bindStringView(edit, text) : bindStringEdit(edit, text);
+            return true;
+        }
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(widget); edit && !view) {
+            bindMultiLineEdit(edit, text);
+            return true;
+        }
+        return false;
+    }
+    case FIELD_TYPE_DATE:
+        if (auto *edit = qobject_cast<StyledDateEdit *>(widget)) {
+            auto *date = static_cast<CDateField *>(field);
+            view ? bindDateView(edit, date) : bindDateEdit(edit, date);
+            if (!view)
+                edit->setCalendarPopup(true);
+            return true;
+        }
+        return false;
+    case FIELD_TYPE_DATETIME:
+        if (auto *edit = qobject_cast<QDateTimeEdit *>(widget); edit && !view && !qobject_cast<StyledDateEdit *>(widget)) {
+            bindDateTimeEdit(edit, static_cast<CDateTimeField *>(field));
+            return true;
+        }
+        return false;
+    case FIELD_TYPE_BOOL:
+        if (auto *box = qobject_cast<QCheckBox *>(widget); box && !view) {
+            bindCheckBox(box, static_cast<CBoolField *>(field));
+            box->setFocusPolicy(Qt::StrongFocus);
+            return true;
+        }
+        return false;
+    case FIELD_TYPE_INT:
+        if (view)
+            return false;
+        if (auto *group = qobject_cast<QButtonGroup *>(widget)) {
+            bindRadioGroup(group, static_cast<CIntField *>(field));
+            setRadioIdsFromNames(group);
+            return true;
+        }
+        if (auto *combo = qobject_cast<CT2ComboBox *>(widget)) {
+            // Filled before its change signal is connected, so filling it writes no field.
+            const QString table = combo->property(CT2ComboBox::kCodeTableProperty).toString();
+            if (!table.isEmpty() && !combo->LoadCodeTable(table))
+                return false;
+            // The box keeps its column's width; its list opens wide enough for the longest row.
+            combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + combo->iconSize().width());
+            bindComboBox(combo, static_cast<CIntField *>(field));
+            combo->setFocusPolicy(Qt::StrongFocus);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+QStringList FieldBindings::bindByName(QWidget *page, CTaxData_Form &form)
+{
+    QHash<QString, CField *> fields;
+    for (CField *field : form.m_vecFields)
+        fields.insert(QString::fromStdString(field->m_name), field);
+
+    const QList<QObject *> children = page->findChildren<QObject *>();
+    for (QObject *child : children) {
+        const QString name = child->objectName();
+        if (name.isEmpty() || isBound(child))
+            continue;
+        if (CField *field = fields.value(name)) {
+            bindNamed(child, field, false);
+            continue;
+        }
+        const QRegularExpressionMatch repeat = kRepeatName.match(name);
+        if (repeat.hasMatch()) {
+            if (CField *field = fields.value(repeat.captured(1)))
+                bindNamed(child, field, true);
+        }
+    }
+
+    // A radio button counts as bound through its group, which may come after it in the layout.
+    QStringList unbound;
+    for (QObject *child : children) {
+        const QString name = child->objectName();
+        if (!name.startsWith(QLatin1String("fld_")) || !isInput(child) || isBound(child))
+            continue;
+        auto *radio = qobject_cast<QRadioButton *>(child);
+        if (radio && radio->group() && isBound(radio->group()))
+            continue;
+        unbound << name;
+    }
+    return unbound;
 }
 
 void FieldBindings::showBindings(UnmatchedRadio unmatched, MultiLineTexts multiLine)

@@ -4,15 +4,18 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <map>
 
 class CBoolField;
+class CField;
 class CDateField;
 class CDateTimeField;
 class CFloatField;
 class CIntField;
 class CStringField;
 class CT2ComboBox;
+class CTaxData_Form;
 class DoubleLineEdit;
 class QButtonGroup;
 class QCheckBox;
@@ -21,6 +24,7 @@ class QDateTime;
 class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
+class QWidget;
 class StyledDateEdit;
 
 // The eleven bindings of a form page or worksheet page: per kind of widget, a map from the
@@ -68,6 +72,30 @@ public:
     // Gives each button of the group the id that ends its object name after the last '_'
     // ("fld_x_0" id 0, "fld_x_1" id 1); buttons without such a number keep their id.
     static void setRadioIdsFromNames(QButtonGroup *group);
+
+    // Binds every child of the page whose object name is the name of one of the form's fields,
+    // by the widget's kind, when the field is of the kind the widget shows:
+    //   DoubleLineEdit            CFloatField     amount
+    //   other QLineEdit           CStringField    text
+    //   QCheckBox                 CBoolField      check box, strong focus
+    //   QButtonGroup              CIntField       radio group, ids from the buttons' names
+    //   CT2ComboBox               CIntField       combo box, strong focus; first loaded with the
+    //                                             code table its "codeTable" property names
+    //   StyledDateEdit            CDateField      date, calendar pop-up
+    //   other QDateTimeEdit       CDateTimeField  date and time
+    //   QPlainTextEdit            CStringField    multi-line text
+    // An amount, date or text edit named "<field>_<n>" that is not itself a field only shows
+    // <field> (a repeat of a line in another column). Children are bound in the order of the
+    // layout; a widget the page bound before keeps its binding.
+    //
+    // Returns the object names of the inputs named "fld_..." that are left bound to nothing: no
+    // field has their name, the field is of another kind, or a combo box names no known code table.
+    QStringList bindByName(QWidget *page, CTaxData_Form &form);
+    // Whether the widget (or radio group) is in any binding.
+    bool isBound(QObject *widget) const;
+    // Whether the object is an input a page binds: a line edit, check box, radio button, combo
+    // box, date or date-time edit, multi-line edit or radio group.
+    static bool isInput(QObject *object);
 
     // amount
     std::map<QString, DoubleLineEdit *> m_nameToFloatEdit;
@@ -181,6 +209,10 @@ protected:
     }
 
 private:
+    // Binds one widget to the field of its own name (`view` false) or, as a repeat, to the field
+    // its name repeats (`view` true); false when the kinds do not fit.
+    bool bindNamed(QObject *widget, CField *field, bool view);
+
     // Writes each widget's valueOf into its field.
     template <class W, class F>
     static void commitEach(std::map<W *, F *> const &fields);

@@ -5,13 +5,11 @@
 CTaxDataBase01::CTaxDataBase01(ENUMTYPE_FORM formId)
     : CTaxData_Form(formId, FROM_FORM)
 {
-    appendTrustFields();
 }
 
 CTaxDataBase01::CTaxDataBase01(ENUMTYPE_SLIP slipId, ENUMTYPE_FROM from)
     : CTaxData_Form(slipId, from)
 {
-    appendTrustFields();
 }
 
 CTaxDataBase01::~CTaxDataBase01() = default;
@@ -22,15 +20,6 @@ CTaxDataBase01 &CTaxDataBase01::operator=(CTaxDataBase01 const &source)
     return *this;
 }
 
-void CTaxDataBase01::appendTrustFields()
-{
-    addField(fld_TrustName, "fld_TrustName");
-    addField(fld_TrustNumber, "fld_TrustNumber");
-    addField(fld_TaxYearStart, "fld_TaxYearStart");
-    addField(fld_TaxYearEnd, "fld_TaxYearEnd");
-    addField(fld_YearPrint, "fld_YearPrint");
-}
-
 bool CTaxDataBase01::shouldSkipWriteNetfile()
 {
     return false;
@@ -38,15 +27,7 @@ bool CTaxDataBase01::shouldSkipWriteNetfile()
 
 CSlipTaxDataBase01::CSlipTaxDataBase01(ENUMTYPE_SLIP slipId, ENUMTYPE_FROM from)
     : CTaxDataBase01(slipId, from)
-    , fld_name(0, "", 128, kFieldFirstArchiveVersion)
-    , fld_description(0, "", 256, kFieldFirstArchiveVersion)
-    , fld_confirmation(0, "", 40, FIELD_ATTR_EMPTY_TEXT, 0, kFieldFirstArchiveVersion)
-    , fld_filedate(0, "", 80, FIELD_ATTR_EMPTY_TEXT, 0, kFieldFirstArchiveVersion)
 {
-    addField(fld_name, "fld_name");
-    addField(fld_description, "fld_description");
-    addField(fld_confirmation, "fld_confirmation");
-    addField(fld_filedate, "fld_filedate");
 }
 
 CSlipTaxDataBase01::~CSlipTaxDataBase01() = default;

@@ -202,12 +202,6 @@ void CTaxData_Form::WriteJavaFileImplementation(FILE * /*file*/)
 {
 }
 
-void CTaxData_Form::addField(CField &field, char const *name)
-{
-    field.m_name = name ? name : "";
-    m_vecFields.push_back(&field);
-}
-
 void CTaxData_Form::addFieldOldName(char const *name, char const *oldName)
 {
     TaxDataFieldOps::addFormerName(m_mapFieldOldNames, name, oldName);

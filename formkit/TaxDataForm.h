@@ -36,10 +36,11 @@ struct STRUCT_IMPORT_LASTYEAR_PARAM {
 
 // The base of the data of every form, schedule, slip and note of a return.
 //
-// The concrete class owns its fields as members; its constructor names them and appends pointers
-// to them to m_vecFields in a fixed order (the order of the form body and of every list walk),
-// appends its worksheet records to m_listSubRecords and registers former field names. The base
-// never deletes a field or a record.
+// The concrete class owns its fields as members, each declared with its slot so that it joins
+// m_vecFields where it is declared (FieldSlot): the order of the declarations, base classes first,
+// is the order of the form body and of every list walk. Its constructor appends its worksheet
+// records to m_listSubRecords and registers former field names. The base never deletes a field
+// or a record.
 class FORMKIT_EXPORT CTaxData_Form : public QObject
 {
     Q_OBJECT
@@ -98,9 +99,6 @@ public:
     virtual void WriteJavaFileContruction(FILE *file);
     virtual void WriteJavaFileImplementation(FILE *file);
 
-    // Names a field of the concrete class and appends it to the field list (the order of the list
-    // is the order of the form body and of every walk over the fields).
-    void addField(CField &field, char const *name);
     // Registers a former name of a field; a field may have several, tried in the order registered
     // when a stored body holds no value under the current name.
     void addFieldOldName(char const *name, char const *oldName);

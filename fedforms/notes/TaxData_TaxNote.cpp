@@ -1,17 +1,28 @@
 #include "TaxData_TaxNote.h"
 
-#include <string>
+namespace {
+
+using Spec = CStringField TaxData_TaxNote::*;
+using Amount = CFloatField TaxData_TaxNote::*;
+
+const Spec kSpecs[TaxData_TaxNote::kRows] = {
+    &TaxData_TaxNote::box_spec_1,  &TaxData_TaxNote::box_spec_2,  &TaxData_TaxNote::box_spec_3,
+    &TaxData_TaxNote::box_spec_4,  &TaxData_TaxNote::box_spec_5,  &TaxData_TaxNote::box_spec_6,
+    &TaxData_TaxNote::box_spec_7,  &TaxData_TaxNote::box_spec_8,  &TaxData_TaxNote::box_spec_9,
+    &TaxData_TaxNote::box_spec_10, &TaxData_TaxNote::box_spec_11, &TaxData_TaxNote::box_spec_12,
+    &TaxData_TaxNote::box_spec_13, &TaxData_TaxNote::box_spec_14, &TaxData_TaxNote::box_spec_15};
+
+const Amount kAmounts[TaxData_TaxNote::kRows] = {
+    &TaxData_TaxNote::box_1,  &TaxData_TaxNote::box_2,  &TaxData_TaxNote::box_3,  &TaxData_TaxNote::box_4,
+    &TaxData_TaxNote::box_5,  &TaxData_TaxNote::box_6,  &TaxData_TaxNote::box_7,  &TaxData_TaxNote::box_8,
+    &TaxData_TaxNote::box_9,  &TaxData_TaxNote::box_10, &TaxData_TaxNote::box_11, &TaxData_TaxNote::box_12,
+    &TaxData_TaxNote::box_13, &TaxData_TaxNote::box_14, &TaxData_TaxNote::box_15};
+
+} // namespace
 
 TaxData_TaxNote::TaxData_TaxNote()
     : CTaxData_Form(FORM_NA, FROM_FORM)
 {
-    addField(box_name, "box_name");
-    for (int row = 1; row <= kRows; ++row) {
-        const std::string number = std::to_string(row);
-        addField(box_spec[row - 1], ("box_spec_" + number).c_str());
-        addField(box_amount[row - 1], ("box_" + number).c_str());
-    }
-    addField(box_16, "box_16");
 }
 
 TaxData_TaxNote::~TaxData_TaxNote() = default;
@@ -28,8 +39,18 @@ void TaxData_TaxNote::GetDisplayName(CString &name)
 int TaxData_TaxNote::Calculate02()
 {
     double total = 0.0;
-    for (CFloatField const &amount : box_amount)
-        total += amount.m_value;
+    for (Amount amount : kAmounts)
+        total += (this->*amount).m_value;
     box_16 = total;
     return 0;
+}
+
+CStringField &TaxData_TaxNote::rowSpec(int row)
+{
+    return this->*kSpecs[row - 1];
+}
+
+CFloatField &TaxData_TaxNote::rowAmount(int row)
+{
+    return this->*kAmounts[row - 1];
 }

@@ -50,44 +50,44 @@ public:
     // See takeDcnSequence.
     int m_dcnSequence = 1;
 
-    CBoolField fld_bFirstTime{0, 0};
-    CStringField fld_trust_name{0, "", 80, kFieldFirstArchiveVersion};
+    CBoolField fld_bFirstTime{{this, "fld_bFirstTime"}, 0, 0};
+    CStringField fld_trust_name{{this, "fld_trust_name"}, 0, "", 80, kFieldFirstArchiveVersion};
     // Province row of the trust's residence.
-    CIntField fld_trust_prov{0, 0, FIELD_ATTR_NONE};
+    CIntField fld_trust_prov{{this, "fld_trust_prov"}, 0, 0, FIELD_ATTR_NONE};
     // Country row of the trust's residence at the end of the tax year.
-    CIntField fld_trust_country{0, 0, FIELD_ATTR_NONE};
-    CStringField fld_TN{0, "", 9, kFieldFirstArchiveVersion};
-    CStringField fld_trustee_name{0, "", 80, kFieldFirstArchiveVersion};
-    CStringField fld_phone{0, "(000)-0000000", 20, kFieldFirstArchiveVersion};
-    CStringField fld_addr{0, "", 80, kFieldFirstArchiveVersion};
-    CStringField fld_city{0, "", 80, kFieldFirstArchiveVersion};
-    CIntField fld_prov{0, 0, FIELD_ATTR_NONE};
-    CIntField fld_country{0, 0, FIELD_ATTR_NONE};
-    CStringField fld_postcode{0, "", 20, kFieldFirstArchiveVersion};
+    CIntField fld_trust_country{{this, "fld_trust_country"}, 0, 0, FIELD_ATTR_NONE};
+    CStringField fld_TN{{this, "fld_TN"}, 0, "", 9, kFieldFirstArchiveVersion};
+    CStringField fld_trustee_name{{this, "fld_trustee_name"}, 0, "", 80, kFieldFirstArchiveVersion};
+    CStringField fld_phone{{this, "fld_phone"}, 0, "(000)-0000000", 20, kFieldFirstArchiveVersion};
+    CStringField fld_addr{{this, "fld_addr"}, 0, "", 80, kFieldFirstArchiveVersion};
+    CStringField fld_city{{this, "fld_city"}, 0, "", 80, kFieldFirstArchiveVersion};
+    CIntField fld_prov{{this, "fld_prov"}, 0, 0, FIELD_ATTR_NONE};
+    CIntField fld_country{{this, "fld_country"}, 0, 0, FIELD_ATTR_NONE};
+    CStringField fld_postcode{{this, "fld_postcode"}, 0, "", 20, kFieldFirstArchiveVersion};
     // Kind of return: 0 T3, 1 T3-RCA, 2 T3ATH-IND, 3 T3D, 4 T3GR, 5 T3M, 6 T3P, 7 T3PRP, 8 T3RI,
     // 9 T3S; -1 not answered.
-    CIntField fld_t3_type{0, -1, FIELD_ATTR_NONE};
+    CIntField fld_t3_type{{this, "fld_t3_type"}, 0, -1, FIELD_ATTR_NONE};
     // Total income may be negative; the other amounts are non-negative.
-    CFloatField fld_t3_total_inc{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
-    CFloatField fld_t3_net_inc{0.0, 0};
-    CFloatField fld_t3_tax_inc{0.0, 0};
-    CFloatField fld_t3_payable{0.0, 0};
-    CFloatField fld_t3_credit{0.0, 0};
-    CFloatField fld_t3_bal{0.0, 0};
+    CFloatField fld_t3_total_inc{{this, "fld_t3_total_inc"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_t3_net_inc{{this, "fld_t3_net_inc"}, 0.0, 0};
+    CFloatField fld_t3_tax_inc{{this, "fld_t3_tax_inc"}, 0.0, 0};
+    CFloatField fld_t3_payable{{this, "fld_t3_payable"}, 0.0, 0};
+    CFloatField fld_t3_credit{{this, "fld_t3_credit"}, 0.0, 0};
+    CFloatField fld_t3_bal{{this, "fld_t3_bal"}, 0.0, 0};
 
     // The electronic filer who transmits the return and the representative authorisation.
-    CStringField fld_efilenum{0, "", 20, kFieldFirstArchiveVersion};
-    CStringField fld_RepID{0, "", 10, kFieldFirstArchiveVersion};
-    CBoolField fld_represent{0, 0};
-    CDateField fld_expirydate{0, FIELD_ATTR_DATE_NEXT_YEAR};
+    CStringField fld_efilenum{{this, "fld_efilenum"}, 0, "", 20, kFieldFirstArchiveVersion};
+    CStringField fld_RepID{{this, "fld_RepID"}, 0, "", 10, kFieldFirstArchiveVersion};
+    CBoolField fld_represent{{this, "fld_represent"}, 0, 0};
+    CDateField fld_expirydate{{this, "fld_expirydate"}, 0, FIELD_ATTR_DATE_NEXT_YEAR};
     // Review contact methods: -1 not answered, 0 the tax preparer, 1 the client, 2 not applicable.
-    CIntField fld_contactmethod{0, -1, FIELD_ATTR_NONE};
-    CIntField fld_contactmethod_post{0, -1, FIELD_ATTR_NONE};
+    CIntField fld_contactmethod{{this, "fld_contactmethod"}, 0, -1, FIELD_ATTR_NONE};
+    CIntField fld_contactmethod_post{{this, "fld_contactmethod_post"}, 0, -1, FIELD_ATTR_NONE};
     // The six characters of the DCN after "25".
-    CStringField fld_controlnum{0, "", 6, kFieldFirstArchiveVersion};
+    CStringField fld_controlnum{{this, "fld_controlnum"}, 0, "", 6, kFieldFirstArchiveVersion};
 
     // Electronic signature: signed, when (local time) and the signature service's request id.
-    CBoolField fld_ws_bESigned{0, 0};
-    CDateTimeField fld_ws_ESignedDate{FIELD_ATTR_NONE};
-    CStringField fld_ws_ESignedReturnReqID{0, "", 32, kFieldFirstArchiveVersion};
+    CBoolField fld_ws_bESigned{{this, "fld_ws_bESigned"}, 0, 0};
+    CDateTimeField fld_ws_ESignedDate{{this, "fld_ws_ESignedDate"}, FIELD_ATTR_NONE};
+    CStringField fld_ws_ESignedReturnReqID{{this, "fld_ws_ESignedReturnReqID"}, 0, "", 32, kFieldFirstArchiveVersion};
 };

@@ -8,10 +8,6 @@ TaxData_T3Base::TaxData_T3Base(ENUMTYPE_FORM kind)
     : CTaxData_Form(kind, FROM_FORM)
     , m_returnKind(kind)
 {
-    addField(fld_ws_bSetStatus, "fld_ws_bSetStatus");
-    addField(fld_ws_FileStatus, "fld_ws_FileStatus");
-    addField(fld_ws_ConfirmCode, "fld_ws_ConfirmCode");
-    addField(fld_ws_FileDate, "fld_ws_FileDate");
 }
 
 TaxData_T3Base::~TaxData_T3Base() = default;

@@ -84,11 +84,11 @@ public:
     int m_trustTypeLineCode = 0;
 
     // Filing status set by hand on the result page.
-    CBoolField fld_ws_bSetStatus{0, 0};
+    CBoolField fld_ws_bSetStatus{{this, "fld_ws_bSetStatus"}, 0, 0};
     // -1 none, 0 "Not filed yet", 1 "Filed successfully", 2 "Amended", 3 "Amended and re-Filed".
-    CIntField fld_ws_FileStatus{0, -1, FIELD_ATTR_NONE};
+    CIntField fld_ws_FileStatus{{this, "fld_ws_FileStatus"}, 0, -1, FIELD_ATTR_NONE};
     // Confirmation or error text of the filing attempt that last set the status.
-    CStringField fld_ws_ConfirmCode{0, "", 80, kFieldFirstArchiveVersion};
+    CStringField fld_ws_ConfirmCode{{this, "fld_ws_ConfirmCode"}, 0, "", 80, kFieldFirstArchiveVersion};
     // Local date and time of the last filing attempt, "yyyy-MM-dd HH:mm:ss".
-    CStringField fld_ws_FileDate{0, "", 80, kFieldFirstArchiveVersion};
+    CStringField fld_ws_FileDate{{this, "fld_ws_FileDate"}, 0, "", 80, kFieldFirstArchiveVersion};
 };

@@ -151,8 +151,8 @@ private slots:
         IndividualTaxData document(&m_loader);
         makeTrustReturn(document);
         TaxData_TaxNote *note = document.AddTaxNote();
-        note->box_amount[0].m_value = 10.0;
-        note->box_amount[1].m_value = 5.25;
+        note->box_1.m_value = 10.0;
+        note->box_2.m_value = 5.25;
         document.CalculateAll();
         QCOMPARE(note->box_16.m_value, 15.25);
     }

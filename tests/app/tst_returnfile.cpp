@@ -83,8 +83,8 @@ private:
         document.GetT183()->fld_ws_ESignedDate.m_value = QDateTime(QDate(2026, 2, 3), QTime(14, 5, 6));
         TaxData_TaxNote *note = document.AddTaxNote(2);
         note->box_name.m_value = "Rent";
-        note->box_amount[0].m_value = 12.5;
-        document.AddTaxNote(7)->box_spec[3].m_value = QStringLiteral("Übertrag");
+        note->box_1.m_value = 12.5;
+        document.AddTaxNote(7)->box_spec_4.m_value = QStringLiteral("Übertrag");
     }
 
     QString saveSample(QString const &name)
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(loaded.GetT3Ret()->fld_trust_name.m_value.m_str, QString("Cedar & Pine <Trust>"));
         QCOMPARE(loaded.Notes().size(), size_t(2));
         QCOMPARE(loaded.Notes()[1].id, 7);
-        QCOMPARE(loaded.Notes()[1].note->box_spec[3].m_value.m_str, QString("Übertrag"));
+        QCOMPARE(loaded.Notes()[1].note->box_spec_4.m_value.m_str, QString("Übertrag"));
         CString entry;
         QCOMPARE(loaded.ReservedArea().getString(2, entry).m_str, CTaxData_Form::getFormBodyKey().m_str);
 

@@ -1,5 +1,8 @@
-// Form T183 Trust's part of the filing header: the DCN and the tax-preparer block.
+// Form T183 Trust: its stored fields, and its part of the filing header: the DCN and the
+// tax-preparer block.
 #include "t183/TaxData_T183Trust.h"
+
+#include "../support/TestFiles.h"
 
 #include <QtTest>
 
@@ -10,6 +13,21 @@ class TestT183ProfData : public QObject
     Q_OBJECT
 
 private slots:
+    // The field list is the order of the stored form body: it must never change by accident.
+    void fieldsInStoredOrder()
+    {
+        QStringList expected;
+        for (QByteArray const &line : readText(TAVREL_TEST_DATA_DIR "/t183trust_fields.txt").split('\n'))
+            if (!line.isEmpty() && !line.startsWith('#'))
+                expected << QString::fromLatin1(line);
+        QCOMPARE(expected.size(), 34);
+        TaxData_T183Trust t183;
+        QStringList names;
+        for (CField const *field : t183.m_vecFields)
+            names << QString::fromStdString(field->m_name);
+        QCOMPARE(names, expected);
+    }
+
     void dcn_data()
     {
         QTest::addColumn<QString>("control");

@@ -37,11 +37,9 @@ public:
     EarlierReturnBody()
         : CTaxData_Form(FORM_T3RET)
     {
-        addField(fld_trust_name, "fld_trust_name");
-        addField(fld_q_NotOver250K, "fld_q_NotOver250K");
     }
-    CStringField fld_trust_name{0, "", 120, kFieldFirstArchiveVersion};
-    CIntField fld_q_NotOver250K{0, -1, FIELD_ATTR_NONE};
+    CStringField fld_trust_name{{this, "fld_trust_name"}, 0, "", 120, kFieldFirstArchiveVersion};
+    CIntField fld_q_NotOver250K{{this, "fld_q_NotOver250K"}, 0, -1, FIELD_ATTR_NONE};
 };
 
 } // namespace

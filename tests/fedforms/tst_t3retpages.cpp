@@ -10,11 +10,15 @@
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
 
+#include "../support/TestFiles.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QSignalSpy>
@@ -50,6 +54,17 @@ QSet<CField *> fieldsOf(TaxData_T3Ret &ret)
     for (CField *field : ret.m_vecFields)
         fields.insert(field);
     return fields;
+}
+
+// "page<TAB>binding<TAB>widget<TAB>field", one line per binding of the page.
+template <class M>
+void listBindings(int page, char const *binding, M const &fields, QStringList &lines)
+{
+    for (auto const &bound : fields)
+        lines << QStringLiteral("%1\t%2\t%3\t%4")
+                     .arg(page)
+                     .arg(QLatin1String(binding), bound.first->objectName(),
+                          QString::fromStdString(bound.second->m_name));
 }
 
 QStringList names(QList<QWidget *> const &widgets)
@@ -95,17 +110,67 @@ private slots:
         QCOMPARE(ret.getUIPages(pages, &parent), 1);
         QCOMPARE(pages.size(), 5);
         const QStringList titles{"Identification", "Total Income", "Net Income", "Taxable Income", "Result"};
-        const QStringList classes{"TaxForm_T3Ret_tab1", "TaxForm_T3Ret_tab2", "TaxForm_T3Ret_tab3",
-                                  "TaxForm_T3Ret_tab4", "TaxForm_T3Ret_tab5"};
+        const QStringList names{"TaxForm_T3Ret_tab1", "TaxForm_T3Ret_tab2", "TaxForm_T3Ret_tab3",
+                                "TaxForm_T3Ret_tab4", "TaxForm_T3Ret_tab5"};
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(pages[i]->getTitle(), titles[i]);
-            QCOMPARE(QString(pages[i]->metaObject()->className()), classes[i]);
-            QCOMPARE(pages[i]->objectName(), classes[i]);
+            QCOMPARE(pages[i]->objectName(), names[i]);
             QCOMPARE(pages[i]->getFormData(), &ret);
             QCOMPARE(pages[i]->getOwnerWidget(), &parent);
             QCOMPARE(pages[i]->size(), QSize(735, 630));
         }
         qDeleteAll(pages);
+    }
+
+    // Every page binds exactly the (field, widget, binding) triples of the fixture: the binding by
+    // object name keeps what the pages bound one call at a time.
+    void bindingsOfThePages()
+    {
+        QStringList expected;
+        for (QByteArray const &line : readText(TAVREL_TEST_DATA_DIR "/t3ret_page_bindings.txt").split('\n'))
+            if (!line.isEmpty() && !line.startsWith('#'))
+                expected << QString::fromLatin1(line);
+        QCOMPARE(expected.size(), 208);
+
+        Pages pages;
+        QStringList lines;
+        for (int i = 0; i < pages.list.size(); ++i) {
+            BaseTaxPage *p = pages[i];
+            listBindings(i + 1, "amount", p->m_floatEditToField, lines);
+            listBindings(i + 1, "amount view", p->m_floatViewToField, lines);
+            listBindings(i + 1, "check box", p->m_checkBoxToField, lines);
+            listBindings(i + 1, "radio group", p->m_radioGroupToField, lines);
+            listBindings(i + 1, "combo box", p->m_comboBoxToField, lines);
+            listBindings(i + 1, "date", p->m_dateEditToField, lines);
+            listBindings(i + 1, "date view", p->m_dateViewToField, lines);
+            listBindings(i + 1, "date-time", p->m_dateTimeEditToField, lines);
+            listBindings(i + 1, "text", p->m_stringEditToField, lines);
+            listBindings(i + 1, "text view", p->m_stringViewToField, lines);
+            listBindings(i + 1, "multi-line", p->m_multiLineEditToField, lines);
+        }
+        lines.sort();
+        QCOMPARE(lines, expected);
+    }
+
+    // The combo boxes hold the rows of the code tables their layout names.
+    void comboBoxesLoadTheirCodeTables_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("country of residence") << "fld_trust_icountry" << 40;
+        QTest::newRow("province of residence") << "fld_trust_iprov" << 14;
+        QTest::newRow("trustee province or state") << "fld_trustee_prov" << GLOBAL_PROVS_COUNT;
+        QTest::newRow("business province") << "fld_business_prov_1" << 14;
+        QTest::newRow("other country") << "fld_other_icountry" << 40;
+    }
+    void comboBoxesLoadTheirCodeTables()
+    {
+        QFETCH(QString, combo);
+        Pages pages;
+        auto *box = pages[0]->findChild<CT2ComboBox *>(combo);
+        QVERIFY(box);
+        QTEST(box->count(), "rows");
+        QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
     }
 
     void bindingCounts_data()
@@ -503,7 +568,8 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
 
         for (BaseTaxPage *p : pages) {
-            const QString context = QString(p->metaObject()->className()) + "|";
+            // The layout's class name, which is also the page's object name.
+            const QString context = p->objectName() + "|";
             int texts = 0;
             auto expect = [&](QString const &text, QString const &owner) {
                 if (text.isEmpty())

@@ -34,9 +34,9 @@ private slots:
         note.Calculate02();
         QCOMPARE(note.box_16.m_value, 0.0);
 
-        note.box_amount[0].m_value = 100.10;
-        note.box_amount[6].m_value = -250.0; // entered rows are not corrected by the note
-        note.box_amount[14].m_value = 0.333;
+        note.box_1.m_value = 100.10;
+        note.box_7.m_value = -250.0; // entered rows are not corrected by the note
+        note.box_15.m_value = 0.333;
         QCOMPARE(note.Calculate02(), 0);
         QCOMPARE(note.box_16.m_value, -149.57);
     }
@@ -44,12 +44,17 @@ private slots:
     void fieldsAlternateDescriptionAndAmount()
     {
         TaxData_TaxNote note;
-        QCOMPARE(note.m_vecFields.size(), size_t(32));
-        QCOMPARE(note.m_vecFields.front()->m_name, std::string("box_name"));
-        QCOMPARE(note.m_vecFields[1]->m_name, std::string("box_spec_1"));
-        QCOMPARE(note.m_vecFields[2]->m_name, std::string("box_1"));
-        QCOMPARE(note.m_vecFields[30]->m_name, std::string("box_15"));
-        QCOMPARE(note.m_vecFields.back()->m_name, std::string("box_16"));
+        QStringList expected{"box_name"};
+        for (int row = 1; row <= TaxData_TaxNote::kRows; ++row)
+            expected << QStringLiteral("box_spec_%1").arg(row) << QStringLiteral("box_%1").arg(row);
+        expected << "box_16";
+        QStringList names;
+        for (CField const *field : note.m_vecFields)
+            names << QString::fromStdString(field->m_name);
+        QCOMPARE(names, expected);
+        // The rows by number are the same fields.
+        QCOMPARE(static_cast<CField *>(&note.rowSpec(1)), note.m_vecFields[1]);
+        QCOMPARE(static_cast<CField *>(&note.rowAmount(15)), note.m_vecFields[30]);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "CT2ComboBox.h"
 #include "CustomEventRecorder.h"
 #include "CustomEvents.h"
+#include "DesignedTaxPage.h"
 #include "Fields.h"
 #include "PpgWizardPage.h"
 #include "ScrollTaxForm.h"
@@ -37,30 +38,19 @@ public:
     ExampleForm()
         : CTaxData_Form(FORM_SCH9)
     {
-        addField(fld_amount, "fld_amount");
-        addField(fld_total, "fld_total");
-        addField(fld_name, "fld_name");
-        addField(fld_flag, "fld_flag");
-        addField(fld_elect, "fld_elect");
-        addField(fld_answer, "fld_answer");
-        addField(fld_prov, "fld_prov");
-        addField(fld_date, "fld_date");
-        addField(fld_note, "fld_note");
-        addField(fld_ws_line, "fld_ws_line");
-        addField(fld_fwd_line, "fld_fwd_line");
     }
 
-    CFloatField fld_amount{0.0, 10};
-    CFloatField fld_total{0.0, 20};
-    CStringField fld_name{"", 40};
-    CBoolField fld_flag{0, 0};
-    CBoolField fld_elect{0, 0};
-    CIntField fld_answer{30, -1, FIELD_ATTR_NONE};
-    CIntField fld_prov{40, 0, FIELD_ATTR_NONE};
-    CDateField fld_date{0, FIELD_ATTR_NONE};
-    CStringField fld_note{"", 1000};
-    CStringField fld_ws_line{"", 20};
-    CStringField fld_fwd_line{"", 20};
+    CFloatField fld_amount{{this, "fld_amount"}, 0.0, 10};
+    CFloatField fld_total{{this, "fld_total"}, 0.0, 20};
+    CStringField fld_name{{this, "fld_name"}, "", 40};
+    CBoolField fld_flag{{this, "fld_flag"}, 0, 0};
+    CBoolField fld_elect{{this, "fld_elect"}, 0, 0};
+    CIntField fld_answer{{this, "fld_answer"}, 30, -1, FIELD_ATTR_NONE};
+    CIntField fld_prov{{this, "fld_prov"}, 40, 0, FIELD_ATTR_NONE};
+    CDateField fld_date{{this, "fld_date"}, 0, FIELD_ATTR_NONE};
+    CStringField fld_note{{this, "fld_note"}, "", 1000};
+    CStringField fld_ws_line{{this, "fld_ws_line"}, "", 20};
+    CStringField fld_fwd_line{{this, "fld_fwd_line"}, "", 20};
 };
 
 class Worksheet : public CWSBaseData
@@ -151,6 +141,36 @@ public:
     int m_associateCalls = 0;
 };
 
+// The same layout as a page with nothing of its own: bound by object name.
+using DesignedExamplePage = DesignedTaxPage<Ui::TaxForm_Example_tab1>;
+
+// A designed page that binds its two worksheet lines as display-only before the base binds the
+// rest.
+class ExampleWithWorksheetLines : public DesignedExamplePage
+{
+public:
+    using DesignedExamplePage::DesignedExamplePage;
+
+    void AssociateFormData() override
+    {
+        auto *form = static_cast<ExampleForm *>(getFormData());
+        bindStringView(ui->fld_ws_line, &form->fld_ws_line);
+        bindStringView(ui->fld_fwd_line, &form->fld_fwd_line);
+        DesignedExamplePage::AssociateFormData();
+    }
+};
+
+// The object names of a binding's widgets, sorted.
+template <class M>
+QStringList boundNames(M const &fields)
+{
+    QStringList names;
+    for (auto const &bound : fields)
+        names << bound.first->objectName();
+    names.sort();
+    return names;
+}
+
 // Stands for the return window: records the custom events it receives.
 using OwnerWindow = CustomEventRecorder;
 
@@ -180,6 +200,10 @@ private slots:
     void enterMovesFocusToNextInput();
     void tooltips();
     void holderOwnsPageAndSetsColour();
+    void bindByNameFollowsTheLayout();
+    void widgetBoundBeforeKeepsItsBinding();
+    void bindByNameReportsWhatItLeavesUnbound_data();
+    void bindByNameReportsWhatItLeavesUnbound();
 
 private:
     OwnerWindow *m_owner = nullptr;
@@ -525,6 +549,95 @@ void TestBaseTaxPage::holderOwnsPageAndSetsColour()
     QVERIFY(page.isNull());
     m_page = nullptr;
     QVERIFY(m_form->fld_amount.m_value == 0.0); // the form data stays
+}
+
+void TestBaseTaxPage::bindByNameFollowsTheLayout()
+{
+    ExampleForm form;
+    form.fld_prov.m_value = PROV_ON;
+    DesignedExamplePage page(1, &form, nullptr);
+    page.syncData();
+
+    // The same bindings as the page that binds one call at a time, but the worksheet lines, which
+    // that page binds display-only: by name they are plain text edits.
+    QCOMPARE(boundNames(page.m_floatEditToField), QStringList({"fld_amount", "fld_total"}));
+    QCOMPARE(boundNames(page.m_floatViewToField), QStringList({"fld_total_1"}));
+    QCOMPARE(boundNames(page.m_stringEditToField), QStringList({"fld_fwd_line", "fld_name", "fld_ws_line"}));
+    QCOMPARE(boundNames(page.m_checkBoxToField), QStringList({"fld_elect", "fld_flag"}));
+    QCOMPARE(boundNames(page.m_radioGroupToField), QStringList({"fld_answer"}));
+    QCOMPARE(boundNames(page.m_comboBoxToField), QStringList({"fld_prov"}));
+    QCOMPARE(boundNames(page.m_dateEditToField), QStringList({"fld_date"}));
+    QCOMPARE(boundNames(page.m_dateViewToField), QStringList({"fld_date_1"}));
+    QCOMPARE(boundNames(page.m_multiLineEditToField), QStringList({"fld_note"}));
+    QVERIFY(page.m_stringViewToField.empty() && page.m_dateTimeEditToField.empty());
+    QCOMPARE(page.m_floatViewToField.begin()->second, &form.fld_total);
+    QCOMPARE(page.m_dateViewToField.begin()->second, &form.fld_date);
+
+    // Each kind's settings: ids from the button names, the code table loaded before the binding
+    // (so loading wrote nothing), the calendar pop-up, strong focus.
+    QCOMPARE(page.ui->fld_answer->id(page.ui->fld_answer_1), 1);
+    QCOMPARE(page.ui->fld_prov->count(), 14);
+    QCOMPARE(page.ui->fld_prov->GetCurSelData(), int(PROV_ON));
+    QCOMPARE(form.fld_prov.m_value, int(PROV_ON));
+    QVERIFY(page.ui->fld_date->calendarPopup());
+    QCOMPARE(page.ui->fld_prov->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(page.ui->fld_flag->focusPolicy(), Qt::StrongFocus);
+
+    // And the bound widgets are live: an edit reaches its field.
+    QSignalSpy calc(&page, &BaseTaxPage::signalCalc);
+    page.ui->fld_amount->setText(QStringLiteral("12.5"));
+    emit page.ui->fld_amount->editingFinished();
+    QCOMPARE(form.fld_amount.m_value, 12.5);
+    QCOMPARE(calc.count(), 1);
+}
+
+void TestBaseTaxPage::widgetBoundBeforeKeepsItsBinding()
+{
+    ExampleForm form;
+    form.fld_ws_line.m_value = "from the worksheet";
+    ExampleWithWorksheetLines page(1, &form, nullptr);
+    page.syncData();
+    QCOMPARE(boundNames(page.m_stringViewToField), QStringList({"fld_fwd_line", "fld_ws_line"}));
+    QCOMPARE(boundNames(page.m_stringEditToField), QStringList({"fld_name"}));
+    QCOMPARE(page.ui->fld_ws_line->text(), QStringLiteral("from the worksheet"));
+}
+
+void TestBaseTaxPage::bindByNameReportsWhatItLeavesUnbound_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("renamed");
+    QTest::addColumn<QString>("codeTable");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("no field of that name") << "fld_amount" << "fld_amout" << "" << "fld_amout";
+    QTest::newRow("a repeat of a field of another kind") << "fld_prov" << "fld_date_2" << "" << "fld_date_2";
+    QTest::newRow("a check box for an amount") << "fld_elect" << "fld_total_2" << "" << "fld_total_2";
+    QTest::newRow("unknown code table") << "fld_prov" << "fld_prov" << "planets" << "fld_prov";
+}
+
+void TestBaseTaxPage::bindByNameReportsWhatItLeavesUnbound()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, renamed);
+    QFETCH(QString, codeTable);
+    QFETCH(QString, reported);
+    ExampleForm form;
+    DesignedExamplePage page(1, &form, nullptr);
+    QWidget *child = page.findChild<QWidget *>(widget);
+    QVERIFY(child);
+    child->setObjectName(renamed);
+    if (!codeTable.isEmpty())
+        child->setProperty(CT2ComboBox::kCodeTableProperty, codeTable);
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("TaxForm_Example_tab1: %1 is bound to no field")
+                                                      .arg(reported)));
+    page.syncData();
+    QVERIFY(!page.isBound(child));
+    // The rest of the page is bound as before.
+    QCOMPARE(boundNames(page.m_floatViewToField), QStringList({"fld_total_1"}));
+
+    // Bound by hand, nothing is left over.
+    DesignedExamplePage again(1, &form, nullptr);
+    QCOMPARE(again.bindByName(&again, form), QStringList());
 }
 
 QTEST_MAIN(TestBaseTaxPage)

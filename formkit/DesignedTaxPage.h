@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BaseTaxPage.h"
+
+#include <memory>
+
+// A form page built from its generated layout class (Ui::X of X.ui) and bound by the base page's
+// AssociateFormData, which binds every input to the field of its name. A page with nothing of its
+// own is only a name for it:
+//
+//     namespace Ui { class TaxForm_X_tab1; }
+//     using TaxForm_X_tab1 = DesignedTaxPage<Ui::TaxForm_X_tab1>;
+//
+// and the form's getUIPages, which includes "ui_TaxForm_X_tab1.h", creates it. A page that enables,
+// connects or binds something more derives from it, reaches its widgets through `ui` and overrides
+// AssociateFormData, calling the base first.
+template <class Ui>
+class DesignedTaxPage : public BaseTaxPage
+{
+public:
+    DesignedTaxPage(int pageNumber, CTaxData_Form *form, QWidget *parent)
+        : BaseTaxPage(pageNumber, form, parent)
+        , ui(new Ui, &deleteLayout)
+    {
+        ui->setupUi(this);
+    }
+
+    DesignedTaxPage(char const *title, CTaxData_Form *form, QWidget *parent)
+        : BaseTaxPage(title, form, parent)
+        , ui(new Ui, &deleteLayout)
+    {
+        ui->setupUi(this);
+    }
+
+    // The layout object is deleted through a function made where it was created, so a header that
+    // only declares Ui::X can name and derive from the page.
+    std::unique_ptr<Ui, void (*)(Ui *)> ui;
+
+private:
+    static void deleteLayout(Ui *layout) { delete layout; }
+};
