@@ -16,10 +16,7 @@ private slots:
     // The field list is the order of the stored form body: it must never change by accident.
     void fieldsInStoredOrder()
     {
-        QStringList expected;
-        for (QByteArray const &line : readText(TAVREL_TEST_DATA_DIR "/t183trust_fields.txt").split('\n'))
-            if (!line.isEmpty() && !line.startsWith('#'))
-                expected << QString::fromLatin1(line);
+        const QStringList expected = fixtureLines(TAVREL_TEST_DATA_DIR "/t183trust_fields.txt");
         QCOMPARE(expected.size(), 34);
         TaxData_T183Trust t183;
         QStringList names;

@@ -2,6 +2,8 @@
 
 #include "../support/FormChecks.h"
 
+#include "../support/TestFiles.h"
+
 #include <QFile>
 #include <QtTest>
 
@@ -17,13 +19,7 @@ struct ExpectedField {
 QList<ExpectedField> readExpectedFields()
 {
     QList<ExpectedField> fields;
-    QFile file(QStringLiteral(TAVREL_TEST_DATA_DIR "/t3ret_fields.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fields;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n'));
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (QString const &line : fixtureLines(QStringLiteral(TAVREL_TEST_DATA_DIR "/t3ret_fields.txt"))) {
         const QStringList parts = line.split(QLatin1Char('\t'));
         fields.append({parts.value(0), parts.value(1), parts.value(2).toInt(), parts.value(3)});
     }

@@ -126,10 +126,7 @@ private slots:
     // object name keeps what the pages bound one call at a time.
     void bindingsOfThePages()
     {
-        QStringList expected;
-        for (QByteArray const &line : readText(TAVREL_TEST_DATA_DIR "/t3ret_page_bindings.txt").split('\n'))
-            if (!line.isEmpty() && !line.startsWith('#'))
-                expected << QString::fromLatin1(line);
+        const QStringList expected = fixtureLines(TAVREL_TEST_DATA_DIR "/t3ret_page_bindings.txt");
         QCOMPARE(expected.size(), 208);
 
         Pages pages;

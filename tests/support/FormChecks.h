@@ -9,6 +9,7 @@
 #include "MyDataStream.h"
 #include "NetfileLineMap.h"
 #include "TaxDataForm.h"
+#include "TestFiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -95,14 +96,8 @@ inline CField *formField(CTaxData_Form &form, std::string const &name)
 // archive version; amounts start at 0.
 inline void compareFieldsWithTable(CTaxData_Form &form, size_t skip, QString const &tableFile)
 {
-    QFile file(QStringLiteral(TAVREL_TEST_DATA_DIR "/") + tableFile);
-    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(tableFile));
-    QStringList rows;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n'));
-        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
-            rows << line;
-    }
+    const QStringList rows = fixtureLines(QStringLiteral(TAVREL_TEST_DATA_DIR "/") + tableFile);
+    QVERIFY2(!rows.isEmpty(), qPrintable(tableFile));
     QCOMPARE(form.m_vecFields.size(), skip + size_t(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const QStringList parts = rows.at(i).split(QLatin1Char('\t'));

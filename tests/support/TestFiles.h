@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QtTest>
 
 // The file's bytes; empty when it cannot be read.
@@ -22,4 +23,14 @@ inline void writeText(QString const &path, QByteArray const &text)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+// The lines of a fixture, without empty lines and "#" comment lines.
+inline QStringList fixtureLines(QString const &path)
+{
+    QStringList lines;
+    for (QByteArray const &line : readText(path).split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            lines << QString::fromUtf8(line);
+    return lines;
 }

@@ -1,0 +1,233 @@
+// Every page of every form, slip and note the program makes, federal or from a provincial
+// plug-in: each "fld_" input is bound, and each binding joins a widget to a field of the page's own
+// form under the field's name, in a widget that can show it. The forms come from the factories, so
+// a new form is covered as soon as its factory case exists.
+#include "core/FormFactories.h"
+#include "plugins/CProvPluginLoader.h"
+#include "plugins/T2AllProvTaxMgr.h"
+
+#include "notes/TaxData_TaxNote.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include "BaseTaxPage.h"
+#include "CT2ComboBox.h"
+#include "Fields.h"
+#include "StringLineEdit.h"
+#include "StyledWidgets.h"
+#include "TaxDataForm.h"
+#include "WSBaseData.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLoggingCategory>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+// Where a form comes from.
+enum class Maker { Federal, Provincial, Slip, Note };
+
+// The fields a page may show: the form's and its worksheet records'.
+std::set<CField const *> fieldsOf(CTaxData_Form const &form)
+{
+    std::set<CField const *> fields(form.m_vecFields.begin(), form.m_vecFields.end());
+    for (CWSBaseData const *record : form.m_listSubRecords)
+        fields.insert(record->m_vecFields.begin(), record->m_vecFields.end());
+    return fields;
+}
+
+// What is wrong with the bindings of a bound page, one text per fault.
+QStringList bindingFaults(BaseTaxPage &page, CTaxData_Form const &form)
+{
+    QStringList faults;
+    const std::set<CField const *> fields = fieldsOf(form);
+    const QRegularExpression repeat(QStringLiteral("^(.+)_\\d+$"));
+
+    // `view` bindings may also name the field they repeat: "<field>_<n>".
+    auto check = [&](QObject *widget, CField const *field, bool view) {
+        const QString name = widget->objectName();
+        const QString fieldName = QString::fromStdString(field->m_name);
+        if (!fields.count(field))
+            faults << QStringLiteral("%1 is bound to a field of another form").arg(name);
+        else if (name != fieldName && !(view && repeat.match(name).captured(1) == fieldName))
+            faults << QStringLiteral("%1 is bound to the field %2").arg(name, fieldName);
+    };
+    auto each = [&](auto const &bindings, bool view) {
+        for (auto const &bound : bindings)
+            check(bound.first, bound.second, view);
+    };
+    each(page.m_floatEditToField, false);
+    each(page.m_floatViewToField, true);
+    each(page.m_checkBoxToField, false);
+    each(page.m_radioGroupToField, false);
+    each(page.m_comboBoxToField, false);
+    each(page.m_dateEditToField, false);
+    each(page.m_dateViewToField, true);
+    each(page.m_dateTimeEditToField, false);
+    each(page.m_stringEditToField, false);
+    each(page.m_stringViewToField, true);
+    each(page.m_multiLineEditToField, false);
+
+    // A combo box without rows cannot show a code; a radio button's id is the number its name
+    // ends in.
+    for (auto const &bound : page.m_comboBoxToField) {
+        if (bound.first->count() == 0)
+            faults << QStringLiteral("%1 has no rows").arg(bound.first->objectName());
+    }
+    for (auto const &bound : page.m_radioGroupToField) {
+        QButtonGroup *group = bound.first;
+        if (group->buttons().isEmpty())
+            faults << QStringLiteral("%1 has no buttons").arg(group->objectName());
+        for (QAbstractButton *button : group->buttons()) {
+            const QString suffix = button->objectName().mid(group->objectName().size());
+            if (suffix != QStringLiteral("_%1").arg(group->id(button)))
+                faults << QStringLiteral("%1 has the id %2").arg(button->objectName()).arg(group->id(button));
+        }
+    }
+
+    for (QObject *child : page.findChildren<QObject *>()) {
+        const QString name = child->objectName();
+        if (!name.startsWith(QLatin1String("fld_")) || !FieldBindings::isInput(child) || page.isBound(child))
+            continue;
+        auto *radio = qobject_cast<QRadioButton *>(child);
+        if (radio && radio->group() && page.isBound(radio->group()))
+            continue;
+        faults << QStringLiteral("%1 is bound to no field").arg(name);
+    }
+    return faults;
+}
+
+// The faults of every page of the form, each prefixed with the page's name.
+QStringList pageFaults(CTaxData_Form &form, int *pageCount = nullptr,
+                       std::function<void(BaseTaxPage &)> const &beforeBinding = {})
+{
+    QWidget owner;
+    QList<BaseTaxPage *> pages;
+    form.getUIPages(pages, &owner);
+    QStringList faults;
+    for (BaseTaxPage *page : pages) {
+        if (beforeBinding)
+            beforeBinding(*page);
+        page->syncData();
+        for (QString const &fault : bindingFaults(*page, form))
+            faults << page->objectName() + QStringLiteral(": ") + fault;
+    }
+    if (pageCount)
+        *pageCount = pages.size();
+    qDeleteAll(pages);
+    return faults;
+}
+
+} // namespace
+
+class TestFormPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The program's own plug-ins, as built beside it.
+        m_loader = std::make_unique<CProvPluginLoader>(QStringLiteral(TAVREL_PROGRAM_PLUGIN_DIR));
+        m_provinces = std::make_unique<T2AllProvTaxMgr>(m_loader.get());
+        m_provinces->BindManagers();
+    }
+
+    void cleanupTestCase()
+    {
+        m_provinces.reset();
+        m_loader.reset();
+    }
+
+    void everyPageBindsEveryLine_data()
+    {
+        QTest::addColumn<int>("maker");
+        QTest::addColumn<int>("id");
+        int rows = 0;
+        auto row = [&](Maker maker, int id, QString const &title) {
+            std::unique_ptr<CTaxData_Form> form(make(maker, id));
+            if (!form)
+                return;
+            QTest::newRow(qPrintable(title)) << int(maker) << id;
+            ++rows;
+        };
+        for (int id = 0; id < GLOBAL_FORMS_COUNT; ++id) {
+            row(Maker::Federal, id, QString::fromLatin1(Global_Forms_Info[id].title));
+            row(Maker::Provincial, id, QString::fromLatin1(Global_Forms_Info[id].title));
+        }
+        for (STRUCT_SLIP_INFO const &slip : Global_Slips_Info)
+            row(Maker::Slip, slip.id, QStringLiteral("slip ") + QString::fromLatin1(slip.code));
+        row(Maker::Note, 0, QStringLiteral("tax note"));
+        QVERIFY(rows >= 3);
+    }
+
+    void everyPageBindsEveryLine()
+    {
+        QFETCH(int, maker);
+        QFETCH(int, id);
+        std::unique_ptr<CTaxData_Form> form(make(Maker(maker), id));
+        QVERIFY(form);
+        QCOMPARE(pageFaults(*form), QStringList());
+    }
+
+    // The guard itself: a page whose widget lost its field's name, or shows a field of another kind,
+    // is caught.
+    void theGuardCatchesARenamedWidget_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("renamed");
+        QTest::newRow("misspelt") << "fld_pension_inc" << "fld_pension_income";
+        QTest::newRow("the name of a text line") << "fld_pension_inc" << "fld_other_spec_1";
+        QTest::newRow("a radio group renamed") << "fld_q_ifrs" << "fld_q_ifrs_old";
+    }
+    void theGuardCatchesARenamedWidget()
+    {
+        QFETCH(QString, widget);
+        QFETCH(QString, renamed);
+        TaxData_T3Ret ret;
+        int pages = 0;
+        QCOMPARE(pageFaults(ret, &pages), QStringList());
+        QCOMPARE(pages, 5);
+
+        // The page's own warnings in the log are not what this test reads.
+        QLoggingCategory::setFilterRules(QStringLiteral("tavrel.page.warning=false"));
+        const QStringList faults = pageFaults(ret, nullptr, [&](BaseTaxPage &page) {
+            if (QObject *child = page.findChild<QObject *>(widget))
+                child->setObjectName(renamed);
+        });
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY2(faults.contains(QStringLiteral("TaxForm_T3Ret_tab2: %1 is bound to no field").arg(renamed)),
+                 qPrintable(faults.join('\n')));
+    }
+
+private:
+    CTaxData_Form *make(Maker maker, int id)
+    {
+        switch (maker) {
+        case Maker::Federal:
+            return NewFederalFormData(ENUMTYPE_FORM(id));
+        case Maker::Provincial:
+            return m_provinces->NewFormData(ENUMTYPE_FORM(id), false);
+        case Maker::Slip:
+            return NewSlipData(ENUMTYPE_SLIP(id), 1);
+        case Maker::Note:
+            return NewTaxNoteData();
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<CProvPluginLoader> m_loader;
+    std::unique_ptr<T2AllProvTaxMgr> m_provinces;
+};
+
+QTEST_MAIN(TestFormPages)
+#include "tst_formpages.moc"
