@@ -2,8 +2,6 @@
 
 #include "../support/FormChecks.h"
 
-#include "../support/TestFiles.h"
-
 #include <QFile>
 #include <QtTest>
 
