@@ -160,6 +160,26 @@ void TaxData_Sch1::setMoreEquityEntries(std::vector<StructForMoreS3EquityTransac
     fld_ws_moreentry_num.m_value = moreEquityEntryCount();
 }
 
+void TaxData_Sch1::ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param)
+{
+    std::array<double, SectionCount> shares;
+    for (int s = 0; s < SectionCount; ++s)
+        shares[s] = m_sections[s].share->m_value;
+    CTaxDataBase01::ChangeToNewYearData(param);
+    // A share of 0 would silently take every disposition of its section out of the return.
+    for (int s = 0; s < SectionCount; ++s)
+        m_sections[s].share->m_value = shares[s];
+    if (!param.bCopyAllOldData) {
+        for (StructForMoreS3EquityTransaction &entry : m_moreEquityEntries) {
+            for (auto const &member : entry.members()) {
+                if (member.second->getFieldType() == FIELD_TYPE_FLOAT)
+                    static_cast<CFloatField *>(member.second)->m_value = 0.0;
+            }
+        }
+    }
+    fld_ws_moreentry_num.m_value = moreEquityEntryCount();
+}
+
 void TaxData_Sch1::Serialize(unsigned int version, CString const &key, MyDataStream &ar)
 {
     if (ar.IsStoring()) {

@@ -48,6 +48,11 @@ public:
     // the rest of the stream cannot hold marks the stream ReadCorruptData and reads no entry; a
     // negative count reads as none.
     void Serialize(unsigned int version, CString const &key, MyDataStream &ar) override;
+    // A prior year's schedule kept in the return (the import keeps every form): amounts become 0
+    // as in every form, the extra entries' amounts too, unless the import copies all old data;
+    // texts stay. The trust's shares of the sections are kept, and the wanted number of extra
+    // entries is their count.
+    void ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param) override;
     // The fields' own correction, then the shares of sections 1 to 5 kept within 0 to 100, as
     // the percentage fields of sections 6 to 8 are.
     int ValidateAndCorrect() override;

@@ -353,6 +353,40 @@ private slots:
         QCOMPARE(loaded.fld_ws_moreentry_num.m_value, 0.0);
     }
 
+    void rollForwardKeepsTheShares_data()
+    {
+        QTest::addColumn<bool>("copyAll");
+        QTest::newRow("amounts cleared") << false;
+        QTest::newRow("all old data copied") << true;
+    }
+    void rollForwardKeepsTheShares()
+    {
+        QFETCH(bool, copyAll);
+        TaxData_Sch1 schedule;
+        fillEntries(schedule, 2);
+        schedule.fld_ws_moreentry_num.m_value = 9.0;
+        schedule.fld_ws_Shares_percent.m_value = 40.0;
+        schedule.fld_ws_NonQ_percent.m_value = 25.0;
+        schedule.fld_Shares_name_1.m_value = "Birch Fund";
+        schedule.fld_ws_Shares_disposition_1.m_value = 500.0;
+        STRUCT_IMPORT_LASTYEAR_PARAM param;
+        param.bCopyAllOldData = copyAll ? 1 : 0;
+        schedule.ChangeToNewYearData(param);
+
+        QCOMPARE(schedule.fld_ws_Shares_percent.m_value, 40.0);
+        QCOMPARE(schedule.fld_ws_NonQ_percent.m_value, 25.0);
+        QCOMPARE(schedule.fld_ws_SmCorp_percent.m_value, 100.0);
+        QCOMPARE(schedule.fld_Shares_name_1.m_value.m_str, QString("Birch Fund"));
+        QCOMPARE(schedule.fld_ws_Shares_disposition_1.m_value, copyAll ? 500.0 : 0.0);
+        QCOMPARE(schedule.moreEquityEntryCount(), 2);
+        QCOMPARE(schedule.fld_ws_moreentry_num.m_value, 2.0);
+        StructForMoreS3EquityTransaction const &entry = schedule.moreEquityEntry(1);
+        QCOMPARE(entry.fld_name.m_value.m_str, QString("Fund 2"));
+        QCOMPARE(entry.fld_year.m_value.m_str, QString("2011"));
+        QCOMPARE(entry.fld_disposition.m_value, copyAll ? 2000.0 : 0.0);
+        QCOMPARE(entry.fld_gain_percent.m_value, copyAll ? 1585.65 : 0.0);
+    }
+
     void printClassReadsTheEntries()
     {
         QTemporaryDir dir;
