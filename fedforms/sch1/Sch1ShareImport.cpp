@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -58,6 +59,15 @@ int ImportSch1ExtraShares(TaxData_Sch1 &schedule, QString const &path, Sch1Share
         if (loadFileToString(CString(path), text, LOADFILE_UTF8) != 0) {
             error = tr("Selected import file CANNOT be read!");
             return 107;
+        }
+        // Bytes that are not UTF-8 were decoded as U+FFFD: a file of another encoding, or no text
+        // at all, whose names would be kept garbled.
+        const size_t undecoded = text.find("\xEF\xBF\xBD");
+        if (undecoded != std::string::npos) {
+            const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(undecoded), '\n') + 1;
+            error = tr("Line %1 of the file is not UTF-8 text (save it as \"CSV UTF-8\"). Nothing was imported.")
+                        .arg(line);
+            return 99;
         }
         std::vector<std::vector<std::string>> rows;
         ParseCSV(text, rows);

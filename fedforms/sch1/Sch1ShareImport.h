@@ -27,7 +27,8 @@ constexpr int kSch1ImportMaxRows = 1000;
 // the return file keeps of them. The schedule is calculated afterwards.
 //
 // Returns 0 on success. Otherwise `error` says why and the schedule is left as it was: 107 when
-// the file does not exist or cannot be read, 99 when it holds more than kSch1ImportMaxRows rows,
+// the file does not exist or cannot be read, 99 when a line is not UTF-8 text (the message names
+// it), when the file holds more than kSch1ImportMaxRows rows,
 // when the entries would pass TaxData_Sch1::kMaxMoreEquityEntries, or when the entries cannot be
 // built.
 FEDFORMS_EXPORT int ImportSch1ExtraShares(TaxData_Sch1 &schedule, QString const &path,

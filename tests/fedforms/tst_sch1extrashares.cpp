@@ -147,6 +147,7 @@ private slots:
         QTest::newRow("no path") << "" << true << 107 << "doesn't exist";
         QTest::newRow("missing file") << "missing" << false << 107 << "doesn't exist";
         QTest::newRow("a folder") << "folder" << false << 107 << "CANNOT be read";
+        QTest::newRow("not UTF-8") << "latin1" << false << 99 << "Line 2 of the file is not UTF-8";
         QTest::newRow("1500 rows") << "1500" << false << 99 << "1500 rows";
         QTest::newRow("past the limit") << "3" << true << 99 << "10002";
     }
@@ -160,7 +161,10 @@ private slots:
             path = m_dir.filePath("missing.csv");
         else if (file == "folder")
             path = m_dir.path();
-        else if (!file.isEmpty())
+        else if (file == "latin1") {
+            path = m_dir.filePath("latin1.csv");
+            writeText(path, "Maple Fund,100\n\xC9pargne Bor\xE9\x61le,200\n");
+        } else if (!file.isEmpty())
             path = rowsFile(m_dir, file.toInt());
 
         TaxData_Sch1 schedule;
