@@ -323,14 +323,14 @@ void QWebClient::fail(QNetworkReply::NetworkError code, QString const &text)
     m_errorString = withoutPassword(text);
 }
 
-bool QWebClient::mayCarryCredentials() const
+bool QWebClient::mayCarryCredentials(QUrl const &url)
 {
-    QString const scheme = m_url.scheme().toLower();
+    if (!url.isValid())
+        return false;
+    QString const scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    return isThisComputer(m_url);
+    return scheme == QLatin1String("http") && isThisComputer(url);
 }
 
 bool QWebClient::isThisComputer(QUrl const &url)
@@ -515,7 +515,7 @@ bool QWebClient::post(QString &reply, char const *credential, char const *scheme
     bool const authorized = setAuthorizationHeader(request, credential, scheme);
     if (authorized) {
         request.setRawHeader("Accept", kAcceptJson);
-        if (!mayCarryCredentials()) {
+        if (!mayCarryCredentials(m_url)) {
             fail(QNetworkReply::ProtocolInvalidOperationError,
                  tr("Credentials are sent only over an encrypted (https) connection; %1 is not one.")
                      .arg(m_url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
@@ -561,7 +561,7 @@ int QWebClient::postSoapXML(QByteArray const &body, QString const &contentType, 
     } else if (user) {
         authorized = setAuthorizationHeader(request, basicCredential(user, password).constData(), "Basic");
     }
-    if (authorized && !mayCarryCredentials()) {
+    if (authorized && !mayCarryCredentials(m_url)) {
         fail(QNetworkReply::ProtocolInvalidOperationError,
              tr("Credentials are sent only over an encrypted (https) connection; %1 is not one.")
                  .arg(m_url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));

@@ -184,6 +184,11 @@ public:
     // Whether the URL names this computer: "localhost" or a loopback address
     // (127.0.0.0/8, ::1).
     static bool isThisComputer(QUrl const &url);
+    // Whether a request to the URL may carry credentials (a password, a token):
+    // over https, or over plain http only to this computer. The one rule for
+    // every request that carries them, this client's and the T3 filing's; an
+    // invalid URL may carry none.
+    static bool mayCarryCredentials(QUrl const &url);
 
     // Outcome of the last request. httpStatus is 0 when no HTTP reply came;
     // networkError is Qt's code (TimeoutError after the time-out,
@@ -201,7 +206,6 @@ private:
     bool isMultipart() const;
     void resetOutcome();
     void fail(QNetworkReply::NetworkError code, QString const &text);
-    bool mayCarryCredentials() const;
     QString withoutPassword(QString text) const;
     QByteArray urlEncodedBody() const;
     QHttpMultiPart *buildMultipart();

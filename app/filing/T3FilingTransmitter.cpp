@@ -62,13 +62,7 @@ QString CT3FilingTransmitter::filingUrl(QString const &host, int returnKind)
 
 bool CT3FilingTransmitter::carriesCredentialsSafely(QString const &url)
 {
-    QUrl const target(url, QUrl::StrictMode);
-    if (!target.isValid())
-        return false;
-    QString const scheme = target.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    return scheme == QLatin1String("http") && QWebClient::isThisComputer(target);
+    return QWebClient::mayCarryCredentials(QUrl(url, QUrl::StrictMode));
 }
 
 CT3FilingTransmitter::Result CT3FilingTransmitter::transmit(QString const &url, std::string const &body,

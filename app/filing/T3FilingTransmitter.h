@@ -34,8 +34,9 @@ public:
     // The host joined with the path of the kind; empty when either is missing.
     static QString filingUrl(QString const &host, int returnKind);
 
-    // Whether the filing request, which carries the e-filer passwords, may go to this URL: over
-    // https, or over http only to this computer (a local stand-in).
+    // Whether the filing request, which carries the e-filer passwords, may go to this URL: the
+    // URL read strictly, under the web client's one rule for credentials (over https, or over
+    // http only to this computer; QWebClient::mayCarryCredentials).
     static bool carriesCredentialsSafely(QString const &url);
     // Posts the body and judges the reply; an URL that may not carry the passwords is refused
     // without sending anything.
