@@ -38,6 +38,13 @@ bool readLeadingInt(std::string const &key, long long &value)
     return value >= INT_MIN && value <= INT_MAX;
 }
 
+// A millionth of a dollar away from zero: an amount held slightly below its decimal value (1.005,
+// 2.9999999) still reaches the cent or dollar it stands for.
+double movedAwayFromZero(double amount)
+{
+    return amount < 0 ? amount - 0.000001 : amount + 0.000001;
+}
+
 } // namespace
 
 bool fPredicateStrNum::operator()(std::string const &left, std::string const &right) const
@@ -73,8 +80,7 @@ bool netfileTwoDecimalText(double amount, CString &text)
 {
     if (!(std::fabs(amount) > kAmountZeroTolerance) || !std::isfinite(amount))
         return false;
-    double const shifted = amount < 0 ? amount - 0.000001 : amount + 0.000001;
-    text = QString::number(shifted, 'f', 2);
+    text = QString::number(movedAwayFromZero(amount), 'f', 2);
     return true;
 }
 
@@ -98,6 +104,13 @@ void setNetfileTwoDecimalLine(NetfileLineMap &lines, int lineCode, double amount
     CString text;
     if (netfileTwoDecimalText(amount, text))
         lines[netfileLineKey(lineCode)] = text;
+}
+
+void setNetfileTruncatedDollarLine(NetfileLineMap &lines, int lineCode, double amount)
+{
+    if (!(std::fabs(amount) > 0.99999999) || !(std::fabs(amount) < 9.2e18))
+        return;
+    lines[netfileLineKey(lineCode)] = QString::number(static_cast<long long>(std::trunc(movedAwayFromZero(amount))));
 }
 
 CString netfileDateText(QDate const &date)

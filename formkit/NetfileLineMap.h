@@ -57,6 +57,10 @@ FORMKIT_EXPORT void setNetfileWholeDollarLine(NetfileLineMap &lines, int lineCod
 // 0.60 files "-1"; 0, 0.49 and -0.49 file "1".
 FORMKIT_EXPORT void setNetfileAlwaysPresentLine(NetfileLineMap &lines, int lineCode, double amount);
 FORMKIT_EXPORT void setNetfileTwoDecimalLine(NetfileLineMap &lines, int lineCode, double amount);
+// Whole dollars with the fraction dropped (the amount moved 0.000001 away from zero first, so
+// 2.9999999 files "3"): no line for an amount below one dollar in absolute value (0.99999999 or
+// less) or one that is not a finite amount. 999.5 files "999", -1.5 files "-1".
+FORMKIT_EXPORT void setNetfileTruncatedDollarLine(NetfileLineMap &lines, int lineCode, double amount);
 // Always writes the line; a form that files a date only when it is valid
 // tests the date first.
 FORMKIT_EXPORT void setNetfileDateLine(NetfileLineMap &lines, int lineCode, QDate const &date);

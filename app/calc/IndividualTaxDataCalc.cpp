@@ -31,10 +31,14 @@
 #include "calc/RecalcSteps.h"
 #include "core/TaxObjVisitors.h"
 
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "notes/TaxData_TaxNote.h"
 #include "provincial/StruT3FedDataCluster.h"
 #include "sch1/TaxData_Sch1.h"
+#include "sch11/TaxData_Sch11.h"
+#include "sch11a/TaxData_Sch11A.h"
 #include "sch8/TaxData_Sch8.h"
+#include "sift/TaxData_CHRTS_SIFT.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Base.h"
@@ -141,7 +145,12 @@ void IndividualTaxData::FillFedDataCluster(StruT3FedDataCluster &cluster) const
     cluster.pT3Ret = GetT3Ret();
     cluster.pSch1 = recalcForm<TaxData_Sch1>(*this, FORM_SCH1);
     cluster.pSch8 = recalcForm<TaxData_Sch8>(*this, FORM_SCH8);
+    cluster.pSch11 = recalcForm<TaxData_Sch11>(*this, FORM_SCH11);
+    cluster.pSch11A = recalcForm<TaxData_Sch11A>(*this, FORM_SCH11A);
+    cluster.pSIFT = recalcForm<TaxData_CHRTS_SIFT>(*this, FORM_SIFT);
+    cluster.pFTC = recalcForm<TaxData_ForeignTaxCredit>(*this, FORM_FFT);
     cluster.dProvTaxB4FFT = 0.0;
+    cluster.dProvForeignTaxCredit = 0.0;
 }
 
 CTaxData_Form *IndividualTaxData::GetIssuingFilingInfo()

@@ -9,16 +9,21 @@
 #include "core/TaxObjVisitors.h"
 #include "plugins/T2AllProvTaxMgr.h"
 
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "provincial/StruT3FedDataCluster.h"
 #include "sch1/TaxData_Sch1.h"
 #include "sch10/TaxData_Sch10.h"
+#include "sch11/TaxData_Sch11.h"
+#include "sch11a/TaxData_Sch11A.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
+#include "sift/TaxData_CHRTS_SIFT.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QObject>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,7 +80,8 @@ void takeBusinessStatements(TaxData_T3Ret &t3)
 // --- Pass 2: income --------------------------------------------------------------------------------
 
 // Schedule 8, investment income, carrying charges and dividends, after it takes the dividends
-// designated to beneficiaries from Schedule 9.
+// designated to beneficiaries from Schedule 9 (the eligible ones of a SIFT trust from the SIFT
+// charts' Chart 5, as the charts stood after their last calculation).
 void takeInvestmentIncome(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
     TaxData_Sch8 *sch8 = recalcForm<TaxData_Sch8>(document, FORM_SCH8);
@@ -89,8 +95,14 @@ void takeInvestmentIncome(IndividualTaxData const &document, TaxData_T3Ret &t3)
         return;
     }
     TaxData_Sch9 const *sch9 = recalcForm<TaxData_Sch9>(document, FORM_SCH9);
+    TaxData_CHRTS_SIFT const *sift = recalcForm<TaxData_CHRTS_SIFT>(document, FORM_SIFT);
     sch8->fld_NonEgblDivToBene.m_value = sch9 ? sch9->getRowAmount(923, 0) : 0.0;
-    sch8->fld_EgblDivToBene.m_value = sch9 ? sch9->getRowAmount(949, 0) : 0.0;
+    if (!sch9)
+        sch8->fld_EgblDivToBene.m_value = 0.0;
+    else if (t3.isTrustCode338Seen() && sift)
+        sch8->fld_EgblDivToBene.m_value = sift->fld_8241.m_value;
+    else
+        sch8->fld_EgblDivToBene.m_value = sch9->getRowAmount(949, 0);
     sch8->Calculate();
     t3.fld_total_div.m_value = sch8->fld_after_8120.m_value;
     t3.fld_noneligible_div.m_value = sch8->fld_8110.m_value;
@@ -98,6 +110,30 @@ void takeInvestmentIncome(IndividualTaxData const &document, TaxData_T3Ret &t3)
     t3.fld_other_inv.m_value = sch8->fld_TotalOther.m_value;
     t3.fld_charges.m_value = sch8->fld_after_8190.m_value;
     t3.fld_gross_div.m_value = sch8->fld_TotallDivGrossedup.m_value;
+}
+
+// Schedule 11's dividend tax credits work from Schedule 8's gross-ups of the dividends the trust
+// keeps.
+void takeDividendGrossUps(IndividualTaxData const &document)
+{
+    TaxData_Sch11 *sch11 = recalcForm<TaxData_Sch11>(document, FORM_SCH11);
+    if (!sch11)
+        return;
+    TaxData_Sch8 const *sch8 = recalcForm<TaxData_Sch8>(document, FORM_SCH8);
+    sch11->fld_EligibleDiv.m_value = sch8 ? sch8->fld_EgblDivGrossedup.m_value : 0.0;
+    sch11->fld_NonEligibleDiv.m_value = sch8 ? sch8->fld_NonEgblDivGrossedup.m_value : 0.0;
+}
+
+// Schedule 11A, the donations and gifts tax credit, once taxable income is known.
+void calculateDonationsCredit(IndividualTaxData const &document, TaxData_T3Ret &t3)
+{
+    TaxData_Sch11A *sch11a = recalcForm<TaxData_Sch11A>(document, FORM_SCH11A);
+    if (!sch11a)
+        return;
+    sch11a->fld_NetInc.m_value = t3.fld_net_inc.m_value;
+    sch11a->m_bGraduated = t3.isGREorQDT();
+    sch11a->fld_TaxInc.m_value = t3.fld_taxinc.m_value;
+    sch11a->Calculate();
 }
 
 // Schedule 9, amounts paid or payable to beneficiaries (row 471, the totals of its latest
@@ -119,12 +155,78 @@ void calculateAllocationsToBeneficiaries(IndividualTaxData const &document)
 
 // --- Pass 3: federal tax -------------------------------------------------------------------------
 
-// Schedule 11 (or Schedule 12 when minimum tax applies), federal tax and the refundable Quebec
-// abatement.
-void takeFederalTax(TaxData_T3Ret &t3)
+// The SIFT charts, from taxable income and the eligible dividends Schedule 9 designates.
+void calculateSiftCharts(IndividualTaxData const &document, TaxData_T3Ret const &t3)
 {
-    t3.fld_fed_tax.m_value = 0.0;
-    t3.fld_ref_qc_abatement = 0.0;
+    TaxData_CHRTS_SIFT *sift = recalcForm<TaxData_CHRTS_SIFT>(document, FORM_SIFT);
+    if (!sift)
+        return;
+    TaxData_Sch9 const *sch9 = recalcForm<TaxData_Sch9>(document, FORM_SCH9);
+    sift->fld_taxableIncome.m_value = t3.fld_taxinc.m_value;
+    sift->fld_chart5From949.m_value = sch9 ? sch9->getRowAmount(949, 0) : 0.0;
+    sift->Calculate();
+}
+
+// The federal part of every foreign tax credit form, in list order, on the trust's net income
+// and Schedule 11's basic federal tax; their federal credits together.
+double calculateFederalForeignTaxCredits(IndividualTaxData const &document, TaxData_T3Ret const &t3,
+                                         TaxData_Sch11 const &sch11)
+{
+    const double netIncome =
+        std::max(0.0, t3.fld_net_inc.m_value - t3.fld_netcap_loss.m_value - t3.fld_foreignIncomeExempt.m_value);
+    const double basicFederalTax = sch11.fld_BasicTax.m_value + sch11.fld_11110.m_value + sch11.fld_11160.m_value
+                                   - sch11.fld_RefQCAbatement.m_value;
+    double total = 0.0;
+    for (CTaxData_Form *form : document.GetFormsByID(FORM_FFT)) {
+        auto &credit = static_cast<TaxData_ForeignTaxCredit &>(*form);
+        credit.fld_NonBusiNetInc.m_value = netIncome;
+        credit.fld_BusiNetInc.m_value = netIncome;
+        credit.fld_NonBusiBasicFedTax.m_value = basicFederalTax;
+        credit.fld_BusiBasicFedTax.m_value = basicFederalTax;
+        credit.fld_BusiFedSurtax = sch11.fld_11160.m_value;
+        credit.CalculateFed();
+        total += credit.fld_FedForeignTC.m_value;
+    }
+    return total;
+}
+
+// Schedule 11, step by step, with the SIFT charts' tax for a SIFT trust, Schedule 11A's credit
+// and the foreign tax credits; its federal tax payable and Quebec abatement go to the return.
+// Schedule 12 supplies the minimum tax carryover of line 20 (none while the return has none).
+void calculateFederalTax(IndividualTaxData const &document, TaxData_T3Ret &t3)
+{
+    TaxData_Sch11 *sch11 = recalcForm<TaxData_Sch11>(document, FORM_SCH11);
+    if (!sch11) {
+        t3.fld_fed_tax.m_value = 0.0;
+        t3.fld_ref_qc_abatement = 0.0;
+        return;
+    }
+    sch11->fld_11130.m_value = 0.0;
+    sch11->m_bSIFT = t3.isTrustCode338Seen();
+    sch11->fld_taxinc.m_value = t3.fld_taxinc.m_value;
+    if (sch11->m_bSIFT) {
+        if (TaxData_CHRTS_SIFT const *sift = recalcForm<TaxData_CHRTS_SIFT>(document, FORM_SIFT))
+            sch11->fld_11080 = sift->fld_11080.m_value;
+    }
+    sch11->CalculateToBasicFedTax();
+    TaxData_Sch11A const *sch11a = recalcForm<TaxData_Sch11A>(document, FORM_SCH11A);
+    sch11->fld_Line16.m_value = sch11a ? sch11a->fld_11120.m_value : 0.0;
+    sch11->CalculateAfter_Sch11A_Donation();
+    t3.fld_ref_qc_abatement = sch11->fld_RefQCAbatement.m_value;
+    sch11->CalculateBeforeFFT();
+    sch11->fld_11180.m_value = calculateFederalForeignTaxCredits(document, t3, *sch11);
+    sch11->CalculateToEnd();
+    t3.fld_fed_tax.m_value = sch11->fld_FedTaxPayable.m_value;
+}
+
+// --- Pass 4: provincial, before the foreign tax credit --------------------------------------------
+
+// Every foreign tax credit form takes the provincial tax before the credit that the provincial
+// managers worked out.
+void takeProvincialTaxBeforeCredit(IndividualTaxData const &document, StruT3FedDataCluster const &cluster)
+{
+    for (CTaxData_Form *form : document.GetFormsByID(FORM_FFT))
+        static_cast<TaxData_ForeignTaxCredit &>(*form).fld_ProvBasicTax.m_value = cluster.dProvTaxB4FFT;
 }
 
 // --- The credit step after the passes --------------------------------------------------------------
@@ -160,6 +262,48 @@ void takeCleanTechnologyCredit(TaxData_T3Ret &t3)
 }
 
 } // namespace
+
+void takeSlipForeignTaxes(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips)
+{
+    // The T5013 slips count only when they show foreign non-business tax paid.
+    const bool partnershipTaxPaid = std::fabs(slips.t5013_box171_total) >= kZeroTolerance;
+    double nonBusinessTax = slips.t3_box34_total + slips.t5_box16_total;
+    double nonBusinessIncome = slips.t3_box25_total + slips.t5_box15_total;
+    if (partnershipTaxPaid) {
+        nonBusinessTax += slips.t5013_box171_total;
+        nonBusinessIncome += slips.t5013_box135_total + slips.t5013_box146_foreign_total;
+    }
+    const double businessTax = slips.t3_box33_total + slips.t5013_box172_total;
+    const double businessIncome = slips.t3_box24_total;
+
+    std::vector<CTaxData_Form *> forms = document.GetFormsByID(FORM_FFT);
+    if (forms.empty()
+        && (std::fabs(nonBusinessTax) >= kZeroTolerance || std::fabs(businessTax) >= kZeroTolerance)) {
+        if (CTaxData_Form *made = document.AddForm(FORM_FFT)) {
+            // A form made now has missed the round's identification step.
+            CT2FormSetBasicInfoObj(document).VisitForm(*made);
+            forms.push_back(made);
+        }
+    }
+    // With two or more countries the slips cannot tell which amount is whose.
+    if (forms.size() != 1)
+        return;
+    auto &credit = static_cast<TaxData_ForeignTaxCredit &>(*forms.front());
+    if (credit.fld_ws_overwrite.m_value)
+        return;
+    credit.fld_22091.m_value = nonBusinessTax;
+    credit.fld_22092.m_value = nonBusinessIncome;
+    credit.fld_22093.m_value = businessTax;
+    credit.fld_22094.m_value = businessIncome;
+}
+
+void calculateProvincialForeignTaxCredits(IndividualTaxData const &document, StruT3FedDataCluster &cluster)
+{
+    std::vector<CTaxData_Form *> const &forms = document.GetFormsByID(FORM_FFT);
+    for (CTaxData_Form *form : forms)
+        static_cast<TaxData_ForeignTaxCredit &>(*form).CalculateProv();
+    cluster.dProvForeignTaxCredit = ForeignTaxCreditTotals::of(forms).provincialCredit;
+}
 
 void takeSlipInvestmentIncome(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips)
 {
@@ -262,6 +406,7 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
     takeSlipTotals(*m_slipTotals, t3);
     takeInvestmentTaxCredit(t3);
     takeSlipInvestmentIncome(*this, *m_slipTotals);
+    takeSlipForeignTaxes(*this, *m_slipTotals);
     takeTaxableCapitalGains(*this, *m_slipTotals, t3);
     takeDeemedDispositions(t3);
     takeRentalStatements(t3);
@@ -272,11 +417,13 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
 void IndividualTaxData::calculateIncomePass(TaxData_T3Ret &t3)
 {
     takeInvestmentIncome(*this, t3);
+    takeDividendGrossUps(*this);
     t3.Calculate_TotalInc(false);
     takeAllocationsToBeneficiaries(*this, t3);
     t3.Calculate_NetInc();
     calculateAllocationsToBeneficiaries(*this);
     t3.Calculate_TaxInc();
+    calculateDonationsCredit(*this, t3);
 }
 
 void IndividualTaxData::calculateFederalTaxPass(TaxData_T3Ret &t3)
@@ -284,7 +431,8 @@ void IndividualTaxData::calculateFederalTaxPass(TaxData_T3Ret &t3)
     StruT3FedDataCluster cluster;
     FillFedDataCluster(cluster);
     m_provTaxMgr->CalculateBefore_FedTax(cluster);
-    takeFederalTax(t3);
+    calculateSiftCharts(*this, t3);
+    calculateFederalTax(*this, t3);
 }
 
 void IndividualTaxData::calculateProvincialB4FFTPass(TaxData_T3Ret & /*t3*/)
@@ -292,6 +440,7 @@ void IndividualTaxData::calculateProvincialB4FFTPass(TaxData_T3Ret & /*t3*/)
     StruT3FedDataCluster cluster;
     FillFedDataCluster(cluster);
     m_provTaxMgr->Calculate_ProvB4FFT(cluster);
+    takeProvincialTaxBeforeCredit(*this, cluster);
 }
 
 void IndividualTaxData::calculateProvincialTaxPass(TaxData_T3Ret &t3)
@@ -300,5 +449,6 @@ void IndividualTaxData::calculateProvincialTaxPass(TaxData_T3Ret &t3)
     FillFedDataCluster(cluster);
     // Every provincial manager adds its tax.
     t3.fld_prov_tax.m_value = 0.0;
+    calculateProvincialForeignTaxCredits(*this, cluster);
     m_provTaxMgr->Calculate_ProvTax(cluster);
 }

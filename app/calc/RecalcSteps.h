@@ -6,6 +6,7 @@
 #include "core/IndividualTaxData.h"
 
 struct STRU_SLIPDATA_CALCULATION;
+struct StruT3FedDataCluster;
 
 // The document's first form of the id as its class, null when the return has none. The id
 // decides the class: the factories make every form of one id with one class.
@@ -25,3 +26,13 @@ void takeSlipInvestmentIncome(IndividualTaxData &document, STRU_SLIPDATA_CALCULA
 // and the Schedule 1A amounts and is calculated; the trust return's taxable capital gains come from
 // its line 1220 (0 without Schedule 1).
 void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3);
+
+// Pass 1, after the received slips are totalled: the foreign tax paid and the foreign income of
+// the slips. A return without a foreign tax credit form gets one when the slips show foreign tax
+// paid; the only form takes the slip totals unless its amounts are overwritten. With two or more
+// forms the slip totals go nowhere.
+void takeSlipForeignTaxes(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips);
+
+// Pass 5, before the provincial managers: the provincial part of every foreign tax credit form,
+// and their provincial credits together into the cluster the managers receive.
+void calculateProvincialForeignTaxCredits(IndividualTaxData const &document, StruT3FedDataCluster &cluster);

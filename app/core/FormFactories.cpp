@@ -1,10 +1,14 @@
 #include "core/FormFactories.h"
 
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "notes/TaxData_TaxNote.h"
 #include "sch1/TaxData_Sch1.h"
 #include "sch10/TaxData_Sch10.h"
+#include "sch11/TaxData_Sch11.h"
+#include "sch11a/TaxData_Sch11A.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
+#include "sift/TaxData_CHRTS_SIFT.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -24,6 +28,14 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_Sch9;
     case FORM_SCH10:
         return new TaxData_Sch10;
+    case FORM_SCH11A:
+        return new TaxData_Sch11A;
+    case FORM_SCH11:
+        return new TaxData_Sch11;
+    case FORM_SIFT:
+        return new TaxData_CHRTS_SIFT;
+    case FORM_FFT:
+        return new TaxData_ForeignTaxCredit;
     default:
         return nullptr;
     }

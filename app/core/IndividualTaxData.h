@@ -174,7 +174,7 @@ public:
     // Totals the received slips into the slip totals; returns the forms and slips it added.
     int SumSlipData();
     // Points the cluster at the first form of each id it carries (null when absent) and sets its
-    // provincial tax before the foreign tax credit to 0.
+    // provincial tax before the foreign tax credit and its provincial foreign tax credit to 0.
     void FillFedDataCluster(StruT3FedDataCluster &cluster) const;
     // The slip filing information of the issued slips: added when the issued-slip list is not
     // empty and holds none. Null when the list is empty or this build has no class for it.

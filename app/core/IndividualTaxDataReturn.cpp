@@ -5,6 +5,7 @@
 #include "core/NewReturnData.h"
 #include "plugins/T2AllProvTaxMgr.h"
 
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "provincial/StruT3FedDataCluster.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Base.h"
@@ -38,6 +39,9 @@ QString formTitle(ENUMTYPE_FORM formId)
         return QString::number(formId);
     return QString::fromLatin1(Global_Forms_Info[formId].title);
 }
+
+// Answer when the return claims the foreign tax credit for more countries than a filing carries.
+constexpr int kTooManyForeignCountries = 1;
 
 } // namespace
 
@@ -129,6 +133,17 @@ int IndividualTaxData::IsEligibleForPurpose(unsigned char purpose, CString &mess
                                           "forms:")
                               + QLatin1Char('\n') + missing.join(QLatin1Char('\n')));
             return 1;
+        }
+        // The filing carries the foreign non-business lines of at most three countries.
+        const std::size_t countries = GetFormsByID(FORM_FFT).size();
+        if (countries > std::size_t(TaxData_ForeignTaxCredit::kFiledCountries)) {
+            message = CString(QObject::tr("The T3 Internet filing can carry the foreign tax credit of at most %1 "
+                                          "countries, and this return claims it for %2. Keep one foreign tax "
+                                          "credit form per country, for no more than %1 countries, or file the "
+                                          "return on paper.")
+                                  .arg(TaxData_ForeignTaxCredit::kFiledCountries)
+                                  .arg(countries));
+            return kTooManyForeignCountries;
         }
     }
     for (CTaxData_Form *form : m_forms) {

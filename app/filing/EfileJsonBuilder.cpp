@@ -6,6 +6,7 @@
 
 #include "JsonWriters.h"
 #include "NetfileLineMap.h"
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Base.h"
 
@@ -63,10 +64,15 @@ int IndividualTaxData::BuildT3EfileJson(unsigned char mode, ojson &root, EfileCr
     param.reserved = 0;
     CNetfileGenForFormObj lines(param);
     EnumTaxForms(lines);
-    // The foreign tax credit forms (62) add their lines here, then the totals "22091" to
-    // "22094" over all of them; the statements and schedules that file a submission of their
-    // own add it after "returnLines", in the order "t1055Submission", "t2125Submissions",
-    // "t2042Submissions", "t2121Submissions", "t776Submissions", and "benoSubmission" last.
+    // The foreign tax credit forms, one per country, by their place among them, then their totals.
+    std::vector<CTaxData_Form *> const &foreignTaxCredits = GetFormsByID(FORM_FFT);
+    for (std::size_t i = 0; i < foreignTaxCredits.size(); ++i)
+        static_cast<TaxData_ForeignTaxCredit *>(foreignTaxCredits[i])->WriteJsonFile(mode, static_cast<int>(i), &param);
+    if (!foreignTaxCredits.empty())
+        ForeignTaxCreditTotals::of(foreignTaxCredits).writeNetfileLines(param.lines);
+    // The statements and schedules that file a submission of their own add it after
+    // "returnLines", in the order "t1055Submission", "t2125Submissions", "t2042Submissions",
+    // "t2121Submissions", "t776Submissions", and "benoSubmission" last.
     ojson returnLines = ojson::array();
     convertNumStrMapToOrderedJson(param.lines, returnLines);
     root["returnLines"] = returnLines;

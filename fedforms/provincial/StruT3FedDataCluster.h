@@ -21,7 +21,7 @@ class TaxData_ForeignTaxCredit;
 // The federal forms and the one amount the provincial managers work from in the recalculation's
 // federal-tax, provincial-before-foreign-credit and provincial-tax passes. The document fills it
 // just before each of those passes: a pointer is null when the return has no such form (the
-// Schedule 5 pointer always is), and the amount starts at 0.
+// Schedule 5 pointer always is), and the amounts start at 0.
 struct StruT3FedDataCluster {
     TaxData_T3Ret *pT3Ret = nullptr;
     TaxData_Sch1 *pSch1 = nullptr;
@@ -39,6 +39,10 @@ struct StruT3FedDataCluster {
     // The provincial tax before the foreign tax credit; the province's manager writes it in the
     // provincial pass before the foreign tax credit.
     double dProvTaxB4FFT = 0.0;
+    // The provincial foreign tax credit of all the foreign tax credit forms together (one per
+    // country); set in the provincial-tax pass before the managers calculate the provincial tax,
+    // which they reduce by it.
+    double dProvForeignTaxCredit = 0.0;
 };
 
 // One message of a manager's detailed validation.

@@ -26,6 +26,14 @@ struct STRU_SLIPDATA_CALCULATION {
     // Schedule 9: foreign income (box 15) and foreign tax paid (box 16) of the received T5 slips.
     double t5_box15_total = 0.0;
     double t5_box16_total = 0.0;
+    // Foreign tax credit, from the received T5013 slips: the foreign income of box 135 and, of the
+    // slips marked foreign, of box 146, which count as non-business income together with the
+    // foreign non-business income tax paid of box 171; the foreign business income tax paid of
+    // box 172.
+    double t5013_box135_total = 0.0;
+    double t5013_box146_foreign_total = 0.0;
+    double t5013_box171_total = 0.0;
+    double t5013_box172_total = 0.0;
 
     // Schedule 8, the amounts from tax slips of its lines 1, 2, 5, 7 and 11.
     // Line 1: actual amount of dividends other than eligible dividends (T3 box 23, T5 box 10).
