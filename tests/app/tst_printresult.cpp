@@ -69,11 +69,12 @@ private slots:
         QDir::setCurrent(previousCurrent);
 
         QCOMPARE(code, 0);
+        // Federal tax at 33% of taxable income.
         QCOMPARE(first,
-                 (QStringList{"first.d25: total income (1000.00), net income (1000.00), total payable (0.00), "
-                              "due/refund=(0.00)",
-                              "second.d25: total income (250.50), net income (250.50), total payable (0.00), "
-                              "due/refund=(0.00)"}));
+                 (QStringList{"first.d25: total income (1000.00), net income (1000.00), total payable (330.00), "
+                              "due/refund=(330.00)",
+                              "second.d25: total income (250.50), net income (250.50), total payable (82.67), "
+                              "due/refund=(82.67)"}));
         QCOMPARE(failedCode, 1);
         QCOMPARE(both.size(), 3);
         QCOMPARE(both.mid(0, 2), first);
@@ -85,7 +86,7 @@ private slots:
     void batchUsesTheProgramsPlugins()
     {
         // The test plug-ins (Nunavut and Yukon, each adding ten times its id to the provincial
-        // tax) sit where the program looks for its plug-ins.
+        // tax: 210 beside the federal 330) sit where the program looks for its plug-ins.
         QCOMPARE(CProvPluginLoader::defaultFolder(QCoreApplication::applicationDirPath()),
                  QDir(QStringLiteral(TAVREL_TEST_PLUGIN_DIR)).absolutePath());
         QTemporaryDir work;
@@ -95,8 +96,8 @@ private slots:
 
         QCOMPARE(RunPrintResult(work.path(), work.filePath("list.txt"), result), 0);
         QCOMPARE(lines(result),
-                 QStringList{"north.d25: total income (1000.00), net income (1000.00), total payable (210.00), "
-                             "due/refund=(210.00)"});
+                 QStringList{"north.d25: total income (1000.00), net income (1000.00), total payable (540.00), "
+                             "due/refund=(540.00)"});
     }
 };
 

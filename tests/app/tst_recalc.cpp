@@ -49,10 +49,11 @@ private slots:
              {&t3.fld_other_3, &t3.fld_ref_inv_credit, &t3.fld_taxable_capgain, &t3.fld_deemed_disp,
               &t3.fld_total_rental, &t3.fld_net_rental, &t3.fld_total_farm, &t3.fld_net_farm, &t3.fld_total_busi,
               &t3.fld_net_busi, &t3.fld_total_div, &t3.fld_noneligible_div, &t3.fld_foreign_inv, &t3.fld_other_inv,
-              &t3.fld_charges, &t3.fld_gross_div, &t3.fld_line471, &t3.fld_fed_tax, &t3.fld_ref_qc_abatement,
-              &t3.fld_prov_tax, &t3.fld_fuel_charge, &t3.fld_capgain_refund, &t3.fld_80, &t3.fld_881})
+              &t3.fld_charges, &t3.fld_gross_div, &t3.fld_line471, &t3.fld_ref_qc_abatement, &t3.fld_prov_tax,
+              &t3.fld_fuel_charge, &t3.fld_capgain_refund, &t3.fld_80, &t3.fld_881})
             owned->m_value = 77.0;
         t3.fld_other_spec_3.m_value = "stale";
+        t3.fld_fed_tax.m_value = 77.0;
 
         QCOMPARE(document.CalculateAll(), 0);
 
@@ -60,26 +61,30 @@ private slots:
              {&t3.fld_other_3, &t3.fld_ref_inv_credit, &t3.fld_taxable_capgain, &t3.fld_deemed_disp,
               &t3.fld_total_rental, &t3.fld_net_rental, &t3.fld_total_farm, &t3.fld_net_farm, &t3.fld_total_busi,
               &t3.fld_net_busi, &t3.fld_total_div, &t3.fld_noneligible_div, &t3.fld_foreign_inv, &t3.fld_other_inv,
-              &t3.fld_charges, &t3.fld_gross_div, &t3.fld_line471, &t3.fld_fed_tax, &t3.fld_ref_qc_abatement,
-              &t3.fld_prov_tax, &t3.fld_fuel_charge, &t3.fld_capgain_refund, &t3.fld_80, &t3.fld_881})
+              &t3.fld_charges, &t3.fld_gross_div, &t3.fld_line471, &t3.fld_ref_qc_abatement, &t3.fld_prov_tax,
+              &t3.fld_fuel_charge, &t3.fld_capgain_refund, &t3.fld_80, &t3.fld_881})
             QVERIFY2(owned->m_value == 0.0, owned->m_name.c_str());
         QVERIFY(t3.fld_other_spec_3.m_value.IsEmpty());
         // Tax deducted is only ever raised to the slips' total.
         QCOMPARE(t3.fld_tax_deducted.m_value, 40.0);
 
+        // Federal tax is Schedule 11's, which every trust return holds: 33% of taxable income for a
+        // trust that is not a graduated rate estate.
+        QCOMPARE(t3.fld_fed_tax.m_value, 561.08);
+
         // The return's own steps ran on what the passes left.
         QCOMPARE(t3.fld_total_inc.m_value, 1700.25);
         QCOMPARE(t3.fld_net_inc.m_value, 1700.25);
         QCOMPARE(t3.fld_taxinc.m_value, 1700.25);
-        QCOMPARE(t3.fld_tax_pay.m_value, 0.0);
+        QCOMPARE(t3.fld_tax_pay.m_value, 561.08);
         QCOMPARE(t3.fld_total_credit.m_value, 340.0);
-        QCOMPARE(t3.fld_RefDue.m_value, -340.0);
+        QCOMPARE(t3.fld_RefDue.m_value, 221.08);
 
         // Form T183 took the return's results last.
         TaxData_T183Trust &t183 = *document.GetT183();
         QCOMPARE(t183.fld_t3_total_inc.m_value, 1700.25);
         QCOMPARE(t183.fld_t3_tax_inc.m_value, 1700.25);
-        QCOMPARE(t183.fld_t3_bal.m_value, -340.0);
+        QCOMPARE(t183.fld_t3_bal.m_value, 221.08);
         QCOMPARE(t183.fld_TN.m_value.m_str, QString("T11112222"));
     }
 

@@ -3,10 +3,14 @@
 #include "core/TaxObjVisitors.h"
 #include "plugins/CProvPluginLoader.h"
 
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "notes/TaxData_TaxNote.h"
 #include "sch10/TaxData_Sch10.h"
+#include "sch11/TaxData_Sch11.h"
+#include "sch11a/TaxData_Sch11A.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
+#include "sift/TaxData_CHRTS_SIFT.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -58,9 +62,11 @@ private slots:
         QCOMPARE(t3->fld_end_date.m_value, QDate(2025, 12, 31));
         QVERIFY(document.GetT183());
         QCOMPARE(document.GetTrustProvince(), int(PROV_ON));
-        // The main form comes first; nothing else is made up for forms this build lacks.
-        QCOMPARE(document.Forms().size(), size_t(2));
+        // The main form comes first, then T183 and the mandatory Schedule 11; nothing else is made
+        // up for forms this build lacks.
+        QCOMPARE(document.Forms().size(), size_t(3));
         QCOMPARE(document.Forms().front(), static_cast<CTaxData_Form *>(t3));
+        QVERIFY(document.GetFormByID(FORM_SCH11));
     }
 
     void newReturnOfAKindWithoutClassChangesNothing()
@@ -87,7 +93,13 @@ private slots:
         QCOMPARE(document.AddForm(FORM_T3RET), static_cast<CTaxData_Form *>(document.GetT3Ret()));
         QCOMPARE(document.AddForm(FORM_NA), nullptr);
         QCOMPARE(document.AddForm(static_cast<ENUMTYPE_FORM>(GLOBAL_FORMS_COUNT)), nullptr);
-        QCOMPARE(document.Forms().size(), size_t(2));
+        CTaxData_Form *sch11 = document.GetFormByID(FORM_SCH11);
+        QCOMPARE(document.AddForm(FORM_SCH11), sch11);
+        QCOMPARE(document.Forms().size(), size_t(3));
+        // A form a return may hold for every country is added each time.
+        CTaxData_Form *firstCountry = document.AddForm(FORM_FFT);
+        QVERIFY(firstCountry && document.AddForm(FORM_FFT) != firstCountry);
+        QCOMPARE(document.GetFormsByID(FORM_FFT).size(), size_t(2));
 
         QCOMPARE(document.RemoveForm(t183), 0);
         QCOMPARE(document.GetT183(), nullptr);
@@ -151,8 +163,8 @@ private slots:
         IndividualTaxData document(&m_loader);
         document.InitNewReturn(calendarYearTrust());
         CountingFormVisitor all(100);
-        QCOMPARE(document.EnumTaxForms(all), 2);
-        QCOMPARE(all.ids, (std::vector<int>{FORM_T3RET, FORM_T183TRUST}));
+        QCOMPARE(document.EnumTaxForms(all), 3);
+        QCOMPARE(all.ids, (std::vector<int>{FORM_T3RET, FORM_T183TRUST, FORM_SCH11}));
         CountingFormVisitor first(1);
         QCOMPARE(document.EnumTaxForms(first), 1);
     }
@@ -245,6 +257,43 @@ private slots:
         QCOMPARE(sch9->fld_9005.m_value, 1);
         QCOMPARE(sch10->fld_10300.m_value, copyAmounts ? 30.0 : 0.0);
         QCOMPARE(sch10->fld_10200.m_value.m_str, QStringLiteral("RN1234567"));
+    }
+
+    void federalTaxFormsRollForward_data()
+    {
+        QTest::addColumn<bool>("keepAllForms");
+        QTest::newRow("as the form table says") << false;
+        QTest::newRow("every form kept") << true;
+    }
+    void federalTaxFormsRollForward()
+    {
+        QFETCH(bool, keepAllForms);
+        IndividualTaxData document(&m_loader);
+        document.InitNewReturn(calendarYearTrust());
+        static_cast<TaxData_Sch11 *>(document.GetFormByID(FORM_SCH11))->fld_11191.m_value = 500.0;
+        static_cast<TaxData_Sch11A *>(document.AddForm(FORM_SCH11A))->fld_11126.m_value = 100.0;
+        static_cast<TaxData_CHRTS_SIFT *>(document.AddForm(FORM_SIFT))->fld_473.m_value = 10.0;
+        auto *credit = static_cast<TaxData_ForeignTaxCredit *>(document.AddForm(FORM_FFT));
+        credit->fld_Country.m_value = "France";
+        credit->fld_22091.m_value = 40.0;
+
+        STRUCT_IMPORT_LASTYEAR_PARAM param;
+        param.bKeepAllForms = keepAllForms;
+        document.ChangeToNewYearData(param);
+
+        // Schedule 11 is every trust return's, with last year's amounts cleared; the others come
+        // along only when every form is kept, with their amounts cleared and the country kept.
+        auto *sch11 = static_cast<TaxData_Sch11 *>(document.GetFormByID(FORM_SCH11));
+        QVERIFY(sch11);
+        QCOMPARE(sch11->fld_11191.m_value, 0.0);
+        QCOMPARE(document.GetFormByID(FORM_SCH11A) != nullptr, keepAllForms);
+        QCOMPARE(document.GetFormByID(FORM_SIFT) != nullptr, keepAllForms);
+        QCOMPARE(document.GetFormsByID(FORM_FFT).size(), size_t(keepAllForms ? 1 : 0));
+        if (!keepAllForms)
+            return;
+        credit = static_cast<TaxData_ForeignTaxCredit *>(document.GetFormByID(FORM_FFT));
+        QCOMPARE(credit->fld_Country.m_value.m_str, QStringLiteral("France"));
+        QCOMPARE(credit->fld_22091.m_value, 0.0);
     }
 
     void validationKeepsMessagesUnderTheFormId()

@@ -8,6 +8,7 @@
 #include "startup/TabWndApp.h"
 
 #include "MyDataStream.h"
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "notes/TaxData_TaxNote.h"
 #include "sch1/TaxData_Sch1.h"
 #include "t183/TaxData_T183Trust.h"
@@ -144,17 +145,45 @@ private slots:
         QCOMPARE(readText(again), bytes);
     }
 
-    void readerAddsT183WhenTheFileHasNone()
+    void readerAddsT183AndSchedule11WhenTheFileHasNone()
     {
         IndividualTaxData document(&m_loader);
         fillSample(document);
         document.RemoveForm(document.GetT183());
+        document.RemoveForm(document.GetFormByID(FORM_SCH11));
         CString message;
         const QString file = path("no-t183.d25");
         QCOMPARE(document.SaveReturnFile(file, message), 0);
         IndividualTaxData loaded(&m_loader);
         QCOMPARE(loaded.LoadReturnFile(file, message), 0);
         QVERIFY(loaded.GetT183());
+        QVERIFY(loaded.GetFormByID(FORM_SCH11));
+    }
+
+    void foreignTaxCreditsKeepTheirCountriesInOrder()
+    {
+        IndividualTaxData document(&m_loader);
+        fillSample(document);
+        for (char const *country : {"France", "Japan"}) {
+            auto *credit = static_cast<TaxData_ForeignTaxCredit *>(document.AddForm(FORM_FFT));
+            credit->fld_Country.m_value = country;
+            credit->fld_ws_overwrite.m_value = 1;
+            credit->fld_22091.m_value = country[0] == 'F' ? 120.5 : 75.25;
+        }
+        CString message;
+        const QString file = path("two-countries.d25");
+        QCOMPARE(document.SaveReturnFile(file, message), 0);
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(file, message), 0);
+        std::vector<CTaxData_Form *> const &credits = loaded.GetFormsByID(FORM_FFT);
+        QCOMPARE(credits.size(), size_t(2));
+        auto const &france = *static_cast<TaxData_ForeignTaxCredit *>(credits[0]);
+        auto const &japan = *static_cast<TaxData_ForeignTaxCredit *>(credits[1]);
+        QCOMPARE(france.fld_Country.m_value.m_str, QStringLiteral("France"));
+        QCOMPARE(france.fld_22091.m_value, 120.5);
+        QCOMPARE(japan.fld_Country.m_value.m_str, QStringLiteral("Japan"));
+        QCOMPARE(japan.fld_22091.m_value, 75.25);
+        QCOMPARE(japan.fld_ws_overwrite.m_value, 1);
     }
 
     void formsAndSlipsWithoutClassAreReadPast()
@@ -184,7 +213,9 @@ private slots:
         IndividualTaxData loaded(&m_loader);
         CString message;
         QCOMPARE(loaded.LoadReturnFile(file, message), 0);
-        QCOMPARE(loaded.Forms().size(), size_t(2));
+        // The return, T183 and the Schedule 11 every trust return is given when its file has none.
+        QCOMPARE(loaded.Forms().size(), size_t(3));
+        QVERIFY(loaded.GetFormByID(FORM_SCH11));
         QVERIFY(loaded.Slips().empty());
         QCOMPARE(loaded.GetT3Ret()->fld_other_1.m_value, 1500.25);
     }
