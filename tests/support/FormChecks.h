@@ -89,11 +89,11 @@ inline CField *formField(CTaxData_Form &form, std::string const &name)
 }
 
 // Checks the form's own fields (those after the first `skip` of the list) against a table file in
-// the test data folder. One field a line, tab separated: name, kind, line code; '#' starts a
-// comment. Kinds: "amount" (negatives become 0 in correction), "signed" (keeps negatives, not
+// the test data folder. One field a line, tab separated: name, kind, line code and, for a field
+// stored from a later archive version than the first, that version; '#' starts a comment. Kinds: "amount" (negatives become 0 in correction), "signed" (keeps negatives, not
 // flagged), "result" (keeps negatives, flagged as allowing them), "choice" (an int starting at -1),
-// "check" (a boolean starting at 0), "text" (empty). Every field has attribute 0 and the first
-// archive version; amounts start at 0.
+// "check" (a boolean starting at 0), "text" (empty). Every field has attribute 0; amounts start
+// at 0.
 inline void compareFieldsWithTable(CTaxData_Form &form, size_t skip, QString const &tableFile)
 {
     const QStringList rows = fixtureLines(QStringLiteral(TAVREL_TEST_DATA_DIR "/") + tableFile);
@@ -101,14 +101,15 @@ inline void compareFieldsWithTable(CTaxData_Form &form, size_t skip, QString con
     QCOMPARE(form.m_vecFields.size(), skip + size_t(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const QStringList parts = rows.at(i).split(QLatin1Char('\t'));
-        QVERIFY2(parts.size() == 3, qPrintable(rows.at(i)));
+        QVERIFY2(parts.size() == 3 || parts.size() == 4, qPrintable(rows.at(i)));
         const QString kind = parts.at(1);
         CField *field = form.m_vecFields.at(skip + size_t(i));
         const QByteArray where = QStringLiteral("field %1 %2").arg(i + 1).arg(parts.at(0)).toUtf8();
         QVERIFY2(QString::fromStdString(field->m_name) == parts.at(0), where.constData());
         QVERIFY2(field->m_lineCode == parts.at(2).toInt(), where.constData());
         QVERIFY2(field->m_attribute == FIELD_ATTR_NONE, where.constData());
-        QVERIFY2(field->m_firstVersion == kFieldFirstArchiveVersion, where.constData());
+        const unsigned int firstVersion = parts.size() == 4 ? parts.at(3).toUInt() : kFieldFirstArchiveVersion;
+        QVERIFY2(field->m_firstVersion == firstVersion, where.constData());
         if (kind == QLatin1String("amount") || kind == QLatin1String("signed") || kind == QLatin1String("result")) {
             QVERIFY2(field->getFieldType() == FIELD_TYPE_FLOAT, where.constData());
             auto *amount = static_cast<CFloatField *>(field);
@@ -154,6 +155,14 @@ inline QString netfileLinesText(NetfileLineMap const &lines)
     for (auto const &line : lines)
         parts << QString::fromStdString(line.first) + "=" + line.second.m_str;
     return parts.join(' ');
+}
+
+// The netfile lines the form writes, as text.
+inline QString formNetfileLines(CTaxData_Form &form)
+{
+    NetfileGenObjParamStruct param;
+    form.WriteNetfile(0, &param);
+    return netfileLinesText(param.lines);
 }
 
 // The netfile lines of a new form of the class whose amount field of that name holds the amount;
