@@ -10,11 +10,15 @@
 #include "plugins/CProvPluginLoader.h"
 
 #include "Fields.h"
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "notes/TaxData_TaxNote.h"
 #include "sch1/TaxData_Sch1.h"
 #include "sch10/TaxData_Sch10.h"
+#include "sch11/TaxData_Sch11.h"
+#include "sch11a/TaxData_Sch11A.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
+#include "sift/TaxData_CHRTS_SIFT.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
@@ -73,6 +77,26 @@ void buildReturn(IndividualTaxData &document, int notes)
         entry.fld_disposition.m_value = 150.0 * i;
         entry.fld_costbase.m_value = 100.0 * i;
         entry.fld_expenses.m_value = 9.99;
+    }
+
+    auto *sch11 = static_cast<TaxData_Sch11 *>(document.GetOrCreateForm(FORM_SCH11));
+    sch11->fld_11191.m_value = 900.0;
+    sch11->fld_Line20Part.m_value = 200.0;
+    auto *sch11a = static_cast<TaxData_Sch11A *>(document.AddForm(FORM_SCH11A));
+    sch11a->fld_11126.m_value = 1500.0;
+    sch11a->fld_11125.m_value = 1500.0;
+    auto *sift = static_cast<TaxData_CHRTS_SIFT *>(document.AddForm(FORM_SIFT));
+    sift->fld_473.m_value = 1000.0;
+    sift->fld_rate1.m_value = 50.0;
+    sift->fld_rate2.m_value = -18.0;
+    for (char const *country : {"France", "Japan", "Mexico"}) {
+        auto *credit = static_cast<TaxData_ForeignTaxCredit *>(document.AddForm(FORM_FFT));
+        credit->fld_Country.m_value = country;
+        credit->fld_ws_overwrite.m_value = 1;
+        credit->fld_22091.m_value = 75.0;
+        credit->fld_22092.m_value = 500.0;
+        credit->fld_22093.m_value = 20.0;
+        credit->fld_22094.m_value = 150.0;
     }
     for (int i = 0; i < notes; ++i) {
         TaxData_TaxNote *note = document.AddTaxNote();

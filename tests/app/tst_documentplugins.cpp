@@ -4,6 +4,7 @@
 #include "returnfile/ReturnFileFormat.h"
 
 #include "TaxDataForm.h"
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QDir>
@@ -115,6 +116,19 @@ private slots:
         init();
         empty.CalculateAll();
         QCOMPARE(count("prov_nu", "CalculateBefore_FedTax"), 0);
+    }
+
+    void foreignTaxCreditsTakeTheProvincialTaxBeforeTheCredit()
+    {
+        IndividualTaxData document(m_loader.get());
+        makeReturn(document, PROV_NU);
+        auto *first = static_cast<TaxData_ForeignTaxCredit *>(document.AddForm(FORM_FFT));
+        auto *second = static_cast<TaxData_ForeignTaxCredit *>(document.AddForm(FORM_FFT));
+        document.CalculateAll();
+        // Each test manager leaves its province in the amount the cluster carries back: Nunavut
+        // (8), then Yukon (13).
+        QCOMPARE(first->fld_ProvBasicTax.m_value, 813.0);
+        QCOMPARE(second->fld_ProvBasicTax.m_value, 813.0);
     }
 
     void provincialFormsComeFromAndGoBackToTheirManager()

@@ -8,10 +8,14 @@
 #include "core/IndividualTaxData.h"
 #include "filing/EfileCredentials.h"
 
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "sch1/TaxData_Sch1.h"
 #include "sch10/TaxData_Sch10.h"
+#include "sch11/TaxData_Sch11.h"
+#include "sch11a/TaxData_Sch11A.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
+#include "sift/TaxData_CHRTS_SIFT.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -39,6 +43,18 @@ private:
     static void newReturn(IndividualTaxData &doc)
     {
         QCOMPARE(doc.InitNewReturn(calendarYearTrust()), 0);
+    }
+
+    // The request's "returnLines" by code.
+    static std::map<std::string, std::string> returnLines(IndividualTaxData &doc)
+    {
+        ojson root = ojson::object();
+        if (doc.BuildT3EfileJson(1, root, credentials("")) != 0)
+            return {};
+        std::map<std::string, std::string> lines;
+        for (auto const &line : root["returnLines"])
+            lines[line["fieldCode"].get<std::string>()] = line["fieldValue"].get<std::string>();
+        return lines;
     }
 
     static void compareWithGolden(ojson const &root, QString const &name)
@@ -112,11 +128,7 @@ private slots:
         sch9->fld_9005.m_value = 0;
         static_cast<TaxData_Sch10 *>(doc.AddForm(FORM_SCH10))->fld_10300.m_value = 1000.0;
         doc.CalculateAll();
-        ojson root = ojson::object();
-        QCOMPARE(doc.BuildT3EfileJson(1, root, credentials("")), 0);
-        std::map<std::string, std::string> lines;
-        for (auto const &line : root["returnLines"])
-            lines[line["fieldCode"].get<std::string>()] = line["fieldValue"].get<std::string>();
+        std::map<std::string, std::string> lines = returnLines(doc);
         QCOMPARE(lines["1041"], std::string("3000"));
         QCOMPARE(lines["1042"], std::string("2001"));
         QCOMPARE(lines["1220"], std::string("1001"));
@@ -129,6 +141,69 @@ private slots:
         QCOMPARE(lines["21"], std::string("250"));
         QCOMPARE(lines["471"], std::string("100"));
         QCOMPARE(lines["80"], std::string("20.00"));
+    }
+
+    void foreignTaxCreditsFileByCountry()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        doc.GetT3Ret()->fld_other_1.m_value = 50000.0;
+        auto addCountry = [&doc](double taxPaid, double income, double businessIncome) {
+            auto *credit = static_cast<TaxData_ForeignTaxCredit *>(doc.AddForm(FORM_FFT));
+            credit->fld_ws_overwrite.m_value = 1;
+            credit->fld_22091.m_value = taxPaid;
+            credit->fld_22092.m_value = income;
+            credit->fld_22094.m_value = businessIncome;
+        };
+        addCountry(150.255, 1000.0, 999.5);
+        doc.CalculateAll();
+        std::map<std::string, std::string> lines = returnLines(doc);
+        QCOMPARE(lines["5277"], std::string("150.26"));
+        QCOMPARE(lines["5273"], std::string("1000"));
+        QCOMPARE(lines["5280"], std::string("1000"));
+        QCOMPARE(lines.count("5276"), size_t(0));
+        // The totals: two decimals, and whole dollars with the fraction dropped.
+        QCOMPARE(lines["22091"], std::string("150.26"));
+        QCOMPARE(lines["22092"], std::string("1000"));
+        QCOMPARE(lines["22094"], std::string("999"));
+        QCOMPARE(lines["11180"], std::string("150.26"));
+
+        // A second country takes the next keys; the business lines are the last country's.
+        addCountry(10.0, 20.4, 30.0);
+        doc.CalculateAll();
+        lines = returnLines(doc);
+        QCOMPARE(lines["5277"], std::string("150.26"));
+        QCOMPARE(lines["5278"], std::string("10.00"));
+        QCOMPARE(lines["5274"], std::string("20"));
+        QCOMPARE(lines["5280"], std::string("30"));
+        QCOMPARE(lines["22091"], std::string("160.26"));
+        QCOMPARE(lines["22092"], std::string("1020"));
+        QCOMPARE(lines["22094"], std::string("1029"));
+    }
+
+    void federalTaxFormsFileTheirLines()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        TaxData_T3Ret *t3 = doc.GetT3Ret();
+        t3->fld_other_1.m_value = 10000.0;
+        t3->fld_ws_othertype.m_value = 1;
+        t3->fld_trust_code.m_value = "338";
+        static_cast<TaxData_Sch11 *>(doc.GetFormByID(FORM_SCH11))->fld_11191.m_value = 1000.0;
+        static_cast<TaxData_Sch11A *>(doc.AddForm(FORM_SCH11A))->fld_11126.m_value = 150.5;
+        auto *charts = static_cast<TaxData_CHRTS_SIFT *>(doc.AddForm(FORM_SIFT));
+        charts->fld_473.m_value = 1000.0;
+        charts->fld_rate1.m_value = 50.0;
+        doc.CalculateAll();
+        std::map<std::string, std::string> lines = returnLines(doc);
+        // Schedule 11 in cents, line 11191 in whole dollars; the SIFT tax is line 10.
+        QCOMPARE(lines["11080"], std::string("3300.00"));
+        QCOMPARE(lines["11190"], std::string("558.33"));
+        QCOMPARE(lines["11191"], std::string("1000"));
+        QCOMPARE(lines["11126"], std::string("151"));
+        QCOMPARE(lines["57"], std::string("2000"));
+        QCOMPARE(lines["473"], std::string("1000"));
+        QCOMPARE(lines["81"], std::string("2741.67"));
     }
 
     void headerNeedsFormT183()

@@ -3,12 +3,16 @@
 #include "core/IndividualTaxData.h"
 #include "plugins/CProvPluginLoader.h"
 
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "notes/TaxData_TaxNote.h"
 #include "provincial/StruT3FedDataCluster.h"
 #include "sch1/TaxData_Sch1.h"
 #include "sch10/TaxData_Sch10.h"
+#include "sch11/TaxData_Sch11.h"
+#include "sch11a/TaxData_Sch11A.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
+#include "sift/TaxData_CHRTS_SIFT.h"
 #include "t3ret/SlipTotals.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -21,6 +25,28 @@ namespace {
 void makeTrustReturn(IndividualTaxData &document)
 {
     QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Birch Estate"), PROV_MB, QStringLiteral("T11112222"))), 0);
+}
+
+// A SIFT trust: a trust of another type with the type code 338.
+void makeSiftTrust(TaxData_T3Ret &t3)
+{
+    t3.fld_ws_othertype.m_value = 1;
+    t3.fld_trust_code.m_value = " 338";
+}
+
+TaxData_Sch11 &schedule11(IndividualTaxData const &document)
+{
+    return *static_cast<TaxData_Sch11 *>(document.GetFormByID(FORM_SCH11));
+}
+
+// A foreign tax credit form for a country, with the amounts typed over the slips' ones.
+TaxData_ForeignTaxCredit &addCountry(IndividualTaxData &document, double taxPaid, double income)
+{
+    auto &credit = *static_cast<TaxData_ForeignTaxCredit *>(document.AddForm(FORM_FFT));
+    credit.fld_ws_overwrite.m_value = 1;
+    credit.fld_22091.m_value = taxPaid;
+    credit.fld_22092.m_value = income;
+    return credit;
 }
 
 } // namespace
@@ -408,6 +434,255 @@ private slots:
         QCOMPARE(sch1->fld_1100.m_value, t3Slips);
         QCOMPARE(sch1->fld_1101.m_value, otherSlips);
         QTEST(t3.fld_taxable_capgain.m_value, "taxable");
+    }
+
+    void federalTaxComesFromSchedule11_data()
+    {
+        QTest::addColumn<int>("trustType");
+        QTest::addColumn<int>("province");
+        QTest::addColumn<double>("line10");
+        QTest::addColumn<double>("abatement");
+        // Taxable income 99000 (100000 of other income, 1000 of eligible dividends, 380 gross-up,
+        // less 2380 allocated to beneficiaries).
+        QTest::newRow("graduated rate estate") << 0 << int(PROV_MB) << 16852.51 << 0.0;
+        QTest::newRow("other trust") << -1 << int(PROV_MB) << 32670.0 << 0.0;
+        // 16.5% of 32670 - 207.27 - 319.
+        QTest::newRow("Quebec trust") << -1 << int(PROV_QC) << 32670.0 << 5303.72;
+    }
+    void federalTaxComesFromSchedule11()
+    {
+        QFETCH(int, trustType);
+        QFETCH(int, province);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_i903_904.m_value = trustType;
+        t3.fld_trust_iprov.m_value = province;
+        t3.fld_other_1.m_value = 100000.0;
+        t3.fld_overwrite_line471.m_value = 1;
+        t3.fld_line471.m_value = 2380.0;
+        auto &sch8 = *static_cast<TaxData_Sch8 *>(document.AddForm(FORM_SCH8));
+        sch8.fld_ws_8120_other.m_value = 1000.0;
+        auto &sch11a = *static_cast<TaxData_Sch11A *>(document.AddForm(FORM_SCH11A));
+        sch11a.fld_11126.m_value = 1200.0;
+        sch11a.fld_11125.m_value = 1200.0;
+        TaxData_Sch11 &sch11 = schedule11(document);
+        // Typed where the recalculation owns the line: replaced.
+        sch11.fld_11130.m_value = 500.0;
+        sch11.fld_Line16.m_value = 9999.0;
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(t3.fld_taxinc.m_value, 99000.0);
+        QCOMPARE(sch11.fld_taxinc.m_value, 99000.0);
+        QTEST(sch11.fld_11080.m_value, "line10");
+        // Schedule 8's gross-ups give the dividend tax credit.
+        QCOMPARE(sch11.fld_EligibleDiv.m_value, 380.0);
+        QCOMPARE(sch11.fld_11108.m_value, 207.27);
+        // Schedule 11A works from the return's incomes; its credit is line 17 (a trust that is not
+        // of another type counts as graduated there: 1000 at 29%, 200 at 14.5%).
+        QCOMPARE(sch11a.fld_NetInc.m_value, t3.fld_net_inc.m_value);
+        QCOMPARE(sch11a.fld_TaxInc.m_value, 99000.0);
+        QCOMPARE(sch11a.m_bGraduated, t3.isGREorQDT());
+        QCOMPARE(sch11.fld_Line16.m_value, sch11a.fld_11120.m_value);
+        QCOMPARE(sch11.fld_11130.m_value, 0.0);
+        // The return takes federal tax payable and the Quebec abatement.
+        QCOMPARE(t3.fld_fed_tax.m_value, sch11.fld_FedTaxPayable.m_value);
+        QCOMPARE(sch11.fld_FedTaxPayable.m_value,
+                 sch11.fld_11080.m_value - 207.27 - sch11a.fld_11120.m_value);
+        QTEST(t3.fld_ref_qc_abatement.m_value, "abatement");
+        QCOMPARE(sch11.fld_RefQCAbatement.m_value, t3.fld_ref_qc_abatement.m_value);
+
+        StruT3FedDataCluster cluster;
+        document.FillFedDataCluster(cluster);
+        QCOMPARE(cluster.pSch11, &sch11);
+        QCOMPARE(cluster.pSch11A, &sch11a);
+        QCOMPARE(cluster.pSIFT, nullptr);
+        QCOMPARE(cluster.pFTC, nullptr);
+
+        // Without the schedules the return has no federal tax and the credits are 0.
+        document.RemoveForm(&sch11a);
+        document.CalculateAll();
+        QCOMPARE(sch11.fld_Line16.m_value, 0.0);
+        document.RemoveForm(&sch8);
+        document.CalculateAll();
+        QCOMPARE(sch11.fld_EligibleDiv.m_value, 0.0);
+        document.RemoveForm(&sch11);
+        document.CalculateAll();
+        QCOMPARE(t3.fld_fed_tax.m_value, 0.0);
+        QCOMPARE(t3.fld_ref_qc_abatement.m_value, 0.0);
+    }
+
+    void siftTrustTaxComesFromTheCharts_data()
+    {
+        QTest::addColumn<bool>("sift");
+        QTest::addColumn<bool>("withSchedule9");
+        QTest::addColumn<double>("line10");
+        QTest::addColumn<double>("designated");
+        // Taxable income 100000; Chart 1: 10000 at 50% gives 20000 of distributions; Chart 2:
+        // 33000 less 18% of them; Chart 5: 15000 designated less 10000.
+        QTest::newRow("SIFT trust") << true << true << 29400.0 << 5000.0;
+        QTest::newRow("SIFT trust without Schedule 9") << true << false << 29400.0 << 0.0;
+        QTest::newRow("other trust: the charts feed nothing") << false << true << 33000.0 << 15000.0;
+    }
+    void siftTrustTaxComesFromTheCharts()
+    {
+        QFETCH(bool, sift);
+        QFETCH(bool, withSchedule9);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        if (sift)
+            makeSiftTrust(t3);
+        else
+            t3.fld_ws_othertype.m_value = 1;
+        t3.fld_other_1.m_value = 100000.0;
+        t3.fld_overwrite_line471.m_value = 1;
+        auto &charts = *static_cast<TaxData_CHRTS_SIFT *>(document.AddForm(FORM_SIFT));
+        charts.fld_473.m_value = 10000.0;
+        charts.fld_rate1.m_value = 50.0;
+        charts.fld_rate2.m_value = -18.0;
+        auto &sch8 = *static_cast<TaxData_Sch8 *>(document.AddForm(FORM_SCH8));
+        if (withSchedule9)
+            static_cast<TaxData_Sch9 *>(document.AddForm(FORM_SCH9))->fld_9491.m_value = 15000.0;
+
+        document.CalculateAll();
+        QCOMPARE(t3.isTrustCode338Seen(), sift);
+        QCOMPARE(charts.fld_taxableIncome.m_value, 100000.0);
+        QCOMPARE(charts.fld_chart5From949.m_value, withSchedule9 ? 15000.0 : 0.0);
+        QCOMPARE(charts.fld_11080.m_value, 29400.0);
+        QTEST(schedule11(document).fld_11080.m_value, "line10");
+        QTEST(sch8.fld_EgblDivToBene.m_value, "designated");
+        QCOMPARE(t3.fld_fed_tax.m_value, schedule11(document).fld_FedTaxPayable.m_value);
+        StruT3FedDataCluster cluster;
+        document.FillFedDataCluster(cluster);
+        QCOMPARE(cluster.pSIFT, &charts);
+    }
+
+    void slipForeignTaxMakesOneForm_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<double>("nonBusinessTax");
+        QTest::addColumn<double>("nonBusinessIncome");
+        QTest::addColumn<double>("businessTax");
+        QTest::newRow("T3 box 34") << "T3 34" << 12.5 << true << 12.5 << 100.0 << 0.0;
+        QTest::newRow("T5 box 16 at the tolerance") << "T5 16" << 0.009 << true << 0.009 << 100.0 << 0.0;
+        QTest::newRow("T3 box 33, business") << "T3 33" << 12.5 << true << 0.0 << 100.0 << 12.5;
+        QTest::newRow("T5013 box 172, business") << "T5013 172" << 12.5 << true << 0.0 << 100.0 << 12.5;
+        QTest::newRow("T5013 box 171 brings its income") << "T5013 171" << 12.5 << true << 12.5 << 160.0 << 0.0;
+        QTest::newRow("T5013 box 171 under the tolerance")
+            << "T5013 171" << 0.008 << false << 0.0 << 100.0 << 0.0;
+        QTest::newRow("income alone") << "" << 0.0 << false << 0.0 << 100.0 << 0.0;
+    }
+    void slipForeignTaxMakesOneForm()
+    {
+        QFETCH(QString, box);
+        QFETCH(double, amount);
+        QFETCH(bool, made);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        STRU_SLIPDATA_CALCULATION slips;
+        slips.t3_box25_total = 60.0;
+        slips.t5_box15_total = 40.0;
+        slips.t5013_box135_total = 50.0;
+        slips.t5013_box146_foreign_total = 10.0;
+        slips.t3_box24_total = 70.0;
+        double *total = box == "T3 34"       ? &slips.t3_box34_total
+                        : box == "T5 16"     ? &slips.t5_box16_total
+                        : box == "T3 33"     ? &slips.t3_box33_total
+                        : box == "T5013 172" ? &slips.t5013_box172_total
+                                             : &slips.t5013_box171_total;
+        *total = amount;
+        takeSlipForeignTaxes(document, slips);
+        std::vector<CTaxData_Form *> const &forms = document.GetFormsByID(FORM_FFT);
+        QCOMPARE(forms.size(), size_t(made ? 1 : 0));
+        if (!made)
+            return;
+        auto &credit = *static_cast<TaxData_ForeignTaxCredit *>(forms.front());
+        // Made in the middle of a round, it carries the trust's identification at once.
+        QCOMPARE(credit.fld_TrustName.m_value.m_str, QStringLiteral("Birch Estate"));
+        QTEST(credit.fld_22091.m_value, "nonBusinessTax");
+        QTEST(credit.fld_22092.m_value, "nonBusinessIncome");
+        QTEST(credit.fld_22093.m_value, "businessTax");
+        QCOMPARE(credit.fld_22094.m_value, 70.0);
+    }
+
+    void slipForeignTaxReachesOnlyTheOnlyForm()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        STRU_SLIPDATA_CALCULATION slips;
+        slips.t3_box34_total = 12.345;
+        slips.t3_box25_total = 100.0;
+        auto &first = *static_cast<TaxData_ForeignTaxCredit *>(document.AddForm(FORM_FFT));
+        first.fld_22092.m_value = 5.0;
+        takeSlipForeignTaxes(document, slips);
+        // Stored as the slips give it, not rounded.
+        QCOMPARE(first.fld_22091.m_value, 12.345);
+        QCOMPARE(first.fld_22092.m_value, 100.0);
+
+        // Overwritten amounts stay.
+        first.fld_ws_overwrite.m_value = 1;
+        first.fld_22091.m_value = 7.0;
+        takeSlipForeignTaxes(document, slips);
+        QCOMPARE(first.fld_22091.m_value, 7.0);
+
+        // With a second country neither form takes the slips.
+        first.fld_ws_overwrite.m_value = 0;
+        auto &second = *static_cast<TaxData_ForeignTaxCredit *>(document.AddForm(FORM_FFT));
+        takeSlipForeignTaxes(document, slips);
+        QCOMPARE(first.fld_22091.m_value, 7.0);
+        QCOMPARE(second.fld_22091.m_value, 0.0);
+        QCOMPARE(document.GetFormsByID(FORM_FFT).size(), size_t(2));
+    }
+
+    void foreignTaxCreditsOfEveryCountry()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_other_1.m_value = 10000.0;
+        t3.fld_foreignIncomeExempt.m_value = 500.0;
+        TaxData_ForeignTaxCredit &france = addCountry(document, 100.0, 1000.0);
+        TaxData_ForeignTaxCredit &japan = addCountry(document, 20.0, 500.0);
+
+        // Taxable income 9500, basic federal tax 3135.
+        document.CalculateAll();
+        TaxData_Sch11 &sch11 = schedule11(document);
+        for (TaxData_ForeignTaxCredit *credit : {&france, &japan}) {
+            QCOMPARE(credit->fld_NonBusiNetInc.m_value, 9500.0);
+            QCOMPARE(credit->fld_BusiNetInc.m_value, 9500.0);
+            QCOMPARE(credit->fld_NonBusiBasicFedTax.m_value, 3135.0);
+            QCOMPARE(credit->fld_BusiBasicFedTax.m_value, 3135.0);
+        }
+        // 1000 / 9500 x 3135 = 330 above the 100 paid; 500 / 9500 x 3135 = 165 above 20.
+        QCOMPARE(france.fld_FedForeignTC.m_value, 100.0);
+        QCOMPARE(japan.fld_FedForeignTC.m_value, 20.0);
+        QCOMPARE(sch11.fld_11180.m_value, 120.0);
+        QCOMPARE(t3.fld_fed_tax.m_value, 3015.0);
+
+        // The provinces get every country's provincial credit and the first form.
+        france.fld_ProvBasicTax.m_value = 950.0;
+        japan.fld_ProvBasicTax.m_value = 950.0;
+        france.fld_22091.m_value = 130.0;
+        StruT3FedDataCluster cluster;
+        document.FillFedDataCluster(cluster);
+        QCOMPARE(cluster.pFTC, &france);
+        QCOMPARE(cluster.dProvForeignTaxCredit, 0.0);
+        calculateProvincialForeignTaxCredits(document, cluster);
+        // France: 30 left, up to 100 of provincial tax on its share; Japan: nothing left.
+        QCOMPARE(france.fld_ProvTaxCredit.m_value, 30.0);
+        QCOMPARE(japan.fld_ProvTaxCredit.m_value, 0.0);
+        QCOMPARE(cluster.dProvForeignTaxCredit, 30.0);
+        // Japan: 50 left, up to 50 of provincial tax on its share.
+        japan.fld_22091.m_value = 70.0;
+        calculateProvincialForeignTaxCredits(document, cluster);
+        QCOMPARE(cluster.dProvForeignTaxCredit, 80.0);
+
+        // Without provincial managers the provincial tax before the credit is 0.
+        document.CalculateAll();
+        QCOMPARE(france.fld_ProvBasicTax.m_value, 0.0);
     }
 
     void emptyDocumentIsLeftAlone()

@@ -190,6 +190,27 @@ private slots:
         QCOMPARE(doc.GetMainForm()->fld_ws_FileStatus.m_value, statusBefore);
     }
 
+    // The filing has keys for the non-business foreign tax credit of three countries: a fourth
+    // country stops the filing before anything is sent.
+    void moreThanThreeForeignCountriesStopTheFiling()
+    {
+        IndividualTaxData doc;
+        makeFileableReturn(doc);
+        for (int country = 0; country < 3; ++country)
+            doc.AddForm(FORM_FFT);
+        CT3FilingRun run(doc, options(m_services.baseUrl()));
+        QString message;
+        QVERIFY2(run.checkReady(message), qPrintable(message));
+
+        doc.AddForm(FORM_FFT);
+        QVERIFY(!run.checkReady(message));
+        QVERIFY2(message.contains(QLatin1String("at most 3 countries")), qPrintable(message));
+        QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 0);
+        // Printing is not concerned.
+        CString eligibility;
+        QCOMPARE(doc.IsEligibleForPurpose(3, eligibility), 0);
+    }
+
     // A return whose tax needs forms it does not hold is never sent: the message names each
     // form and says whether it can be added or is not part of this build.
     void missingMandatoryFormsStopTheFiling_data()

@@ -135,6 +135,31 @@ private slots:
             QCOMPARE(lines.at("94").m_str, text);
     }
 
+    void truncatedDollars_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("text"); // empty: no line
+        QTest::newRow("under a dollar") << 0.99999999 << "";
+        QTest::newRow("negative, under a dollar") << -0.99999999 << "";
+        QTest::newRow("a dollar") << 1.0 << "1";
+        QTest::newRow("fraction dropped") << 999.5 << "999";
+        QTest::newRow("held below its value") << 2.9999999 << "3";
+        QTest::newRow("negative") << -1.5 << "-1";
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "";
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "";
+    }
+
+    void truncatedDollars()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, text);
+        NetfileLineMap lines;
+        setNetfileTruncatedDollarLine(lines, 22092, amount);
+        QCOMPARE(lines.size(), std::size_t(text.isEmpty() ? 0 : 1));
+        if (!text.isEmpty())
+            QCOMPARE(lines.at("22092").m_str, text);
+    }
+
     void dateLines()
     {
         NetfileLineMap lines;
