@@ -30,6 +30,16 @@ namespace {
 
 constexpr double kZeroTolerance = 0.009;
 
+// A form a step adds in the middle of a round: it gets the trust's identification at once, having
+// missed the round's identification step. Null when this build cannot make the form.
+CTaxData_Form *addFormInRound(IndividualTaxData &document, ENUMTYPE_FORM formId)
+{
+    CTaxData_Form *made = document.AddForm(formId);
+    if (made)
+        CT2FormSetBasicInfoObj(document).VisitForm(*made);
+    return made;
+}
+
 // --- Pass 1: slips, capital schedules and statements ----------------------------------------------
 
 // Other income and income tax deducted from the received slips.
@@ -279,11 +289,8 @@ void takeSlipForeignTaxes(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION
     std::vector<CTaxData_Form *> forms = document.GetFormsByID(FORM_FFT);
     if (forms.empty()
         && (std::fabs(nonBusinessTax) >= kZeroTolerance || std::fabs(businessTax) >= kZeroTolerance)) {
-        if (CTaxData_Form *made = document.AddForm(FORM_FFT)) {
-            // A form made now has missed the round's identification step.
-            CT2FormSetBasicInfoObj(document).VisitForm(*made);
+        if (CTaxData_Form *made = addFormInRound(document, FORM_FFT))
             forms.push_back(made);
-        }
     }
     // With two or more countries the slips cannot tell which amount is whose.
     if (forms.size() != 1)
@@ -314,12 +321,8 @@ void takeSlipInvestmentIncome(IndividualTaxData &document, STRU_SLIPDATA_CALCULA
         || std::fabs(slips.sch8_line7_interest) >= kZeroTolerance
         || std::fabs(slips.sch8_line11_otherIncome) >= kZeroTolerance;
     TaxData_Sch8 *sch8 = recalcForm<TaxData_Sch8>(document, FORM_SCH8);
-    if (!sch8 && slipsReportIncome) {
-        sch8 = static_cast<TaxData_Sch8 *>(document.GetOrCreateForm(FORM_SCH8));
-        // A form made now has missed the round's identification step.
-        if (sch8)
-            CT2FormSetBasicInfoObj(document).VisitForm(*sch8);
-    }
+    if (!sch8 && slipsReportIncome)
+        sch8 = static_cast<TaxData_Sch8 *>(addFormInRound(document, FORM_SCH8));
     if (sch8) {
         sch8->fld_ws_8110_slip.m_value = slips.sch8_line1_nonEligibleDividends;
         sch8->fld_ws_8120_slip.m_value = slips.sch8_line2_eligibleDividends;

@@ -21,17 +21,17 @@ Form *recalcForm(IndividualTaxData const &document, ENUMTYPE_FORM formId)
 // and Schedule 9 records the slips' foreign amounts with the return.
 void takeSlipInvestmentIncome(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips);
 
-// Pass 1, Schedule 1 with Schedule 2 and Schedule 1A: Schedule 1 (created when the return has
-// none and a slip total is 0.009 or more either way) takes the slips' capital gains, the reserves
-// and the Schedule 1A amounts and is calculated; the trust return's taxable capital gains come from
-// its line 1220 (0 without Schedule 1).
-void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3);
-
 // Pass 1, after the received slips are totalled: the foreign tax paid and the foreign income of
 // the slips. A return without a foreign tax credit form gets one when the slips show foreign tax
 // paid; the only form takes the slip totals unless its amounts are overwritten. With two or more
 // forms the slip totals go nowhere.
 void takeSlipForeignTaxes(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips);
+
+// Pass 1, Schedule 1 with Schedule 2 and Schedule 1A: Schedule 1 (created when the return has
+// none and a slip total is 0.009 or more either way) takes the slips' capital gains, the reserves
+// and the Schedule 1A amounts and is calculated; the trust return's taxable capital gains come from
+// its line 1220 (0 without Schedule 1).
+void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3);
 
 // Pass 5, before the provincial managers: the provincial part of every foreign tax credit form,
 // and their provincial credits together into the cluster the managers receive.
