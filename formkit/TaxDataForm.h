@@ -20,10 +20,11 @@ class QWidget;
 struct NetfileGenObjParamStruct;
 
 // Where a form data object comes from: 0 a form (its display name comes from the forms table),
-// 3 a slip (from the slips table). Other values, such as the 1 of the T5013 slip, give the base
-// no display name.
+// 3 a slip (from the slips table). Other values, such as the 1 of a slip the trust received, give
+// the base no display name.
 typedef int ENUMTYPE_FROM;
 constexpr ENUMTYPE_FROM FROM_FORM = 0;
+constexpr ENUMTYPE_FROM FROM_RECEIVED_SLIP = 1;
 constexpr ENUMTYPE_FROM FROM_SLIP = 3;
 
 // Options of a prior-year import, filled from the import-options dialog.

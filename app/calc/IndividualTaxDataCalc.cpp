@@ -172,6 +172,7 @@ int IndividualTaxData::SumSlipData()
         slip->Calculate02();
 
     *m_slipTotals = STRU_SLIPDATA_CALCULATION();
-    // Each received slip class adds its boxes to the totals here, by slip type.
+    for (CTaxData_Form const *slip : m_slips)
+        addReceivedSlipToTotals(*slip, *m_slipTotals);
     return static_cast<int>(m_objectsAdded - addedBefore);
 }

@@ -7,6 +7,8 @@
 
 struct STRU_SLIPDATA_CALCULATION;
 struct StruT3FedDataCluster;
+class TaxData_Slip_T3;
+class TaxData_Slip_T5;
 
 // The document's first form of the id as its class, null when the return has none. The id
 // decides the class: the factories make every form of one id with one class.
@@ -36,3 +38,9 @@ void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULAT
 // Pass 5, before the provincial managers: the provincial part of every foreign tax credit form,
 // and their provincial credits together into the cluster the managers receive.
 void calculateProvincialForeignTaxCredits(IndividualTaxData const &document, StruT3FedDataCluster &cluster);
+
+// What one received slip adds to the slip totals (app/calc/ReceivedSlipTotals.cpp): one function
+// per slip class, chosen by the slip's type; a slip of a type that no total reads adds nothing.
+void addReceivedSlipToTotals(CTaxData_Form const &slip, STRU_SLIPDATA_CALCULATION &totals);
+void addSlipToTotals(TaxData_Slip_T3 const &slip, STRU_SLIPDATA_CALCULATION &totals);
+void addSlipToTotals(TaxData_Slip_T5 const &slip, STRU_SLIPDATA_CALCULATION &totals);

@@ -9,6 +9,8 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
+#include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -42,9 +44,13 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
 }
 
 // One entry per slip class.
-CTaxData_Form *NewSlipData(ENUMTYPE_SLIP slipType, int /*origin*/)
+CTaxData_Form *NewSlipData(ENUMTYPE_SLIP slipType, int origin)
 {
     switch (slipType) {
+    case SLIP_T5:
+        return new TaxData_Slip_T5(origin);
+    case SLIP_T3:
+        return new TaxData_Slip_T3(origin);
     default:
         return nullptr;
     }

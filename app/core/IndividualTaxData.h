@@ -55,8 +55,16 @@ public:
         TaxData_TaxNote *note;
     };
 
-    // Messages of one validation run, keyed by form id (slips by slip type).
+    // Messages of one validation run, keyed by form id; the messages of slips are keyed by
+    // SlipMessagesKey of their slip type, so that no slip type meets a form id.
     typedef std::map<int, std::list<CString>> ValidationMessages;
+    static constexpr int kSlipMessagesKeyBase = 100000;
+    static constexpr int SlipMessagesKey(int slipType) { return kSlipMessagesKeyBase + slipType; }
+    // The slip type of a key of slip messages; -1 for the key of a form.
+    static constexpr int SlipTypeOfMessagesKey(int key)
+    {
+        return key >= kSlipMessagesKeyBase ? key - kSlipMessagesKeyBase : -1;
+    }
 
     // An empty document with its provincial managers bound, from the plug-ins of the loader (the
     // process's loader when null).
@@ -190,7 +198,7 @@ public:
 
     // Validates every form and slip (issued slips when the mode is kValidateIssuedSlips) and
     // the return as a whole. Returns the number of messages; the messages of each object are kept
-    // under its form id or slip type.
+    // under its form id, or under SlipMessagesKey of its slip type.
     int Validate(unsigned char mode, ValidationMessages &messages);
     // 0 when the return is ready for the purpose (1 Internet filing, 3 printing); otherwise the
     // first non-zero answer of a form, then of a provincial manager, with its message. A return

@@ -91,22 +91,22 @@ int IndividualTaxData::InitNewReturn(NewReturnData const &data)
 int IndividualTaxData::Validate(unsigned char mode, ValidationMessages &messages)
 {
     int errors = 0;
-    auto validate = [mode, &messages, &errors](CTaxData_Form *object) {
+    auto validate = [mode, &messages, &errors](CTaxData_Form *object, int key) {
         std::list<CString> found;
         const int count = object->Validate(mode, found);
         if (count > 0) {
-            std::list<CString> &kept = messages[object->m_formID];
+            std::list<CString> &kept = messages[key];
             kept.splice(kept.end(), found);
             errors += count;
         }
     };
     for (CTaxData_Form *form : std::vector<CTaxData_Form *>(m_forms))
-        validate(form);
+        validate(form, form->getFormID());
     for (CTaxData_Form *slip : std::vector<CTaxData_Form *>(m_slips))
-        validate(slip);
+        validate(slip, SlipMessagesKey(slip->getSlipID()));
     if (mode == kValidateIssuedSlips) {
         for (CTaxData_Form *slip : std::vector<CTaxData_Form *>(m_issuedSlips))
-            validate(slip);
+            validate(slip, SlipMessagesKey(slip->getSlipID()));
     }
 
     // Part B instances of Schedule 15 need the main schedule that carries the return's

@@ -554,16 +554,20 @@ int MainWindow::validateCurrentReturn()
     QList<DlgValidationMsgs::Group> groups;
     for (auto const &entry : messages) {
         DlgValidationMsgs::Group group;
-        // Forms are kept under their form id, slips under their slip type.
-        CTaxData_Form *form = document->GetFormByID(static_cast<ENUMTYPE_FORM>(entry.first));
-        if (form) {
+        // Forms are kept under their form id, slips under a key of their slip type.
+        int const slipType = IndividualTaxData::SlipTypeOfMessagesKey(entry.first);
+        CTaxData_Form *form =
+            slipType < 0 ? document->GetFormByID(static_cast<ENUMTYPE_FORM>(entry.first)) : nullptr;
+        if (slipType >= 0) {
+            group.title = slipTitle(slipType);
+        } else if (form) {
             CString name;
             form->GetDisplayName(name);
             group.title = name.m_str;
         } else if (entry.first > FORM_NA && entry.first < GLOBAL_FORMS_COUNT) {
             group.title = QString::fromLatin1(Global_Forms_Info[entry.first].title);
         } else {
-            group.title = slipTitle(entry.first);
+            group.title = QString::number(entry.first);
         }
         for (CString const &message : entry.second)
             group.messages << message.m_str;

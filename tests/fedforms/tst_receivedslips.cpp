@@ -1,0 +1,357 @@
+#include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T5.h"
+
+#include "../support/FormChecks.h"
+
+#include <QtTest>
+
+namespace {
+
+// The slip base's nine fields: the trust's five, then name, description, confirmation, date.
+constexpr size_t kSlipBaseFields = 9;
+
+// A T5 slip of an earlier release, which kept the claimed percentage under another name.
+class EarlierT5Body : public CSlipTaxDataBase01
+{
+public:
+    EarlierT5Body()
+        : CSlipTaxDataBase01(SLIP_T5, FROM_RECEIVED_SLIP)
+    {
+    }
+    CFloatField box_10{{this, "box_10"}, 0.0, 10};
+    CPercentField fld_percent{{this, "fld_percent"}, 100.0, 0, false, kFieldFirstArchiveVersion};
+};
+
+QStringList texts(std::list<CString> const &messages)
+{
+    QStringList list;
+    for (CString const &message : messages)
+        list << message.m_str;
+    return list;
+}
+
+} // namespace
+
+class TestReceivedSlips : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // --- Fields and storing ---
+
+    void currencyFieldsLeadBothSlips()
+    {
+        TaxData_Slip_T3 t3;
+        TaxData_Slip_T5 t5;
+        QCOMPARE(t3.getSlipID(), SLIP_T3);
+        QCOMPARE(t5.getSlipID(), SLIP_T5);
+        QCOMPARE(t3.m_from, FROM_RECEIVED_SLIP);
+        QCOMPARE(t3.m_vecFields.size(), kSlipBaseFields + 49);
+        QCOMPARE(t5.m_vecFields.size(), kSlipBaseFields + 23);
+        for (CReceivedCurrencySlip *slip : {static_cast<CReceivedCurrencySlip *>(&t3), static_cast<CReceivedCurrencySlip *>(&t5)}) {
+            QStringList names;
+            for (size_t i = kSlipBaseFields; i < kSlipBaseFields + 5; ++i)
+                names << QString::fromStdString(slip->m_vecFields[i]->m_name);
+            QCOMPARE(names, QStringList({"box_name", "box_curcy_name", "box_curcy_rate",
+                                         "box_bOverwritePercentIfShared", "box_percent"}));
+            QCOMPARE(slip->box_name.m_maxLength, 120);
+            QCOMPARE(slip->box_curcy_name.m_value.m_str, QStringLiteral("CAD"));
+            QCOMPARE(slip->box_curcy_name.m_maxLength, 20);
+            QCOMPARE(fieldValueText(&slip->box_curcy_rate), QStringLiteral("1.0000"));
+            QCOMPARE(slip->box_percent.m_value, 100.0);
+            QCOMPARE(slip->box_percent.m_attribute, FIELD_ATTR_KEEP_AMOUNT);
+            QCOMPARE(slip->box_curcy_rate.m_attribute, FIELD_ATTR_NONE);
+        }
+    }
+
+    void ownFieldsFollowTheSlips()
+    {
+        TaxData_Slip_T3 t3;
+        compareFieldsWithTable(t3, kSlipBaseFields + 5, QStringLiteral("slip_t3_fields.txt"));
+        TaxData_Slip_T5 t5;
+        compareFieldsWithTable(t5, kSlipBaseFields + 5, QStringLiteral("slip_t5_fields.txt"));
+    }
+
+    void bodyRoundTripKeepsEveryField()
+    {
+        checkBodyRoundTrip<TaxData_Slip_T3>();
+        checkBodyRoundTrip<TaxData_Slip_T5>();
+    }
+
+    void formerPercentageNameStillLoads()
+    {
+        EarlierT5Body earlier;
+        earlier.box_10.m_value = 12.0;
+        earlier.fld_percent.m_value = 40.0;
+        TaxData_Slip_T5 read;
+        QCOMPARE(readFormBody(read, writeFormBody(earlier)), QDataStream::Ok);
+        QCOMPARE(read.box_10.m_value, 12.0);
+        QCOMPARE(read.box_percent.m_value, 40.0);
+    }
+
+    void claimedT5AmountsAreNeitherStoredNorCopied()
+    {
+        TaxData_Slip_T5 slip;
+        slip.box_10.m_value = 80.0;
+        slip.Calculate02();
+        QCOMPARE(slip.box_10_percent.m_value, 80.0);
+        TaxData_Slip_T5 copy;
+        static_cast<CTaxData_Form &>(copy) = slip;
+        QCOMPARE(copy.box_10.m_value, 80.0);
+        QCOMPARE(copy.box_10_percent.m_value, 0.0);
+        TaxData_Slip_T5 read;
+        QCOMPARE(readFormBody(read, writeFormBody(slip)), QDataStream::Ok);
+        QCOMPARE(read.box_10_percent.m_value, 0.0);
+        QVERIFY(!(read != slip));
+    }
+
+    // --- Currency and share ---
+
+    void rateIsSettledFromTheCurrency_data()
+    {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<double>("entered");
+        QTest::addColumn<double>("settled");
+        QTest::newRow("usd, 1") << "usd" << 1.0 << 1.3978;
+        QTest::newRow("usd, 1.005") << "usd" << 1.005 << 1.3978;
+        QTest::newRow("usd, 0") << "usd" << 0.0 << 1.3978;
+        QTest::newRow("usd, 0.004") << "usd" << 0.004 << 1.3978;
+        QTest::newRow("usd, 1.01 kept") << "usd" << 1.01 << 1.01;
+        QTest::newRow("usd, 1.35 kept") << "usd" << 1.35 << 1.35;
+        QTest::newRow("' USD', 0") << " USD" << 0.0 << 1.3978;
+        QTest::newRow("EUR") << "EUR" << 1.0 << 1.5782;
+        QTest::newRow("RMB") << "RMB" << 0.0 << 0.1944;
+        QTest::newRow("CNY as RMB") << "CNY" << 0.0 << 0.1944;
+        QTest::newRow("BPD") << "BPD" << 1.0 << 1.842;
+        QTest::newRow("GBP as BPD") << "GBP" << 0.0 << 1.842;
+        QTest::newRow("AUD") << "aud " << 0.0 << 0.9009;
+        QTest::newRow("JPY") << "JPY" << 1.0 << 0.00935;
+        QTest::newRow("blanks") << "   " << 1.35 << 1.0;
+        QTest::newRow("empty") << "" << 0.0 << 1.0;
+        QTest::newRow("cad") << "cad" << 1.35 << 1.0;
+        QTest::newRow("CHF, 0") << "CHF" << 0.0 << 1.0;
+        QTest::newRow("CHF, 1.7 kept") << "CHF" << 1.7 << 1.7;
+    }
+    void rateIsSettledFromTheCurrency()
+    {
+        QFETCH(QString, currency);
+        QFETCH(double, entered);
+        QFETCH(double, settled);
+        TaxData_Slip_T3 t3;
+        TaxData_Slip_T5 t5;
+        for (CReceivedCurrencySlip *slip : {static_cast<CReceivedCurrencySlip *>(&t3), static_cast<CReceivedCurrencySlip *>(&t5)}) {
+            slip->box_curcy_name.m_value = currency;
+            slip->box_curcy_rate.m_value = entered;
+            slip->Calculate02();
+            QCOMPARE(slip->box_curcy_rate.m_value, settled);
+        }
+    }
+
+    void percentageIsKeptWithinTheWholeSlip_data()
+    {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("kept");
+        QTest::newRow("150") << 150.0 << 100.0;
+        QTest::newRow("-5") << -5.0 << 0.0;
+        QTest::newRow("37.5") << 37.5 << 37.5;
+    }
+    void percentageIsKeptWithinTheWholeSlip()
+    {
+        QFETCH(double, percent);
+        QFETCH(double, kept);
+        TaxData_Slip_T3 t3;
+        t3.box_23.m_value = 200.0;
+        t3.box_percent.m_value = percent;
+        t3.Calculate02();
+        QCOMPARE(t3.box_percent.m_value, kept);
+        QCOMPARE(t3.box_23_percent.m_value, 2.0 * kept);
+        TaxData_Slip_T5 t5;
+        t5.box_15.m_value = 200.0;
+        t5.box_percent.m_value = percent;
+        t5.Calculate02();
+        QCOMPARE(t5.box_percent.m_value, kept);
+        QCOMPARE(t5.box_15_percent.m_value, 2.0 * kept);
+    }
+
+    // --- T3 slip ---
+
+    void t3ClaimsEveryBox()
+    {
+        TaxData_Slip_T3 slip;
+        int box = 0;
+        for (CField *field : slip.m_vecFields) {
+            auto *amount = dynamic_cast<CFloatField *>(field);
+            if (amount && field->m_lineCode > 0)
+                amount->m_value = 10.0 + ++box;
+        }
+        slip.Calculate02();
+        // A Canadian slip claimed in full: every claim is its box.
+        int claims = 0;
+        for (CField *field : slip.m_vecFields) {
+            if (field->m_lineCode <= 0)
+                continue;
+            auto *claimed = dynamic_cast<CFloatField *>(formField(slip, field->m_name + "_percent"));
+            QVERIFY2(claimed, field->m_name.c_str());
+            QCOMPARE(claimed->m_value, static_cast<CFloatField *>(field)->m_value);
+            ++claims;
+        }
+        QCOMPARE(claims, 19);
+
+        slip.box_21.m_value = 1000.0;
+        slip.box_curcy_name.m_value = "USD";
+        slip.box_curcy_rate.m_value = 0.0;
+        slip.box_percent.m_value = 50.0;
+        slip.box_26_percent.m_value = 999.0; // typed on the page: the calculation replaces it
+        slip.Calculate02();
+        QCOMPARE(slip.box_curcy_rate.m_value, 1.3978);
+        QCOMPARE(slip.box_21_percent.m_value, 698.90);
+        QCOMPARE(slip.box_26_percent.m_value, 11.18); // 16 × 1.3978 × 0.5 = 11.1824
+    }
+
+    void t3EligibleDividendBoxesGoTogether_data()
+    {
+        QTest::addColumn<double>("box49");
+        QTest::addColumn<double>("box50");
+        QTest::addColumn<int>("count");
+        QTest::newRow("49 alone") << 100.0 << 0.0 << 1;
+        QTest::newRow("50 alone") << 0.0 << 138.0 << 1;
+        QTest::newRow("both") << 100.0 << 138.0 << 0;
+        QTest::newRow("neither") << 0.0 << 0.0 << 0;
+        QTest::newRow("49 below a cent") << 0.005 << 0.0 << 0;
+    }
+    void t3EligibleDividendBoxesGoTogether()
+    {
+        QFETCH(double, box49);
+        QFETCH(double, box50);
+        QFETCH(int, count);
+        TaxData_Slip_T3 slip;
+        slip.box_49.m_value = box49;
+        slip.box_50.m_value = box50;
+        std::list<CString> messages{CString("earlier")};
+        QCOMPARE(slip.Validate(0, messages), count);
+        QStringList expected{"earlier"};
+        if (count)
+            expected << "box 49 and 50 should both have an amount at the same time.";
+        QCOMPARE(texts(messages), expected);
+    }
+
+    // --- T5 slip ---
+
+    void t5InterestIsTheSumOfItsParts()
+    {
+        TaxData_Slip_T5 slip;
+        slip.box_13.m_value = 999.0;
+        slip.box_9909.m_value = 100.0;
+        slip.box_9910.m_value = 50.25;
+        slip.box_9912.m_value = -20.0;
+        slip.box_10.m_value = -5.0;
+        slip.Calculate02();
+        QCOMPARE(slip.box_13.m_value, 150.25);
+        QCOMPARE(slip.box_9912.m_value, 0.0);
+        QCOMPARE(slip.box_10.m_value, 0.0);
+        QCOMPARE(slip.box_13_percent.m_value, 150.25);
+
+        // In dollars at the default rate and for a third: each part's claim is rounded, and box
+        // 13 claims their sum.
+        slip.box_curcy_name.m_value = "USD";
+        slip.box_percent.m_value = 33.3333;
+        slip.box_9911.m_value = 0.05;
+        slip.Calculate02();
+        QCOMPARE(slip.box_9909_percent.m_value, 46.59);
+        QCOMPARE(slip.box_9910_percent.m_value, 23.41);
+        QCOMPARE(slip.box_9911_percent.m_value, 0.02);
+        QCOMPARE(slip.box_13_percent.m_value, 70.02);
+        QCOMPARE(slip.box_13.m_value, 150.30);
+    }
+
+    void t5DividendBoxesGoTogether_data()
+    {
+        QTest::addColumn<double>("box10");
+        QTest::addColumn<double>("box11");
+        QTest::addColumn<double>("box24");
+        QTest::addColumn<double>("box25");
+        QTest::addColumn<QStringList>("expected");
+        const QString tenEleven = "box 10 and 11 should both have an amount at the same time.";
+        const QString twentyFour = "box 24 and 25 should both have an amount at the same time.";
+        QTest::newRow("10 alone") << 50.0 << 0.0 << 0.0 << 0.0 << QStringList{tenEleven};
+        QTest::newRow("10 alone, 24 alone") << 50.0 << 0.0 << 20.0 << 0.0 << QStringList{tenEleven, twentyFour};
+        QTest::newRow("25 alone") << 50.0 << 57.5 << 0.0 << 27.6 << QStringList{twentyFour};
+        QTest::newRow("balanced") << 50.0 << 57.5 << 20.0 << 27.6 << QStringList{};
+    }
+    void t5DividendBoxesGoTogether()
+    {
+        QFETCH(double, box10);
+        QFETCH(double, box11);
+        QFETCH(double, box24);
+        QFETCH(double, box25);
+        QFETCH(QStringList, expected);
+        TaxData_Slip_T5 slip;
+        slip.box_10.m_value = box10;
+        slip.box_11.m_value = box11;
+        slip.box_24.m_value = box24;
+        slip.box_25.m_value = box25;
+        std::list<CString> messages;
+        QCOMPARE(slip.Validate(0, messages), expected.size());
+        QCOMPARE(texts(messages), expected);
+    }
+
+    // --- Names and the next year ---
+
+    void displayNameIsThePayerOrUntitled()
+    {
+        TaxData_Slip_T3 t3;
+        TaxData_Slip_T5 t5;
+        CString name;
+        t3.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("T3 - Untitled"));
+        t5.box_name.m_value = "   ";
+        t5.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("T5 - Untitled"));
+        t3.box_name.m_value = "Maple Income Fund";
+        t3.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("Maple Income Fund"));
+    }
+
+    void nextYearKeepsTheRateOnlyWhereNoDefaultIsKnown_data()
+    {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<bool>("keepValues");
+        QTest::addColumn<double>("rolled");
+        QTest::addColumn<double>("calculated");
+        QTest::newRow("EUR, values kept") << "EUR" << 1.6 << true << 1.6 << 1.6;
+        QTest::newRow("USD") << "USD" << 1.41 << false << 0.0 << 1.3978;
+        QTest::newRow("CAD") << "CAD" << 1.0 << false << 0.0 << 1.0;
+        QTest::newRow("CHF") << "CHF" << 1.1 << false << 1.1 << 1.1;
+    }
+    void nextYearKeepsTheRateOnlyWhereNoDefaultIsKnown()
+    {
+        QFETCH(QString, currency);
+        QFETCH(double, rate);
+        QFETCH(bool, keepValues);
+        QFETCH(double, rolled);
+        QFETCH(double, calculated);
+        STRUCT_IMPORT_LASTYEAR_PARAM param;
+        param.bCopyAllOldData = keepValues ? 1 : 0;
+        TaxData_Slip_T3 t3;
+        TaxData_Slip_T5 t5;
+        for (CReceivedCurrencySlip *slip : {static_cast<CReceivedCurrencySlip *>(&t3), static_cast<CReceivedCurrencySlip *>(&t5)}) {
+            slip->box_name.m_value = "Payer";
+            slip->box_curcy_name.m_value = currency;
+            slip->box_curcy_rate.m_value = rate;
+            slip->box_percent.m_value = 50.0;
+            slip->ChangeToNewYearData(param);
+            QCOMPARE(slip->box_curcy_rate.m_value, rolled);
+            QCOMPARE(slip->box_percent.m_value, 50.0);
+            QCOMPARE(slip->box_name.m_value.m_str, QStringLiteral("Payer"));
+            slip->Calculate02();
+            QCOMPARE(slip->box_curcy_rate.m_value, calculated);
+        }
+        t3.box_22.m_value = 5.0;
+        t3.ChangeToNewYearData(param);
+        QCOMPARE(t3.box_22.m_value, keepValues ? 5.0 : 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceivedSlips)
+#include "tst_receivedslips.moc"
