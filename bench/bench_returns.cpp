@@ -19,6 +19,8 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
+#include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T5.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
@@ -97,6 +99,26 @@ void buildReturn(IndividualTaxData &document, int notes)
         credit->fld_22092.m_value = 500.0;
         credit->fld_22093.m_value = 20.0;
         credit->fld_22094.m_value = 150.0;
+    }
+
+    // Received slips, one of each kind in Canadian dollars and one in a foreign currency.
+    for (char const *currency : {"CAD", "USD"}) {
+        auto *t3 = static_cast<TaxData_Slip_T3 *>(document.AddSlip(SLIP_T3, IndividualTaxData::kReceivedSlip));
+        t3->box_curcy_name.m_value = currency;
+        t3->box_21.m_value = 900.0;
+        t3->box_23.m_value = 400.0;
+        t3->box_25.m_value = 250.0;
+        t3->box_34.m_value = 37.5;
+        t3->box_49.m_value = 600.0;
+        t3->box_50.m_value = 828.0;
+        auto *t5 = static_cast<TaxData_Slip_T5 *>(document.AddSlip(SLIP_T5, IndividualTaxData::kReceivedSlip));
+        t5->box_curcy_name.m_value = currency;
+        t5->box_percent.m_value = 50.0;
+        t5->box_9909.m_value = 310.0;
+        t5->box_15.m_value = 120.0;
+        t5->box_16.m_value = 18.0;
+        t5->box_24.m_value = 700.0;
+        t5->box_25.m_value = 966.0;
     }
     for (int i = 0; i < notes; ++i) {
         TaxData_TaxNote *note = document.AddTaxNote();

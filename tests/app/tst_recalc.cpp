@@ -1,3 +1,4 @@
+#include "../support/FormChecks.h"
 #include "../support/TrustReturnData.h"
 #include "calc/RecalcSteps.h"
 #include "core/IndividualTaxData.h"
@@ -13,6 +14,8 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
+#include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T5.h"
 #include "t3ret/SlipTotals.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -47,6 +50,44 @@ TaxData_ForeignTaxCredit &addCountry(IndividualTaxData &document, double taxPaid
     credit.fld_22091.m_value = taxPaid;
     credit.fld_22092.m_value = income;
     return credit;
+}
+
+// The slip totals by name.
+std::vector<std::pair<QString, double STRU_SLIPDATA_CALCULATION::*>> const &slipTotalMembers()
+{
+    using T = STRU_SLIPDATA_CALCULATION;
+    static const std::vector<std::pair<QString, double T::*>> members = {
+        {"otherIncome", &T::otherIncome},
+        {"taxDeducted", &T::taxDeducted},
+        {"capitalGainsT3", &T::capitalGainsT3},
+        {"capitalGainsT5T5013T4PS", &T::capitalGainsT5T5013T4PS},
+        {"t3_box24_total", &T::t3_box24_total},
+        {"t3_box25_total", &T::t3_box25_total},
+        {"t3_box33_total", &T::t3_box33_total},
+        {"t3_box34_total", &T::t3_box34_total},
+        {"t3_box42_total", &T::t3_box42_total},
+        {"t5_box15_total", &T::t5_box15_total},
+        {"t5_box16_total", &T::t5_box16_total},
+        {"sch8_line1", &T::sch8_line1_nonEligibleDividends},
+        {"sch8_line2", &T::sch8_line2_eligibleDividends},
+        {"sch8_line5", &T::sch8_line5_otherForeignIncome},
+        {"sch8_line7", &T::sch8_line7_interest},
+        {"sch8_line11", &T::sch8_line11_otherIncome},
+        {"sch8_line16_carryingCharges", &T::sch8_line16_carryingCharges},
+        {"sch8_line16_otherCarryingCharges", &T::sch8_line16_otherCarryingCharges},
+    };
+    return members;
+}
+
+// Sets the slip's field of that name (an amount or a flag).
+void setSlipField(CTaxData_Form &slip, QString const &name, double value)
+{
+    CField *field = formField(slip, name.toStdString());
+    QVERIFY2(field, qPrintable(name));
+    if (field->getFieldType() == FIELD_TYPE_BOOL)
+        static_cast<CBoolField *>(field)->m_value = value != 0.0;
+    else
+        static_cast<CFloatField *>(field)->m_value = value;
 }
 
 } // namespace
@@ -683,6 +724,88 @@ private slots:
         // Without provincial managers the provincial tax before the credit is 0.
         document.CalculateAll();
         QCOMPARE(france.fld_ProvBasicTax.m_value, 0.0);
+    }
+
+    void eachSlipBoxFeedsItsTotals_data()
+    {
+        QTest::addColumn<int>("slipType");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("totals");
+        auto row = [](char const *name, int type, QStringList fields, QStringList totals) {
+            QTest::newRow(name) << type << fields << totals;
+        };
+        row("T3 box 21", SLIP_T3, {"box_21"}, {"capitalGainsT3"});
+        row("T3 box 22", SLIP_T3, {"box_22"}, {"otherIncome"});
+        row("T3 box 23", SLIP_T3, {"box_23"}, {"sch8_line1"});
+        row("T3 box 24", SLIP_T3, {"box_24"}, {"t3_box24_total"});
+        row("T3 box 24 in a T2125", SLIP_T3, {"box_24", "box_24_T2125"}, {"t3_box24_total"});
+        row("T3 box 25", SLIP_T3, {"box_25"}, {"sch8_line5", "t3_box25_total"});
+        row("T3 box 26", SLIP_T3, {"box_26", "box_26_6810"}, {"sch8_line11"});
+        row("T3 box 26 in a T2125", SLIP_T3, {"box_26", "box_26_T2125"}, {});
+        row("T3 box 33", SLIP_T3, {"box_33"}, {"t3_box33_total"});
+        row("T3 box 34", SLIP_T3, {"box_34"}, {"t3_box34_total"});
+        row("T3 box 42", SLIP_T3, {"box_42"}, {"t3_box42_total"});
+        row("T3 box 49", SLIP_T3, {"box_49"}, {"sch8_line2"});
+        row("T3 boxes feeding nothing", SLIP_T3,
+            {"box_30", "box_31", "box_32", "box_35", "box_37", "box_38", "box_39", "box_50", "box_51"}, {});
+        row("T5 box 10", SLIP_T5, {"box_10"}, {"sch8_line1"});
+        row("T5 interest", SLIP_T5, {"box_9910"}, {"sch8_line7"});
+        row("T5 box 14", SLIP_T5, {"box_14"}, {"sch8_line11"});
+        row("T5 box 15", SLIP_T5, {"box_15"}, {"sch8_line5", "t5_box15_total"});
+        row("T5 box 16", SLIP_T5, {"box_16"}, {"t5_box16_total"});
+        row("T5 box 17", SLIP_T5, {"box_17"}, {"sch8_line11"});
+        row("T5 box 17 from own work", SLIP_T5, {"box_17", "box_17_workorinvention"}, {});
+        row("T5 box 18", SLIP_T5, {"box_18"}, {"capitalGainsT5T5013T4PS"});
+        row("T5 box 19", SLIP_T5, {"box_19"}, {"sch8_line11"});
+        row("T5 box 24", SLIP_T5, {"box_24"}, {"sch8_line2"});
+        row("T5 boxes feeding nothing", SLIP_T5, {"box_11", "box_12", "box_25", "box_26"}, {});
+    }
+    void eachSlipBoxFeedsItsTotals()
+    {
+        QFETCH(int, slipType);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, totals);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        CTaxData_Form *slip = document.AddSlip(static_cast<ENUMTYPE_SLIP>(slipType), IndividualTaxData::kReceivedSlip);
+        QVERIFY(slip);
+        for (QString const &field : fields)
+            setSlipField(*slip, field, 100.0);
+        // A box is claimed for the trust's share.
+        static_cast<CReceivedCurrencySlip *>(slip)->box_percent.m_value = 25.0;
+        document.CalculateAll();
+        for (auto const &member : slipTotalMembers()) {
+            const double expected = totals.contains(member.first) ? 25.0 : 0.0;
+            QVERIFY2(document.SlipTotals().*member.second == expected, qPrintable(member.first));
+        }
+    }
+
+    void receivedSlipsReachTheReturn()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        auto &t3 = *static_cast<TaxData_Slip_T3 *>(document.AddSlip(SLIP_T3, IndividualTaxData::kReceivedSlip));
+        t3.box_23.m_value = 100.0;
+        t3.box_22.m_value = 340.5;
+        auto &foreign = *static_cast<TaxData_Slip_T3 *>(document.AddSlip(SLIP_T3, IndividualTaxData::kReceivedSlip));
+        foreign.box_25.m_value = 200.0;
+        foreign.box_curcy_name.m_value = "USD";
+        foreign.box_percent.m_value = 50.0;
+        auto &t5 = *static_cast<TaxData_Slip_T5 *>(document.AddSlip(SLIP_T5, IndividualTaxData::kReceivedSlip));
+        t5.box_10.m_value = 50.0;
+
+        QCOMPARE(document.CalculateAll(), 1); // Schedule 8, for the slips' investment income
+        STRU_SLIPDATA_CALCULATION const &totals = document.SlipTotals();
+        QCOMPARE(totals.sch8_line1_nonEligibleDividends, 150.0);
+        QCOMPARE(totals.t3_box25_total, 139.78);
+        auto *sch8 = static_cast<TaxData_Sch8 *>(document.GetFormByID(FORM_SCH8));
+        QVERIFY(sch8);
+        QCOMPARE(sch8->fld_ws_8110_slip.m_value, 150.0);
+        QCOMPARE(sch8->fld_ws_OtherFrgnInvInc_slip.m_value, 139.78);
+        // Line 19 of the return, other income, shows the lump-sum pension benefits of box 22.
+        TaxData_T3Ret &ret = *document.GetT3Ret();
+        QCOMPARE(ret.fld_other_3.m_value, 340.5);
+        QVERIFY(!ret.fld_other_spec_3.m_value.IsEmpty());
     }
 
     void emptyDocumentIsLeftAlone()

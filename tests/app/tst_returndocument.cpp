@@ -11,6 +11,8 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
+#include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -310,6 +312,35 @@ private slots:
         QCOMPARE(kept, errors);
         QVERIFY(errors > 0); // a new return lacks much of its identification
         QVERIFY(messages.count(FORM_T3RET));
+    }
+
+    void slipMessagesAreKeptApartFromTheForms()
+    {
+        IndividualTaxData document(&m_loader);
+        document.InitNewReturn(calendarYearTrust());
+        // Slip type 6 is also the id of a form, type 1 that of the trust return.
+        auto *t3 = static_cast<TaxData_Slip_T3 *>(document.AddSlip(SLIP_T3, IndividualTaxData::kReceivedSlip));
+        t3->box_49.m_value = 100.0;
+        auto *t5 = static_cast<TaxData_Slip_T5 *>(document.AddSlip(SLIP_T5, IndividualTaxData::kReceivedSlip));
+        t5->box_10.m_value = 10.0;
+        t5->box_24.m_value = 10.0;
+        IndividualTaxData::ValidationMessages withSlips;
+        const int errors = document.Validate(0, withSlips);
+
+        IndividualTaxData::ValidationMessages formsOnly;
+        document.RemoveSlip(t3);
+        document.RemoveSlip(t5);
+        QCOMPARE(document.Validate(0, formsOnly), errors - 3);
+        QCOMPARE(withSlips.size(), formsOnly.size() + 2);
+        for (auto const &entry : formsOnly)
+            QCOMPARE(withSlips.at(entry.first).size(), entry.second.size());
+        const int t3Key = IndividualTaxData::SlipMessagesKey(SLIP_T3);
+        const int t5Key = IndividualTaxData::SlipMessagesKey(SLIP_T5);
+        QCOMPARE(withSlips.at(t3Key).size(), size_t(1));
+        QCOMPARE(withSlips.at(t5Key).size(), size_t(2));
+        QCOMPARE(IndividualTaxData::SlipTypeOfMessagesKey(t3Key), int(SLIP_T3));
+        QCOMPARE(IndividualTaxData::SlipTypeOfMessagesKey(FORM_T3RET), -1);
+        QVERIFY(t3Key >= GLOBAL_FORMS_COUNT);
     }
 };
 

@@ -11,6 +11,8 @@
 #include "ftc/TaxData_ForeignTaxCredit.h"
 #include "notes/TaxData_TaxNote.h"
 #include "sch1/TaxData_Sch1.h"
+#include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -145,6 +147,36 @@ private slots:
         QCOMPARE(readText(again), bytes);
     }
 
+    void receivedSlipsTravelInTheFile()
+    {
+        IndividualTaxData original(&m_loader);
+        fillSample(original);
+        auto *t3 = static_cast<TaxData_Slip_T3 *>(original.AddSlip(SLIP_T3, IndividualTaxData::kReceivedSlip));
+        t3->box_name.m_value = "Maple Income Fund";
+        t3->box_curcy_name.m_value = "USD";
+        t3->box_21.m_value = 1000.0;
+        t3->box_percent.m_value = 50.0;
+        auto *t5 = static_cast<TaxData_Slip_T5 *>(original.AddSlip(SLIP_T5, IndividualTaxData::kReceivedSlip));
+        t5->box_9909.m_value = 100.0;
+        original.CalculateAll();
+        CString message;
+        const QString file = path("slips.d25");
+        QCOMPARE(original.SaveReturnFile(file, message), 0);
+
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(file, message), 0);
+        QVERIFY(!(loaded != original));
+        QCOMPARE(loaded.Slips().size(), size_t(2));
+        auto *readT3 = static_cast<TaxData_Slip_T3 *>(loaded.Slips()[0]);
+        QCOMPARE(readT3->getSlipID(), SLIP_T3);
+        QCOMPARE(readT3->m_from, FROM_RECEIVED_SLIP);
+        QCOMPARE(readT3->box_curcy_rate.m_value, 1.3978);
+        QCOMPARE(readT3->box_21_percent.m_value, 698.90);
+        auto *readT5 = static_cast<TaxData_Slip_T5 *>(loaded.Slips()[1]);
+        QCOMPARE(readT5->getSlipID(), SLIP_T5);
+        QCOMPARE(readT5->box_13.m_value, 100.0);
+    }
+
     void readerAddsT183AndSchedule11WhenTheFileHasNone()
     {
         IndividualTaxData document(&m_loader);
@@ -188,8 +220,8 @@ private slots:
 
     void formsAndSlipsWithoutClassAreReadPast()
     {
-        // A return holding a form (Schedule 16) and a received slip (T3 slip) this build has no
-        // class for, between the forms it knows.
+        // A return holding a form (Schedule 16) and a received slip (of a type a later release
+        // may add) this build has no class for, between the forms it knows.
         IndividualTaxData sample(&m_loader);
         fillSample(sample);
         const CString key = CTaxData_Form::getFormBodyKey();
@@ -203,7 +235,7 @@ private slots:
         unknown.Serialize(66048, key, ar);
         ar << qint32(FORM_T183TRUST);
         sample.GetT183()->Serialize(66048, key, ar);
-        ar << qint32(1) << qint32(SLIP_T3);
+        ar << qint32(1) << qint32(77);
         unknown.Serialize(66048, key, ar);
         ar << qint32(0) << qint32(0);
         buffer.close();

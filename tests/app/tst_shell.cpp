@@ -21,6 +21,7 @@
 #include "secrets/CT2Secrets.h"
 #include "startup/TabWndApp.h"
 #include "notes/TaxData_TaxNote.h"
+#include "slips/received/TaxData_Slip_T3.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include "BaseTaxPage.h"
@@ -116,6 +117,7 @@ private slots:
     void savingUnderATypedNameAsksBeforeReplacingAnotherFile();
     void modifiedMarkerFollowsEditsAndSaves();
     void validateListsTheDocumentsMessages();
+    void validateTitlesSlipMessagesBySlip();
     void damagedFileIsRefusedWithItsMessage();
     void atMostTwoReturnsOpen();
     void closingAModifiedReturnAsks();
@@ -506,6 +508,28 @@ void TestShell::validateListsTheDocumentsMessages()
     };
     QCOMPARE(main.validateCurrentReturn(), expectedTexts.size());
     QCOMPARE(listed, expectedTexts);
+}
+
+void TestShell::validateTitlesSlipMessagesBySlip()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    auto *slip = static_cast<TaxData_Slip_T3 *>(window->addReceivedSlip(SLIP_T3));
+    QVERIFY(slip);
+    slip->box_49.m_value = 100.0;
+
+    QStringList listed;
+    m_prompts.onExec = [&listed](QDialog *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lstMessages"));
+        for (int i = 0; list && i < list->count(); ++i)
+            listed << list->item(i)->text();
+        return int(QDialog::Accepted);
+    };
+    main.validateCurrentReturn();
+    int const at = listed.indexOf(QStringLiteral("    box 49 and 50 should both have an amount at the same time."));
+    QVERIFY(at > 0);
+    QCOMPARE(listed.at(at - 1), QStringLiteral("T3 - Statement of Trust Income"));
+    QVERIFY(!listed.contains(QStringLiteral("T3 General")));
 }
 
 void TestShell::damagedFileIsRefusedWithItsMessage()
