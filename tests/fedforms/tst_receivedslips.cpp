@@ -2,6 +2,7 @@
 #include "slips/received/TaxData_Slip_T5.h"
 
 #include "../support/FormChecks.h"
+#include "../support/MessageTexts.h"
 
 #include <QtTest>
 
@@ -21,14 +22,6 @@ public:
     CFloatField box_10{{this, "box_10"}, 0.0, 10};
     CPercentField fld_percent{{this, "fld_percent"}, 100.0, 0, false, kFieldFirstArchiveVersion};
 };
-
-QStringList texts(std::list<CString> const &messages)
-{
-    QStringList list;
-    for (CString const &message : messages)
-        list << message.m_str;
-    return list;
-}
 
 } // namespace
 
@@ -232,7 +225,7 @@ private slots:
         QStringList expected{"earlier"};
         if (count)
             expected << "box 49 and 50 should both have an amount at the same time.";
-        QCOMPARE(texts(messages), expected);
+        QCOMPARE(messageTexts(messages), expected);
     }
 
     // --- T5 slip ---
@@ -292,7 +285,7 @@ private slots:
         slip.box_25.m_value = box25;
         std::list<CString> messages;
         QCOMPARE(slip.Validate(0, messages), expected.size());
-        QCOMPARE(texts(messages), expected);
+        QCOMPARE(messageTexts(messages), expected);
     }
 
     // --- Names and the next year ---
