@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
+# With --fuzz, also clang with libFuzzer and the sanitizer runtimes (for fuzz/build.sh only).
 set -euo pipefail
 
 PACKAGES=(
@@ -7,6 +8,9 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite
   nlohmann-json3-dev libtinyxml-dev qtkeychain-qt5-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev llvm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

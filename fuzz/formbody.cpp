@@ -1,0 +1,78 @@
+// One form body as it stands in a return file (after unscrambling): read into the trust return,
+// form T183, a note and a slip through the forms' own reading, and parsed by the body parser.
+
+#include "FuzzSupport.h"
+
+#include "core/IndividualTaxData.h"
+#include "core/NewReturnData.h"
+#include "plugins/CProvPluginLoader.h"
+
+#include "FormBodyXml.h"
+#include "MyDataStream.h"
+#include "TaxDataForm.h"
+#include "notes/TaxData_TaxNote.h"
+
+#include <QBuffer>
+
+#include <memory>
+
+namespace {
+
+// The stored form of a body: archive marker, count, the text scrambled with the key.
+QByteArray stored(QByteArray text, QByteArray const &key)
+{
+    for (int i = 0; i < text.size(); ++i)
+        text[i] = char(text[i] ^ key[i % key.size()]);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer);
+    ar << qint32(CTaxData_Form::kArchiveMarker) << qint32(text.size());
+    ar.Write(text.constData(), text.size());
+    return out;
+}
+
+void readInto(CTaxData_Form &form, QByteArray data)
+{
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream ar(&buffer);
+    form.Serialize(CTaxData_Form::kCurrentArchiveVersion, CTaxData_Form::getFormBodyKey(), ar);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(uint8_t const *data, size_t size)
+{
+    // No plug-ins: the forms of the return itself.
+    static CProvPluginLoader loader{FuzzSupport::environment().folder.path()};
+    static std::unique_ptr<IndividualTaxData> const document = [] {
+        auto made = std::make_unique<IndividualTaxData>(&loader);
+        NewReturnData answers;
+        answers.returnKind = FORM_T3RET;
+        answers.trustName = CString("Fuzz Trust");
+        answers.province = PROV_ON;
+        answers.trustNumber = CString("T12345678");
+        answers.taxYearStart = QDate(2025, 1, 1);
+        answers.taxYearEnd = QDate(2025, 12, 31);
+        if (made->InitNewReturn(answers) != 0)
+            FuzzSupport::broken("no trust return to read into");
+        made->AddTaxNote(1);
+        made->AddSlip(SLIP_T5, IndividualTaxData::kReceivedSlip);
+        made->AddSlip(SLIP_T3, IndividualTaxData::kReceivedSlip);
+        return made;
+    }();
+
+    QByteArray const text = FuzzSupport::bytesOf(data, size);
+    std::map<std::string, CString> values;
+    parseFormBodyText(text, values);
+
+    QByteArray const body = stored(text, CTaxData_Form::getFormBodyKey().m_str.toUtf8());
+    for (CTaxData_Form *form : document->Forms())
+        readInto(*form, body);
+    for (CTaxData_Form *slip : document->Slips())
+        readInto(*slip, body);
+    for (IndividualTaxData::NoteEntry const &entry : document->Notes())
+        readInto(*entry.note, body);
+    return 0;
+}
