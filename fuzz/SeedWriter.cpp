@@ -66,7 +66,7 @@ bool fillReturn(IndividualTaxData &document, int kind)
     }
     TaxData_TaxNote *note = document.AddTaxNote(2);
     note->box_name.m_value = CString("Rent\nsecond line");
-    note->box_amount[0].m_value = 12.5;
+    note->box_1.m_value = 12.5;
     document.AddSlip(SLIP_T5, IndividualTaxData::kReceivedSlip);
     document.AddSlip(SLIP_T3, IndividualTaxData::kReceivedSlip);
     document.AddSlip(SLIP_ISSUING_T3, IndividualTaxData::kIssuedSlip);
