@@ -16,6 +16,7 @@
 #include "sch10/TaxData_Sch10.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch2/TaxData_Sch2.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -120,6 +121,15 @@ void buildReturn(IndividualTaxData &document, int notes)
         t5->box_24.m_value = 700.0;
         t5->box_25.m_value = 966.0;
     }
+
+    // Schedule 2 with a reserve in every row, handed to Schedule 1's line 1170.
+    auto *sch2 = static_cast<TaxData_Sch2 *>(document.AddForm(FORM_SCH2));
+    sch2->fld_2351.m_value = 4000.0;
+    sch2->fld_2352.m_value = 1500.0;
+    sch2->fld_2321.m_value = 3000.0;
+    sch2->fld_2322.m_value = 1000.0;
+    sch2->fld_2341.m_value = 2000.0;
+    sch2->fld_2342.m_value = 2500.0;
     for (int i = 0; i < notes; ++i) {
         TaxData_TaxNote *note = document.AddTaxNote();
         note->box_name.m_value = QStringLiteral("Note %1").arg(i);

@@ -15,6 +15,7 @@
 #include "sch10/TaxData_Sch10.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch2/TaxData_Sch2.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -340,6 +341,10 @@ void takeSlipInvestmentIncome(IndividualTaxData &document, STRU_SLIPDATA_CALCULA
 
 void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3)
 {
+    // The reserves of Schedule 2 come first: Schedule 1 adds them on line 1170.
+    auto *sch2 = recalcForm<TaxData_Sch2>(document, FORM_SCH2);
+    if (sch2)
+        sch2->Calculate();
     auto *sch1 = recalcForm<TaxData_Sch1>(document, FORM_SCH1);
     if (!sch1 && (std::fabs(slips.capitalGainsT3) >= kZeroTolerance
                   || std::fabs(slips.capitalGainsT5T5013T4PS) >= kZeroTolerance))
@@ -350,8 +355,8 @@ void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULAT
     }
     sch1->fld_1100.m_value = slips.capitalGainsT3;
     sch1->fld_1101.m_value = slips.capitalGainsT5T5013T4PS;
-    // Reserves (Schedule 2, line 2363) and the gifts of Schedule 1A join here with their forms.
-    sch1->fld_1170.m_value = 0.0;
+    sch1->fld_1170.m_value = sch2 ? sch2->fld_2363.m_value : 0.0;
+    // The gifts of Schedule 1A join here with their form.
     sch1->fld_ZeroIncRateAmt.m_value = 0.0;
     sch1->m_sch1AAmountFor1032 = 0.0;
     sch1->m_sch1AAmountFor1042 = 0.0;

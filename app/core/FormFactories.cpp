@@ -6,6 +6,7 @@
 #include "sch10/TaxData_Sch10.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch2/TaxData_Sch2.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -24,6 +25,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_T183Trust;
     case FORM_SCH1:
         return new TaxData_Sch1;
+    case FORM_SCH2:
+        return new TaxData_Sch2;
     case FORM_SCH8:
         return new TaxData_Sch8;
     case FORM_SCH9:

@@ -11,6 +11,7 @@
 #include "sch10/TaxData_Sch10.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch2/TaxData_Sch2.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -438,6 +439,41 @@ private slots:
         document.CalculateAll();
         QCOMPARE(t3.fld_taxable_capgain.m_value, 0.0);
         QVERIFY(!document.GetFormByID(FORM_SCH1));
+    }
+
+    // Schedule 2 is calculated first and its line 2363 becomes Schedule 1's line 1170.
+    void reservesComeFromSchedule2()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        auto *sch2 = static_cast<TaxData_Sch2 *>(document.AddForm(FORM_SCH2));
+        QVERIFY(sch2);
+        auto *sch1 = static_cast<TaxData_Sch1 *>(document.AddForm(FORM_SCH1));
+        sch2->fld_2351.m_value = 1000.0;
+        sch2->fld_2352.m_value = 400.0;
+        // A value typed into the total is put back.
+        sch2->fld_2363.m_value = 5.0;
+        sch1->fld_1170.m_value = 5.0;
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(sch2->fld_qualifiedFarmFishing.m_value, 600.0);
+        QCOMPARE(sch2->fld_2363.m_value, 600.0);
+        QCOMPARE(sch1->fld_1170.m_value, 600.0);
+        QCOMPARE(sch1->fld_1220.m_value, 300.0);
+        QCOMPARE(t3.fld_taxable_capgain.m_value, 300.0);
+
+        // A reserve that grows lowers the gains.
+        sch2->fld_2342.m_value = 1000.0;
+        document.CalculateAll();
+        QCOMPARE(sch2->fld_2363.m_value, -400.0);
+        QCOMPARE(sch1->fld_1170.m_value, -400.0);
+        QCOMPARE(sch1->fld_1220.m_value, -200.0);
+
+        // Without Schedule 2, no reserves.
+        document.RemoveForm(sch2);
+        document.CalculateAll();
+        QCOMPARE(sch1->fld_1170.m_value, 0.0);
     }
 
     void slipCapitalGainsNeedSchedule1_data()

@@ -11,6 +11,7 @@
 #include "ftc/TaxData_ForeignTaxCredit.h"
 #include "notes/TaxData_TaxNote.h"
 #include "sch1/TaxData_Sch1.h"
+#include "sch2/TaxData_Sch2.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
@@ -519,6 +520,10 @@ private slots:
         TaxData_T3Ret *t3 = last.GetT3Ret();
         t3->setTaxYearStartEnd(QDate(2024, 1, 1), QDate(2024, 12, 31));
         t3->fld_ws_FileStatus.m_value = 1;
+        auto *reserves = static_cast<TaxData_Sch2 *>(last.AddForm(FORM_SCH2));
+        reserves->fld_2351.m_value = 1000.0;
+        reserves->fld_2352.m_value = 400.0;
+        last.CalculateAll();
         CString message;
         const QString saved = path("last.d25");
         QCOMPARE(last.SaveReturnFile(saved, message), 0);
@@ -535,6 +540,12 @@ private slots:
         QCOMPARE(imported.GetT3Ret()->fld_other_1.m_value, 1500.25);
         QVERIFY(imported.GetT183());
         QVERIFY(imported.Notes().empty());
+        // Schedule 2 is always kept, its reserves cleared.
+        auto *keptReserves = static_cast<TaxData_Sch2 *>(imported.GetFormByID(FORM_SCH2));
+        QVERIFY(keptReserves);
+        QCOMPARE(keptReserves->fld_2351.m_value, 0.0);
+        QCOMPARE(keptReserves->fld_2352.m_value, 0.0);
+        QCOMPARE(keptReserves->fld_2363.m_value, 0.0);
 
         param.bKeepAllNotes = 1;
         IndividualTaxData keepingNotes(&m_loader);
