@@ -70,8 +70,8 @@ public:
     // Emits signalCalc(form, field); returns 1.
     virtual int CalcFormData(CField *field);
     // Fills the bindings; runs once, from the first syncData. The base binds the page's widgets to
-    // the form's fields by name and writes a warning to the log for every "fld_" input it leaves
-    // bound to nothing.
+    // the form's fields by name and writes a warning to the log for every "fld_" or "box_" input
+    // it leaves bound to nothing.
     virtual void AssociateFormData();
     // Opens the worksheet of this id in a modal wizard; emits signalCalc(form, null) when it
     // closes. Nothing when getWorksheetEditDlg gives no page. Returns 0.

@@ -10,6 +10,7 @@ enum {
     EVENT_FORWARD_EDIT = 1235,   // a page asks its owner to go to the form that computes a line
     EVENT_T183_REQUEST_SIGNATURE = 1831, // the T183 page asks for an electronic signature request
     EVENT_T183_SIGNATURE_STATUS = 1832,  // the T183 page asks for the signature status
+    EVENT_DELETE_SLIP = 1900,            // a slip page asks to remove the slip it shows
 };
 
 // A custom event with one integer. Receivers recognise it by its type number.

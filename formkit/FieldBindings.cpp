@@ -139,6 +139,11 @@ bool FieldBindings::isBound(QObject *widget) const
            || holds(m_nameToMultiLineEdit, widget);
 }
 
+bool FieldBindings::namesALine(QString const &objectName)
+{
+    return objectName.startsWith(QLatin1String("fld_")) || objectName.startsWith(QLatin1String("box_"));
+}
+
 bool FieldBindings::isInput(QObject *object)
 {
     return qobject_cast<QLineEdit *>(object) || qobject_cast<QCheckBox *>(object)
@@ -243,7 +248,7 @@ QStringList FieldBindings::bindByName(QWidget *page, CTaxData_Form &form)
     QStringList unbound;
     for (QObject *child : children) {
         const QString name = child->objectName();
-        if (!name.startsWith(QLatin1String("fld_")) || !isInput(child) || isBound(child))
+        if (!namesALine(name) || !isInput(child) || isBound(child))
             continue;
         auto *radio = qobject_cast<QRadioButton *>(child);
         if (radio && radio->group() && isBound(radio->group()))

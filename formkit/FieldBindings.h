@@ -88,9 +88,12 @@ public:
     // <field> (a repeat of a line in another column). Children are bound in the order of the
     // layout; a widget the page bound before keeps its binding.
     //
-    // Returns the object names of the inputs named "fld_..." that are left bound to nothing: no
-    // field has their name, the field is of another kind, or a combo box names no known code table.
+    // Returns the object names of the inputs named as lines (namesALine) that are left bound to
+    // nothing: no field has their name, the field is of another kind, or a combo box names no
+    // known code table.
     QStringList bindByName(QWidget *page, CTaxData_Form &form);
+    // Whether an object name is a line's: "fld_..." on forms, "box_..." on slips.
+    static bool namesALine(QString const &objectName);
     // Whether the widget (or radio group) is in any binding.
     bool isBound(QObject *widget) const;
     // Whether the object is an input a page binds: a line edit, check box, radio button, combo

@@ -49,10 +49,12 @@ protected:
 };
 
 // The amount edit: right-aligned, shown with m_decimals decimals (a whole number with 0 or
-// fewer). A page may change m_decimals of an edit before the edit is first loaded.
+// fewer). A page may change m_decimals of an edit before the edit is first loaded; a layout sets
+// it as the property "decimals" (a rate or a percentage shown with 4).
 class FORMKIT_EXPORT DoubleLineEdit : public StringLineEdit
 {
     Q_OBJECT
+    Q_PROPERTY(int decimals MEMBER m_decimals)
 
 public:
     // Decimals given to each new amount edit (2).

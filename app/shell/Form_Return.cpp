@@ -617,6 +617,19 @@ bool Form_Return::removeSelected()
                                             "form cannot be removed."));
         return false;
     }
+    return removeItem(item, object);
+}
+
+bool Form_Return::removeShownSlip()
+{
+    if (m_currentKind != ItemSlip && m_currentKind != ItemIssuedSlip)
+        return false;
+    QTreeWidgetItem *item = findItem(m_current);
+    return item && removeItem(item, m_current);
+}
+
+bool Form_Return::removeItem(QTreeWidgetItem *item, CTaxData_Form *object)
+{
     if (!shellPrompts().question(this, tr("Remove %1 from the return?").arg(item->text(0))))
         return false;
 
@@ -653,6 +666,9 @@ bool Form_Return::event(QEvent *e)
         return true;
     case EVENT_T183_SIGNATURE_STATUS:
         checkESignatureStatus();
+        return true;
+    case EVENT_DELETE_SLIP:
+        removeShownSlip();
         return true;
     case EVENT_FORWARD_EDIT:
         if (auto *forward = dynamic_cast<MyEvent *>(e))

@@ -105,6 +105,9 @@ public:
     CTaxData_Form *addNote();
     // Removes the selected form, slip or note after asking; true when it was removed.
     bool removeSelected();
+    // Removes the slip whose page is shown after asking, as removeSelected does (a slip page's
+    // "Delete this slip"); false when no slip is shown or it was not removed.
+    bool removeShownSlip();
 
     // Saves the return for an online action (print, filing, electronic signature); the main
     // window asks for a file name when the return has none and shows its own messages. True when
@@ -150,7 +153,8 @@ public slots:
 
 protected:
     // 1831 and 1832 from the T183 page (electronic signature), 1235 from a page whose line is
-    // computed on another form; everything else goes to the widget.
+    // computed on another form, 1900 from a slip page (delete the slip); everything else goes to
+    // the widget.
     bool event(QEvent *e) override;
 
     // The electronic-signature requests of the T183 page.
@@ -172,6 +176,8 @@ private:
     // request for this trust); the request id is kept in the return.
     void requestT183ESignature(TabWndApp &app);
 
+    // Asks, then removes the object of the tree item from the return (its pages first).
+    bool removeItem(QTreeWidgetItem *item, CTaxData_Form *object);
     void clearTabs();
     void updateResultText();
     void updateModifiedState();

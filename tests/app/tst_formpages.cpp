@@ -1,5 +1,5 @@
 // Every page of every form, slip and note the program makes, federal or from a provincial
-// plug-in: each "fld_" input is bound, and each binding joins a widget to a field of the page's own
+// plug-in: each "fld_" input (a slip's "box_" input) is bound, and each binding joins a widget to a field of the page's own
 // form under the field's name, in a widget that can show it. The forms come from the factories, so
 // a new form is covered as soon as its factory case exists.
 #include "core/FormFactories.h"
@@ -7,6 +7,7 @@
 #include "plugins/T2AllProvTaxMgr.h"
 
 #include "notes/TaxData_TaxNote.h"
+#include "slips/received/TaxData_Slip_T5.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include "BaseTaxPage.h"
@@ -36,12 +37,17 @@ namespace {
 // Where a form comes from.
 enum class Maker { Federal, Provincial, Slip, Note };
 
-// The fields a page may show: the form's and its worksheet records'.
+// The fields a page may show: the form's and its worksheet records', and the results a form keeps
+// outside its list (the claimed amounts of the received T5 slip).
 std::set<CField const *> fieldsOf(CTaxData_Form const &form)
 {
     std::set<CField const *> fields(form.m_vecFields.begin(), form.m_vecFields.end());
     for (CWSBaseData const *record : form.m_listSubRecords)
         fields.insert(record->m_vecFields.begin(), record->m_vecFields.end());
+    if (auto const *t5 = dynamic_cast<TaxData_Slip_T5 const *>(&form)) {
+        for (TaxData_Slip_T5::Claim const &claim : TaxData_Slip_T5::kClaims)
+            fields.insert(&(t5->*claim.claimed));
+    }
     return fields;
 }
 
@@ -96,7 +102,7 @@ QStringList bindingFaults(BaseTaxPage &page, CTaxData_Form const &form)
 
     for (QObject *child : page.findChildren<QObject *>()) {
         const QString name = child->objectName();
-        if (!name.startsWith(QLatin1String("fld_")) || !FieldBindings::isInput(child) || page.isBound(child))
+        if (!FieldBindings::namesALine(name) || !FieldBindings::isInput(child) || page.isBound(child))
             continue;
         auto *radio = qobject_cast<QRadioButton *>(child);
         if (radio && radio->group() && page.isBound(radio->group()))

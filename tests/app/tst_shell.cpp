@@ -847,6 +847,27 @@ void TestShell::pageEventsAreHandled()
     QCoreApplication::sendPostedEvents(window, EVENT_FORWARD_EDIT);
     QCOMPARE(m_prompts.shown.size(), 1);
     QCOMPARE(window->currentObject(), window->document()->GetFormByID(FORM_T183TRUST));
+
+    // "Delete this slip" on a slip's page removes the slip shown, once the preparer says so.
+    CTaxData_Form *slip = window->addReceivedSlip(SLIP_T5);
+    QVERIFY(slip);
+    QCOMPARE(window->pages().size(), 1);
+    auto *button = window->pages().first()->findChild<QPushButton *>(QStringLiteral("btnDELETE_THIS_SLIP"));
+    QVERIFY(button);
+    m_prompts.shown.clear();
+    m_prompts.questionAnswer = false;
+    button->click();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY(m_prompts.shown.first().contains(QStringLiteral("Remove T5 - Untitled from the return?")));
+    QCOMPARE(window->document()->Slips().size(), size_t(1));
+    QCOMPARE(window->currentObject(), slip);
+    m_prompts.questionAnswer = true;
+    button->click();
+    QVERIFY(window->document()->Slips().empty());
+    QVERIFY(!window->currentObject());
+    QCOMPARE(window->pageTabs()->count(), 0);
+    QVERIFY(!topLevel(window->folderTree(), QStringLiteral("Received Slips")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestShell::recentReturnsOnStartPageAndMenu()

@@ -1,10 +1,23 @@
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
 
+#include "../formkit/CustomEventRecorder.h"
 #include "../support/FormChecks.h"
 #include "../support/MessageTexts.h"
 
+#include "BaseTaxPage.h"
+#include "StringLineEdit.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(CTaxData_Form *)
+Q_DECLARE_METATYPE(CField *)
 
 namespace {
 
@@ -23,6 +36,40 @@ public:
     CPercentField fld_percent{{this, "fld_percent"}, 100.0, 0, false, kFieldFirstArchiveVersion};
 };
 
+// The slip's one page, bound and loaded as the return window shows it.
+std::unique_ptr<BaseTaxPage> shownPage(CTaxData_Form &slip, QWidget *owner)
+{
+    QList<BaseTaxPage *> pages;
+    if (slip.getUIPages(pages, owner) != 1 || pages.size() != 1)
+        return nullptr;
+    std::unique_ptr<BaseTaxPage> page(pages.first());
+    page->syncData();
+    return page;
+}
+
+DoubleLineEdit *amountEdit(BaseTaxPage &page, char const *name)
+{
+    return page.findChild<DoubleLineEdit *>(QLatin1String(name));
+}
+
+// Types the text into the edit and leaves it, as the preparer does.
+void typeInto(QLineEdit *edit, QString const &text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+// The number of bindings of each kind: text, amount, display amount, check box, and all of them.
+QList<int> bindingCounts(BaseTaxPage const &page)
+{
+    const int all = int(page.m_stringEditToField.size() + page.m_floatEditToField.size()
+                        + page.m_floatViewToField.size() + page.m_checkBoxToField.size()
+                        + page.m_radioGroupToField.size() + page.m_comboBoxToField.size()
+                        + page.m_dateEditToField.size() + page.m_stringViewToField.size());
+    return {int(page.m_stringEditToField.size()), int(page.m_floatEditToField.size()),
+            int(page.m_floatViewToField.size()), int(page.m_checkBoxToField.size()), all};
+}
+
 } // namespace
 
 class TestReceivedSlips : public QObject
@@ -30,6 +77,12 @@ class TestReceivedSlips : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<CTaxData_Form *>();
+        qRegisterMetaType<CField *>();
+    }
+
     // --- Fields and storing ---
 
     void currencyFieldsLeadBothSlips()
@@ -305,6 +358,124 @@ private slots:
         QCOMPARE(name.m_str, QStringLiteral("Maple Income Fund"));
     }
 
+    // --- Pages ---
+
+    void t3PageBindsEveryShownBox()
+    {
+        QWidget owner;
+        TaxData_Slip_T3 slip;
+        std::unique_ptr<BaseTaxPage> page = shownPage(slip, &owner);
+        QVERIFY(page);
+        QCOMPARE(page->getTitle(), QStringLiteral("Page 1"));
+        QCOMPARE(page->getOwnerWidget(), &owner);
+        QCOMPARE(bindingCounts(*page), (QList<int>{2, 40, 0, 6, 48}));
+        // Every bound widget shows the field of its own name; the small-business choice has none.
+        for (auto const &bound : page->m_floatEditToField)
+            QCOMPARE(bound.first->objectName(), QString::fromStdString(bound.second->m_name));
+        QVERIFY(!page->findChild<QWidget *>(QStringLiteral("box_iSmallBusinessOrFarm")));
+        QCOMPARE(amountEdit(*page, "box_curcy_rate")->text(), QStringLiteral("1.0000"));
+        QCOMPARE(amountEdit(*page, "box_percent")->text(), QStringLiteral("100.0000"));
+        QCOMPARE(amountEdit(*page, "box_21")->text(), QStringLiteral("0.00"));
+        QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("box_curcy_name"))->text(), QStringLiteral("CAD"));
+        QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("box_curcy_name"))->maxLength(), 20);
+        // The claimed amounts are the calculation's: shown, not typed.
+        int claims = 0;
+        for (DoubleLineEdit *edit : page->findChildren<DoubleLineEdit *>()) {
+            const bool claim = QRegularExpression(QStringLiteral("^box_\\d+_percent$")).match(edit->objectName()).hasMatch();
+            QCOMPARE(edit->isReadOnly(), claim);
+            claims += claim ? 1 : 0;
+        }
+        QCOMPARE(claims, 19);
+    }
+
+    void t5PageShowsTheClaimsBesideTheBoxes()
+    {
+        QWidget owner;
+        TaxData_Slip_T5 slip;
+        std::unique_ptr<BaseTaxPage> page = shownPage(slip, &owner);
+        QVERIFY(page);
+        QCOMPARE(page->getTitle(), QStringLiteral("Page 1"));
+        QCOMPARE(bindingCounts(*page), (QList<int>{2, 18, 18, 2, 40}));
+        for (auto const &shown : page->m_floatViewToField) {
+            QVERIFY(!shown.first->isEnabled());
+            QCOMPARE(shown.first->objectName(), QString::fromStdString(shown.second->m_name));
+        }
+        QCOMPARE(page->m_floatViewToField.at(amountEdit(*page, "box_10_percent")), &slip.box_10_percent);
+        QCOMPARE(page->m_floatViewToField.at(amountEdit(*page, "box_13")), &slip.box_13);
+        QCOMPARE(amountEdit(*page, "box_curcy_rate")->text(), QStringLiteral("1.0000"));
+        QCOMPARE(amountEdit(*page, "box_percent")->text(), QStringLiteral("100.0000"));
+        QCOMPARE(amountEdit(*page, "box_13_percent")->text(), QStringLiteral("0.00"));
+    }
+
+    void t5PageEditsReachTheSlip()
+    {
+        QWidget owner;
+        TaxData_Slip_T5 slip;
+        std::unique_ptr<BaseTaxPage> page = shownPage(slip, &owner);
+        QVERIFY(page);
+        QSignalSpy calc(page.get(), &BaseTaxPage::signalCalc);
+        // What the return window does after each edit: the slip's calculation, then the page.
+        auto recalculate = [&]() {
+            slip.ValidateAndCorrect();
+            slip.Calculate02();
+            page->GetDataFromDoc();
+        };
+
+        typeInto(amountEdit(*page, "box_percent"), QStringLiteral("50"));
+        typeInto(amountEdit(*page, "box_10"), QStringLiteral("200"));
+        QCOMPARE(calc.count(), 2);
+        QCOMPARE(calc.last().at(0).value<CTaxData_Form *>(), static_cast<CTaxData_Form *>(&slip));
+        QCOMPARE(calc.last().at(1).value<CField *>(), static_cast<CField *>(&slip.box_10));
+        recalculate();
+        QCOMPARE(amountEdit(*page, "box_10_percent")->text(), QStringLiteral("100.00"));
+
+        typeInto(page->findChild<QLineEdit *>(QStringLiteral("box_curcy_name")), QStringLiteral("USD"));
+        QCOMPARE(slip.box_curcy_name.m_value.m_str, QStringLiteral("USD"));
+        recalculate();
+        QCOMPARE(amountEdit(*page, "box_curcy_rate")->text(), QStringLiteral("1.3978"));
+        QCOMPARE(amountEdit(*page, "box_10_percent")->text(), QStringLiteral("139.78"));
+
+        // A display amount takes nothing back and reports nothing.
+        calc.clear();
+        DoubleLineEdit *claimed = amountEdit(*page, "box_13_percent");
+        typeInto(claimed, QStringLiteral("5"));
+        typeInto(amountEdit(*page, "box_13"), QStringLiteral("7"));
+        page->PutDataToDoc();
+        QCOMPARE(calc.count(), 0);
+        QCOMPARE(slip.box_13.m_value, 0.0);
+        QCOMPARE(slip.box_13_percent.m_value, 0.0);
+
+        // The work-or-invention box: one report, no amount changed.
+        page->findChild<QCheckBox *>(QStringLiteral("box_17_workorinvention"))->click();
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(slip.box_17_workorinvention.m_value, 1);
+
+        // Loading the page again reports nothing.
+        calc.clear();
+        slip.box_9909.m_value = 10.0;
+        recalculate();
+        page->syncData();
+        QCOMPARE(calc.count(), 0);
+        QCOMPARE(amountEdit(*page, "box_13")->text(), QStringLiteral("10.00"));
+    }
+
+    void deleteButtonAsksTheWindow()
+    {
+        CustomEventRecorder owner;
+        TaxData_Slip_T3 t3;
+        TaxData_Slip_T5 t5;
+        for (CTaxData_Form *slip : {static_cast<CTaxData_Form *>(&t3), static_cast<CTaxData_Form *>(&t5)}) {
+            owner.received.clear();
+            std::unique_ptr<BaseTaxPage> page = shownPage(*slip, &owner);
+            QVERIFY(page);
+            auto *button = page->findChild<QPushButton *>(QStringLiteral("btnDELETE_THIS_SLIP"));
+            QVERIFY(button);
+            QCOMPARE(button->text(), QStringLiteral("Delete this slip"));
+            button->click();
+            QCOMPARE(owner.received, (QList<QPair<int, int>>{{int(EVENT_DELETE_SLIP), 0}}));
+        }
+    }
+
     void nextYearKeepsTheRateOnlyWhereNoDefaultIsKnown_data()
     {
         QTest::addColumn<QString>("currency");
@@ -346,5 +517,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReceivedSlips)
+QTEST_MAIN(TestReceivedSlips)
 #include "tst_receivedslips.moc"

@@ -612,6 +612,7 @@ void TestBaseTaxPage::bindByNameReportsWhatItLeavesUnbound_data()
     QTest::newRow("a repeat of a field of another kind") << "fld_prov" << "fld_date_2" << "" << "fld_date_2";
     QTest::newRow("a check box for an amount") << "fld_elect" << "fld_total_2" << "" << "fld_total_2";
     QTest::newRow("unknown code table") << "fld_prov" << "fld_prov" << "planets" << "fld_prov";
+    QTest::newRow("a slip's box of no field") << "fld_amount" << "box_12" << "" << "box_12";
 }
 
 void TestBaseTaxPage::bindByNameReportsWhatItLeavesUnbound()

@@ -33,6 +33,9 @@ TaxData_Slip_T5::TaxData_Slip_T5(ENUMTYPE_FROM from)
     : CReceivedCurrencySlip(SLIP_T5, from)
 {
     addFieldOldName("box_percent", "fld_percent");
+    // Named after their box, as the page shows them; they stay out of the field list.
+    for (Claim const &claim : kClaims)
+        (this->*claim.claimed).m_name = (this->*claim.box).m_name + "_percent";
 }
 
 TaxData_Slip_T5::~TaxData_Slip_T5() = default;

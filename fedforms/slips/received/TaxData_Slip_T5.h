@@ -22,6 +22,9 @@ public:
     explicit TaxData_Slip_T5(ENUMTYPE_FROM from = FROM_RECEIVED_SLIP);
     ~TaxData_Slip_T5() override;
 
+    // The slip's one page, "Page 1".
+    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+
     // Negative boxes become 0, box 13 the sum of its parts, the rate is settled and the
     // percentage kept within 0 to 100; then every claimed amount is set. Returns 0.
     int Calculate02() override;
@@ -70,7 +73,7 @@ public:
     // Box 26, federal dividend tax credit on eligible dividends
     CFloatField box_26{{this, "box_26"}, 0.0, 26, false, 65810, FIELD_ATTR_NONE};
 
-    // The claimed amounts (results, outside the field list).
+    // The claimed amounts (results, outside the field list), named as the box with "_percent".
     CFloatField box_10_percent{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
     CFloatField box_11_percent{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
     CFloatField box_12_percent{false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};

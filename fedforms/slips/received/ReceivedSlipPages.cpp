@@ -1,0 +1,32 @@
+#include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T5.h"
+#include "slips/received/TaxForm_Slip_T3_tab1.h"
+#include "slips/received/TaxForm_Slip_T5_tab1.h"
+
+#include "ui_TaxForm_Slip_T3_tab1.h"
+#include "ui_TaxForm_Slip_T5_tab1.h"
+
+int TaxData_Slip_T3::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.append(new TaxForm_Slip_T3_tab1(1, this, parent));
+    return 1;
+}
+
+int TaxData_Slip_T5::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.append(new TaxForm_Slip_T5_tab1(1, this, parent));
+    return 1;
+}
+
+void TaxForm_Slip_T5_tab1::AssociateFormData()
+{
+    if (auto *slip = dynamic_cast<TaxData_Slip_T5 *>(getFormData())) {
+        bindFloatView(ui->box_13, &slip->box_13);
+        for (TaxData_Slip_T5::Claim const &claim : TaxData_Slip_T5::kClaims) {
+            CFloatField &claimed = slip->*claim.claimed;
+            if (auto *edit = findChild<DoubleLineEdit *>(QString::fromStdString(claimed.m_name)))
+                bindFloatView(edit, &claimed);
+        }
+    }
+    SlipPage::AssociateFormData();
+}
