@@ -1,21 +1,13 @@
 #include "PagePrompts.h"
 
+#include "MessageBoxes.h"
+
 #include <QDialog>
-#include <QMessageBox>
 
 namespace {
 
 PagePrompts s_defaultPrompts;
 PagePrompts *s_prompts = nullptr;
-
-int showBox(QWidget *parent, QMessageBox::Icon icon, QString const &title, QString const &text,
-            QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(icon, title, text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::NoButton);
-    return box.exec();
-}
 
 } // namespace
 
@@ -23,17 +15,17 @@ PagePrompts::~PagePrompts() = default;
 
 void PagePrompts::information(QWidget *parent, QString const &title, QString const &text)
 {
-    showBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
+    gMsgPlainBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
 }
 
 void PagePrompts::warning(QWidget *parent, QString const &title, QString const &text)
 {
-    showBox(parent, QMessageBox::Warning, title, text, QMessageBox::Ok);
+    gMsgPlainBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
 }
 
 bool PagePrompts::question(QWidget *parent, QString const &title, QString const &text)
 {
-    return showBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)
+    return gMsgPlainBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent)
            == QMessageBox::Yes;
 }
 

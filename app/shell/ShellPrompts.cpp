@@ -25,9 +25,7 @@ void ShellPrompts::information(QWidget *parent, QString const &text)
 
 void ShellPrompts::warning(QWidget *parent, QString const &text)
 {
-    QMessageBox box(QMessageBox::Warning, ProductTitle(), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    gMsgPlainBox(QMessageBox::Warning, ProductTitle(), text, QMessageBox::Ok, parent);
 }
 
 bool ShellPrompts::question(QWidget *parent, QString const &text)

@@ -13,6 +13,7 @@
 #include "sch10/TaxData_Sch10.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch2/TaxData_Sch2.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -141,6 +142,19 @@ private slots:
         QCOMPARE(lines["21"], std::string("250"));
         QCOMPARE(lines["471"], std::string("100"));
         QCOMPARE(lines["80"], std::string("20.00"));
+
+        // Schedule 2 files its reserves; its line 2363 reaches Schedule 1's line 1170.
+        auto *sch2 = static_cast<TaxData_Sch2 *>(doc.AddForm(FORM_SCH2));
+        sch2->fld_2351.m_value = 1000.0;
+        sch2->fld_2352.m_value = 400.0;
+        doc.CalculateAll();
+        lines = returnLines(doc);
+        QCOMPARE(lines["2351"], std::string("1000"));
+        QCOMPARE(lines["2352"], std::string("400"));
+        QCOMPARE(lines["2363"], std::string("600"));
+        QCOMPARE(lines["1170"], std::string("600"));
+        QCOMPARE(lines["1220"], std::string("1301"));
+        QCOMPARE(lines.count("2321"), size_t(0));
     }
 
     void foreignTaxCreditsFileByCountry()
