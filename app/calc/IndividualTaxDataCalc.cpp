@@ -113,12 +113,14 @@ int IndividualTaxData::SyncBeforeCalculate()
 {
     for (NoteEntry const &entry : std::vector<NoteEntry>(m_notes))
         entry.note->Calculate02();
-    // Form T183 takes the preparer's e-filer number and representative id where it has none.
+    // Form T183 takes the preparer's e-filer number and representative id where it has none,
+    // then fills its print lines from them.
     if (TaxData_T183Trust *t183 = GetT183()) {
         if (!m_preparerEfilerNumber.IsEmpty() && t183->fld_efilenum.m_value.IsEmpty())
             t183->fld_efilenum.m_value = m_preparerEfilerNumber;
         if (!m_preparerRepId.IsEmpty() && t183->fld_RepID.m_value.IsEmpty())
             t183->fld_RepID.m_value = m_preparerRepId;
+        t183->Calculate();
     }
     return 0;
 }

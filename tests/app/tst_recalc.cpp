@@ -208,10 +208,14 @@ private slots:
         makeTrustReturn(document);
         TaxData_T183Trust &t183 = *document.GetT183();
         t183.fld_RepID.m_value = "OWN1234";
+        t183.fld_controlnum.m_value = "XYZ789";
         document.SetPreparerIds("E9876", "REP5555");
         document.CalculateAll();
         QCOMPARE(t183.fld_efilenum.m_value.m_str, QString("E9876"));
         QCOMPARE(t183.fld_RepID.m_value.m_str, QString("OWN1234"));
+        // The print lines are made after the copy, from the preparer's number.
+        QCOMPARE(t183.fld_DCNPrint.m_value.m_str, QString("E987625XYZ789"));
+        QCOMPARE(t183.fld_TaxYearPrint.m_value.m_str, QString("2025"));
 
         t183.fld_efilenum.m_value.Empty();
         document.SetPreparerIds("", "");
