@@ -22,6 +22,7 @@
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
+#include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
@@ -130,6 +131,21 @@ void buildReturn(IndividualTaxData &document, int notes)
     sch2->fld_2322.m_value = 1000.0;
     sch2->fld_2341.m_value = 2000.0;
     sch2->fld_2342.m_value = 2500.0;
+
+    // Form T183 as a preparer fills it before asking for the signature.
+    TaxData_T183Trust *t183 = document.GetT183();
+    t183->fld_efiler.m_value = "Benchmark Tax Services";
+    t183->fld_efilenum.m_value = "K4321";
+    t183->fld_RepID.m_value = "RP1234567";
+    t183->fld_represent.m_value = 1;
+    t183->fld_expirydate.m_value = QDate(2027, 4, 30);
+    t183->fld_contactmethod.m_value = 0;
+    t183->fld_contactmethod_post.m_value = 1;
+    t183->fld_controlnum.m_value = "BEN153";
+    t183->fld_LegalRepName2.m_value = "Jane Benchmark";
+    t183->fld_ws_bESigned.m_value = 1;
+    t183->fld_ws_ESignedDate.m_value = QDateTime(QDate(2026, 3, 15), QTime(10, 30, 0));
+    t183->fld_ws_ESignedReturnReqID.m_value = "4711";
     for (int i = 0; i < notes; ++i) {
         TaxData_TaxNote *note = document.AddTaxNote();
         note->box_name.m_value = QStringLiteral("Note %1").arg(i);

@@ -286,8 +286,12 @@ void FieldBindings::showBindings(UnmatchedRadio unmatched, MultiLineTexts multiL
         bound.first->SetCurSelData(bound.second->m_value);
     for (auto const &bound : m_dateEditToField)
         bound.first->setDate(bound.second->m_value);
-    for (auto const &bound : m_dateTimeEditToField)
-        bound.first->setDateTime(bound.second->m_value);
+    // A date-time that is not valid (its date cleared) shows the edit's minimum, which a page may
+    // show as a text of its own; the edit would otherwise keep showing what it showed before.
+    for (auto const &bound : m_dateTimeEditToField) {
+        QDateTime const &value = bound.second->m_value;
+        bound.first->setDateTime(value.isValid() ? value : bound.first->minimumDateTime());
+    }
     for (auto const &bound : m_dateViewToField)
         bound.first->setDate(bound.second->m_value);
     for (auto const &bound : m_stringEditToField)
@@ -350,7 +354,8 @@ QDate FieldBindings::valueOf(StyledDateEdit *edit)
 
 QDateTime FieldBindings::valueOf(QDateTimeEdit *edit)
 {
-    return edit->dateTime();
+    const QDateTime value = edit->dateTime();
+    return value == edit->minimumDateTime() ? QDateTime() : value;
 }
 
 QString FieldBindings::valueOf(QLineEdit *edit)

@@ -17,7 +17,7 @@ private slots:
     void fieldsInStoredOrder()
     {
         const QStringList expected = fixtureLines(TAVREL_TEST_DATA_DIR "/t183trust_fields.txt");
-        QCOMPARE(expected.size(), 34);
+        QCOMPARE(expected.size(), 46);
         TaxData_T183Trust t183;
         QStringList names;
         for (CField const *field : t183.m_vecFields)

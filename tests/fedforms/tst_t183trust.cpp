@@ -3,6 +3,7 @@
 
 #include "DateUtils.h"
 
+#include "../support/FormChecks.h"
 #include "../support/MessageTexts.h"
 
 #include <QtTest>
@@ -39,6 +40,109 @@ class TestT183Trust : public QObject
     using Change = std::function<void(TaxData_T183Trust &)>;
 
 private slots:
+    void newFormStartsItsLinesAsTheFormDoes()
+    {
+        // The names in their stored order are the fixture of the filing-header test; here the kinds
+        // and the first values.
+        TaxData_T183Trust form;
+        QCOMPARE(form.m_vecFields.size(), size_t(46));
+        QCOMPARE(form.m_vecFields[5], &form.fld_TaxYearPrint);
+        QCOMPARE(form.fld_ws_ESignedDate.getFieldType(), FIELD_TYPE_DATETIME);
+        QCOMPARE(form.getFormID(), FORM_T183TRUST);
+        QCOMPARE(form.fld_phone.m_value.m_str, QString("(000)-0000000"));
+        QCOMPARE(form.fld_t3_type.m_value, -1);
+        QCOMPARE(form.fld_contactmethod.m_value, -1);
+        QCOMPARE(form.fld_contactmethod_post.m_value, -1);
+        QCOMPARE(form.fld_expirydate.m_attribute, FIELD_ATTR_DATE_NEXT_YEAR);
+        QCOMPARE(form.fld_efiler.m_maxLength, 160);
+        QCOMPARE(form.fld_DCNPrint.m_maxLength, 25);
+        QCOMPARE(form.fld_LegalRepName2.m_maxLength, 120);
+
+        // Correction keeps a negative total income only.
+        form.fld_t3_total_inc.m_value = -5.0;
+        form.fld_t3_rca_bal.m_value = -5.0;
+        form.ValidateAndCorrect();
+        QCOMPARE(form.fld_t3_total_inc.m_value, -5.0);
+        QCOMPARE(form.fld_t3_rca_bal.m_value, 0.0);
+    }
+
+    void bodyRoundTripKeepsEveryField() { checkBodyRoundTrip<TaxData_T183Trust>(); }
+
+    void calculateFillsThePrintLines_data()
+    {
+        QTest::addColumn<bool>("signedElectronically");
+        QTest::addColumn<QDateTime>("signedAt");
+        QTest::addColumn<QString>("printDate");
+        QTest::addColumn<QString>("printTime");
+        QTest::addColumn<QDateTime>("keptAt");
+        const QDateTime march(QDate(2026, 3, 1), QTime(14, 5, 9));
+        const QDateTime early(QDate(2010, 12, 31), QTime(9, 0, 0));
+        const QDateTime first(QDate(2011, 1, 1), QTime(0, 0, 1));
+        QTest::newRow("signed") << true << march << "20260301" << "140509" << march;
+        QTest::newRow("not signed") << false << march << "" << "" << march;
+        QTest::newRow("first signature day") << true << first << "20110101" << "000001" << first;
+        QTest::newRow("2010 signature cleared") << true << early << "" << "" << QDateTime();
+        QTest::newRow("2010, not signed, cleared") << false << early << "" << "" << QDateTime();
+        QTest::newRow("no date") << true << QDateTime() << "" << "" << QDateTime();
+    }
+
+    void calculateFillsThePrintLines()
+    {
+        QFETCH(bool, signedElectronically);
+        QFETCH(QDateTime, signedAt);
+        QFETCH(QString, printDate);
+        QFETCH(QString, printTime);
+        QFETCH(QDateTime, keptAt);
+        TaxData_T183Trust form;
+        form.fld_efilenum.m_value = "K4321";
+        form.fld_controlnum.m_value = "XYZ789";
+        form.fld_ws_bESigned.m_value = signedElectronically ? 1 : 0;
+        form.fld_ws_ESignedDate.m_value = signedAt;
+        form.fld_printSignDate.m_value = "stale";
+        form.fld_printSignTime.m_value = "stale";
+
+        QCOMPARE(form.Calculate(), 0);
+        QCOMPARE(form.fld_TaxYearPrint.m_value.m_str, QString("2025"));
+        QCOMPARE(form.fld_DCNPrint.m_value.m_str, QString("K432125XYZ789"));
+        QCOMPARE(form.fld_printSignDate.m_value.m_str, printDate);
+        QCOMPARE(form.fld_printSignTime.m_value.m_str, printTime);
+        QCOMPARE(form.fld_ws_ESignedDate.m_value.isValid(), keptAt.isValid());
+        if (keptAt.isValid())
+            QCOMPARE(form.fld_ws_ESignedDate.m_value, keptAt);
+    }
+
+    void calculateNamesTheCountryByItsCode_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("alias");
+        QTest::newRow("Canada") << 1 << "CAN";
+        QTest::newRow("Select") << 0 << "";
+        QTest::newRow("Other Country") << 999 << "OTH";
+        QTest::newRow("no such row") << 5000 << "";
+    }
+
+    void calculateNamesTheCountryByItsCode()
+    {
+        QFETCH(int, country);
+        QFETCH(QString, alias);
+        TaxData_T183Trust form;
+        form.fld_trust_country.m_alias = "old";
+        form.fld_trust_country.m_value = country;
+        form.Calculate();
+        QCOMPARE(QString::fromStdString(form.fld_trust_country.m_alias), alias);
+    }
+
+    void aNewUnsignedFormPrintsNoSignature()
+    {
+        FixedCurrentDateTime clock(kNow);
+        TaxData_T183Trust form;
+        QCOMPARE(form.fld_ws_ESignedDate.m_value, kNow);
+        form.Calculate();
+        QVERIFY(form.fld_printSignDate.m_value.IsEmpty());
+        QVERIFY(form.fld_printSignTime.m_value.IsEmpty());
+        QCOMPARE(form.fld_DCNPrint.m_value.m_str, QString("25"));
+    }
+
     void validate_data()
     {
         QTest::addColumn<Change>("change");
