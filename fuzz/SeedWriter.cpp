@@ -4,9 +4,10 @@
 //
 //     tavrel_fuzz_seeds <folder>     fills <folder>/<harness>/
 
+#include "FuzzReturns.h"
+
 #include "config/CT2AppConfig.h"
 #include "core/IndividualTaxData.h"
-#include "core/NewReturnData.h"
 #include "plugins/CProvPluginLoader.h"
 #include "returnfile/ReturnFileFormat.h"
 
@@ -48,28 +49,19 @@ QDir subfolder(QDir const &root, char const *name)
     return QDir(root.filePath(QLatin1String(name)));
 }
 
-// A return of the kind with a little of everything the file holds.
+// A return of the kind with every form, a note and slips, and a few amounts in them.
 bool fillReturn(IndividualTaxData &document, int kind)
 {
-    NewReturnData answers;
-    answers.returnKind = static_cast<ENUMTYPE_FORM>(kind);
-    answers.trustName = CString(QString::fromUtf8("Fiducie Érable & <Fils>"));
-    answers.province = PROV_NU;
-    answers.trustNumber = CString("T12345678");
-    answers.taxYearStart = QDate(2025, 1, 1);
-    answers.taxYearEnd = QDate(2025, 12, 31);
-    if (document.InitNewReturn(answers) != 0)
+    if (!FuzzReturns::makeReturn(document, kind))
         return false;
     if (TaxData_T3Ret *t3 = document.GetT3Ret()) {
         t3->fld_other_1.m_value = 1500.25;
         t3->fld_instalment.m_value = 300.0;
     }
-    TaxData_TaxNote *note = document.AddTaxNote(2);
-    note->box_name.m_value = CString("Rent\nsecond line");
-    note->box_1.m_value = 12.5;
-    document.AddSlip(SLIP_T5, IndividualTaxData::kReceivedSlip);
-    document.AddSlip(SLIP_T3, IndividualTaxData::kReceivedSlip);
-    document.AddSlip(SLIP_ISSUING_T3, IndividualTaxData::kIssuedSlip);
+    for (IndividualTaxData::NoteEntry const &entry : document.Notes()) {
+        entry.note->box_name.m_value = CString("Rent\nsecond line");
+        entry.note->box_1.m_value = 12.5;
+    }
     document.CalculateAll();
     return true;
 }

@@ -1,10 +1,10 @@
-// One form body as it stands in a return file (after unscrambling): read into the trust return,
-// form T183, a note and a slip through the forms' own reading, and parsed by the body parser.
+// One form body as it stands in a return file (after unscrambling): read into every form, note and
+// slip of a trust return through their own reading, and parsed by the body parser.
 
+#include "FuzzReturns.h"
 #include "FuzzSupport.h"
 
 #include "core/IndividualTaxData.h"
-#include "core/NewReturnData.h"
 #include "plugins/CProvPluginLoader.h"
 
 #include "FormBodyXml.h"
@@ -48,18 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const *data, size_t size)
     static CProvPluginLoader loader{FuzzSupport::environment().folder.path()};
     static std::unique_ptr<IndividualTaxData> const document = [] {
         auto made = std::make_unique<IndividualTaxData>(&loader);
-        NewReturnData answers;
-        answers.returnKind = FORM_T3RET;
-        answers.trustName = CString("Fuzz Trust");
-        answers.province = PROV_ON;
-        answers.trustNumber = CString("T12345678");
-        answers.taxYearStart = QDate(2025, 1, 1);
-        answers.taxYearEnd = QDate(2025, 12, 31);
-        if (made->InitNewReturn(answers) != 0)
+        if (!FuzzReturns::makeReturn(*made, FORM_T3RET))
             FuzzSupport::broken("no trust return to read into");
-        made->AddTaxNote(1);
-        made->AddSlip(SLIP_T5, IndividualTaxData::kReceivedSlip);
-        made->AddSlip(SLIP_T3, IndividualTaxData::kReceivedSlip);
         return made;
     }();
 
@@ -71,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const *data, size_t size)
     for (CTaxData_Form *form : document->Forms())
         readInto(*form, body);
     for (CTaxData_Form *slip : document->Slips())
+        readInto(*slip, body);
+    for (CTaxData_Form *slip : document->IssuedSlips())
         readInto(*slip, body);
     for (IndividualTaxData::NoteEntry const &entry : document->Notes())
         readInto(*entry.note, body);
