@@ -22,6 +22,7 @@
 #include "startup/TabWndApp.h"
 #include "notes/TaxData_TaxNote.h"
 #include "slips/received/TaxData_Slip_T3.h"
+#include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include "BaseTaxPage.h"
@@ -113,6 +114,7 @@ private slots:
     void wizardMapsTrustTypesToFormIds();
     void t3ReturnPagesAreTabsInOrder();
     void amountOnPage2RecalculatesPage3();
+    void slipPageEditsReachTheReturn();
     void saveThenOpenGivesAnEqualReturn();
     void savingUnderATypedNameAsksBeforeReplacingAnotherFile();
     void modifiedMarkerFollowsEditsAndSaves();
@@ -378,6 +380,47 @@ void TestShell::amountOnPage2RecalculatesPage3()
     // Page 3 was refilled from the recalculated return.
     QCOMPARE(totalIncome->text(), QString::number(t3->fld_total_inc.m_value, 'f', 2));
     QVERIFY(window->resultText().contains(QLatin1String("1234.56")));
+}
+
+void TestShell::slipPageEditsReachTheReturn()
+{
+    MainWindow main;
+    main.show();
+    Form_Return *window = newReturnThroughWizard(main);
+    QVERIFY(window);
+    IndividualTaxData *document = window->document();
+    auto edit = [window](char const *name) {
+        BaseTaxPage *page = window->pages().value(0);
+        return page ? page->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
+    };
+
+    // A T5 slip claimed at half: the claim beside box 10 is refilled after the recalculation, and
+    // the Schedule 8 total takes it.
+    QVERIFY(window->addReceivedSlip(SLIP_T5));
+    QCOMPARE(window->pageTabs()->tabText(0), QStringLiteral("Page 1"));
+    QVERIFY(edit("box_percent") && edit("box_10") && edit("box_10_percent"));
+    typeAmount(edit("box_percent"), QStringLiteral("50"));
+    typeAmount(edit("box_10"), QStringLiteral("200"));
+    QCOMPARE(edit("box_percent")->text(), QStringLiteral("50.0000"));
+    QCOMPARE(edit("box_10_percent")->text(), QStringLiteral("100.00"));
+    QCOMPARE(document->SlipTotals().sch8_line1_nonEligibleDividends, 100.0);
+    // A currency with a default rate gets it when the rate is left at 1.
+    typeAmount(edit("box_curcy_name"), QStringLiteral("USD"));
+    QCOMPARE(edit("box_curcy_rate")->text(), QStringLiteral("1.3978"));
+    QCOMPARE(edit("box_10_percent")->text(), QStringLiteral("139.78"));
+    // The payer's name names the slip in the tree.
+    typeAmount(edit("box_name"), QStringLiteral("Maple Bank"));
+    QCOMPARE(childTexts(topLevel(window->folderTree(), QStringLiteral("Received Slips"))),
+             QStringList{QStringLiteral("Maple Bank")});
+
+    // A T3 slip's box 22 reaches line 19 of the return.
+    QVERIFY(window->addReceivedSlip(SLIP_T3));
+    QVERIFY(edit("box_22") && edit("box_22_percent"));
+    QVERIFY(edit("box_22_percent")->isReadOnly());
+    typeAmount(edit("box_22"), QStringLiteral("340.50"));
+    QCOMPARE(edit("box_22_percent")->text(), QStringLiteral("340.50"));
+    QCOMPARE(document->GetT3Ret()->fld_other_3.m_value, 340.5);
+    QVERIFY(window->isModified());
 }
 
 void TestShell::saveThenOpenGivesAnEqualReturn()
