@@ -7,9 +7,10 @@
 //   3. The basic information of the main form into every trust form.
 //   4. Every received slip: ValidateAndCorrect, then Calculate02.
 //   5. Form T2000, for every return kind, before any return calculation.
-//   6. A trust return: its unordered part, the basic information again, then two identical rounds
-//      of passes 0 to 5, the credit step and the issued T3 slips from Schedule 9. The other
-//      kinds: the main form's own calculation with form T2000.
+//   6. A trust return: its unordered part, the basic information again, then rounds of passes 0
+//      to 5, the credit step and the issued T3 slips from Schedule 9, until a round changes no
+//      amount (at least two rounds, at most four). The other kinds: the main form's own
+//      calculation with form T2000.
 //   7. The main form's copy into form T183.
 //   8. The summary form.
 //
@@ -31,25 +32,73 @@
 #include "calc/RecalcSteps.h"
 #include "core/TaxObjVisitors.h"
 
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <cmath>
+
 #include "ftc/TaxData_ForeignTaxCredit.h"
 #include "notes/TaxData_TaxNote.h"
 #include "provincial/StruT3FedDataCluster.h"
 #include "sch1/TaxData_Sch1.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch12/TaxData_Sch12.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2000/TaxData_T2000.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Base.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcRecalc, "tavrel.recalc")
+
 // The forms and slips of a list, as they are when the walk starts.
 std::vector<CTaxData_Form *> snapshot(std::vector<CTaxData_Form *> const &objects)
 {
     return objects;
+}
+
+// Rounds of the trust return's passes: a round that changes no amount ends them; the first rounds
+// always run, and a return that changes in every round stops after the last.
+constexpr int kFirstRounds = 2;
+constexpr int kMostRounds = 4;
+
+// Every value of the fields of the forms and slips of the lists, in list order, with the number of
+// fields of each so that a form added in a round counts as a change.
+void appendFieldValues(std::vector<CTaxData_Form *> const &objects, std::vector<double> &values)
+{
+    for (CTaxData_Form const *object : objects) {
+        values.push_back(static_cast<double>(object->m_vecFields.size()));
+        for (CField const *field : object->m_vecFields) {
+            switch (field->getFieldType()) {
+            case FIELD_TYPE_FLOAT:
+                values.push_back(static_cast<CFloatField const *>(field)->m_value);
+                break;
+            case FIELD_TYPE_INT:
+                values.push_back(static_cast<CIntField const *>(field)->m_value);
+                break;
+            case FIELD_TYPE_BOOL:
+                values.push_back(static_cast<CBoolField const *>(field)->m_value);
+                break;
+            default:
+                // Texts and dates: no step of the rounds makes one depend on another form's amounts.
+                break;
+            }
+        }
+    }
+}
+
+// Two lists of values are the same when every value is equal or both are not numbers.
+bool sameValues(std::vector<double> const &before, std::vector<double> const &after)
+{
+    return before.size() == after.size()
+           && std::equal(before.begin(), before.end(), after.begin(), [](double a, double b) {
+                  return a == b || (std::isnan(a) && std::isnan(b));
+              });
 }
 
 } // namespace
@@ -79,12 +128,14 @@ int IndividualTaxData::CalculateAll()
         slip->Calculate02();
     }
 
-    if (main->getFormID() == FORM_T3RET) {
+    auto *t2000 = static_cast<TaxData_T2000 *>(GetFormByID(FORM_T2000));
+    if (t2000)
+        t2000->Calculate01();
+
+    if (main->getFormID() == FORM_T3RET)
         calculateTrustReturnRounds(*static_cast<TaxData_T3Ret *>(main));
-    } else {
-        // Form T2000 joins this calculation once its class is part of the program.
-        main->Calculate(nullptr);
-    }
+    else
+        main->Calculate(t2000);
 
     if (TaxData_T183Trust *t183 = GetT183())
         main->updateT183Trust(t183);
@@ -100,13 +151,30 @@ void IndividualTaxData::calculateTrustReturnRounds(TaxData_T3Ret &t3)
     CT2FormSetBasicInfoObj basicInfo(*this);
     EnumTaxForms(basicInfo);
 
-    // The second round lets the amounts that depend on forms calculated later settle.
-    for (int round = 0; round < 2; ++round) {
+    // Later rounds let the amounts that depend on forms calculated after them settle: Schedule
+    // 11's tax on Schedule 12's carryover, which depends on whether that tax leaves the trust
+    // subject to minimum tax.
+    std::vector<double> before;
+    std::vector<double> after;
+    for (int round = 1; round <= kMostRounds; ++round) {
+        before.clear();
+        appendFieldValues(m_forms, before);
+        appendFieldValues(m_slips, before);
+        appendFieldValues(m_issuedSlips, before);
         for (int pass = 0; pass <= 5; ++pass)
             CalculatePass(pass);
         CalculateAfterPasses();
         AutoFillIssuingT3Slips();
+        after.clear();
+        appendFieldValues(m_forms, after);
+        appendFieldValues(m_slips, after);
+        appendFieldValues(m_issuedSlips, after);
+        if (round >= kFirstRounds && sameValues(before, after))
+            return;
     }
+    qCWarning(lcRecalc).noquote() << QStringLiteral("The return still changed in round %1, the last of the "
+                                                    "recalculation; its amounts are those that round left.")
+                                         .arg(kMostRounds);
 }
 
 int IndividualTaxData::SyncBeforeCalculate()
@@ -149,6 +217,7 @@ void IndividualTaxData::FillFedDataCluster(StruT3FedDataCluster &cluster) const
     cluster.pSch8 = recalcForm<TaxData_Sch8>(*this, FORM_SCH8);
     cluster.pSch11 = recalcForm<TaxData_Sch11>(*this, FORM_SCH11);
     cluster.pSch11A = recalcForm<TaxData_Sch11A>(*this, FORM_SCH11A);
+    cluster.pSch12 = recalcForm<TaxData_Sch12>(*this, FORM_SCH12);
     cluster.pSIFT = recalcForm<TaxData_CHRTS_SIFT>(*this, FORM_SIFT);
     cluster.pFTC = recalcForm<TaxData_ForeignTaxCredit>(*this, FORM_FFT);
     cluster.dProvTaxB4FFT = 0.0;

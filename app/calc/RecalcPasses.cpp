@@ -8,6 +8,7 @@
 #include "calc/RecalcSteps.h"
 #include "core/TaxObjVisitors.h"
 #include "plugins/T2AllProvTaxMgr.h"
+#include "returnfile/ReturnFileFormat.h"
 
 #include "ftc/TaxData_ForeignTaxCredit.h"
 #include "provincial/StruT3FedDataCluster.h"
@@ -15,6 +16,7 @@
 #include "sch10/TaxData_Sch10.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch12/TaxData_Sch12.h"
 #include "sch2/TaxData_Sch2.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
@@ -86,6 +88,14 @@ void takeBusinessStatements(TaxData_T3Ret &t3)
 {
     t3.fld_total_busi.m_value = 0.0;
     t3.fld_net_busi.m_value = 0.0;
+}
+
+// Schedule 12's taxable capital gains (line 1) are the return's. Lines 5 and 6 come from Schedule
+// 1A with its form; until then they are typed.
+void takeMinimumTaxCapitalGains(IndividualTaxData const &document, TaxData_T3Ret const &t3)
+{
+    if (TaxData_Sch12 *sch12 = recalcForm<TaxData_Sch12>(document, FORM_SCH12))
+        sch12->fld_TaxCapGain.m_value = t3.fld_taxable_capgain.m_value;
 }
 
 // --- Pass 2: income --------------------------------------------------------------------------------
@@ -164,6 +174,60 @@ void calculateAllocationsToBeneficiaries(IndividualTaxData const &document)
         sch9->Calculate();
 }
 
+// Schedule 12's capital gains allocated to beneficiaries (Schedule 9's line 921) and the gross-up
+// of the dividends the trust keeps (the return's line 32).
+void takeMinimumTaxIncome(IndividualTaxData const &document, TaxData_T3Ret const &t3)
+{
+    TaxData_Sch12 *sch12 = recalcForm<TaxData_Sch12>(document, FORM_SCH12);
+    if (!sch12)
+        return;
+    TaxData_Sch9 const *sch9 = recalcForm<TaxData_Sch9>(document, FORM_SCH9);
+    sch12->fld_CapGainAllocToBen.m_value = sch9 ? sch9->getRowAmount(921, 0) : 0.0;
+    sch12->fld_GrossUpDiv.m_value = t3.fld_gross_div.m_value;
+}
+
+// Whether the trust is subject to minimum tax this year by its type. A graduated rate estate is
+// only for a tax year that began before 2024; a trust of another type coded 324, 325, 336, 342, 348
+// or 349, and a SIFT trust, never are.
+bool subjectToMinimumTaxByType(TaxData_T3Ret &t3)
+{
+    if (t3.isGRE())
+        return t3.fld_start_date.IsBefore(2024, 1, 1);
+    if (t3.fld_ws_othertype.m_value) {
+        for (char const *code : {"324", "325", "336", "342", "348", "349"}) {
+            if (t3.fld_trust_code.m_value.CompareNoCase(code) == 0)
+                return false;
+        }
+    }
+    return !t3.isTrustCode338Seen();
+}
+
+// Schedule 12, Part 1, once taxable income is known: the adjusted taxable income and, unless the
+// user keeps their own, the basic exemption of a graduated rate estate or a qualified disability
+// trust.
+void calculateAdjustedTaxableIncome(IndividualTaxData const &document, TaxData_T3Ret &t3)
+{
+    TaxData_Sch12 *sch12 = recalcForm<TaxData_Sch12>(document, FORM_SCH12);
+    if (!sch12)
+        return;
+    sch12->fld_TaxYear.m_value = QString::number(ReturnFile::kTaxYear);
+    sch12->fld_OrigTaxInc.m_value = t3.fld_taxinc.m_value;
+    sch12->notSubjectToMinTax = !subjectToMinimumTaxByType(t3);
+    CString unused;
+    sch12->lossesOfOtherYears = 0.0;
+    t3.getFldValueByFldNumber(543545, sch12->lossesOfOtherYears, unused);
+    sch12->CalculatePart1BeforeBasicExempt();
+    if (!sch12->fld_12260_overwrite.m_value) {
+        if (t3.isGRE())
+            sch12->fld_12260.m_value = TaxData_Sch12::kGraduatedRateEstateExemption;
+        else if (t3.isQDT())
+            sch12->fld_12260.m_value = TaxData_Sch12::kQualifiedDisabilityTrustExemption;
+        else
+            sch12->fld_12260.m_value = 0.0;
+    }
+    sch12->CalculatePart1();
+}
+
 // --- Pass 3: federal tax -------------------------------------------------------------------------
 
 // The SIFT charts, from taxable income and the eligible dividends Schedule 9 designates.
@@ -201,33 +265,77 @@ double calculateFederalForeignTaxCredits(IndividualTaxData const &document, TaxD
     return total;
 }
 
-// Schedule 11, step by step, with the SIFT charts' tax for a SIFT trust, Schedule 11A's credit
-// and the foreign tax credits; its federal tax payable and Quebec abatement go to the return.
-// Schedule 12 supplies the minimum tax carryover of line 20 (none while the return has none).
+// Schedule 12 takes what it compares the minimum amount with from Schedule 11, as this round
+// left it (0 without Schedule 11), and the totals of the foreign tax credit forms.
+void takeRegularFederalTax(IndividualTaxData const &document, TaxData_Sch11 const *sch11, TaxData_Sch12 &sch12)
+{
+    sch12.fld_FedTaxPayable.m_value = sch11 ? sch11->fld_FedTaxPayable.m_value : 0.0;
+    sch12.fld_BasicFedTaxSch11.m_value = sch11 ? sch11->fld_BasicTax.m_value : 0.0;
+    sch12.fld_payableB4Carryover.m_value = sch11 ? sch11->fld_AfterCredit.m_value : 0.0;
+    sch12.fld_DonaTCSch11.m_value = sch11 ? sch11->fld_Line16.m_value : 0.0;
+    sch12.fld_LogginTaxCredit.m_value = sch11 ? sch11->fld_11210.m_value + sch11->fld_11214.m_value : 0.0;
+    // The credits below basic federal tax that reduce the additional taxes carried over (lines 76
+    // to 78).
+    sch12.fld_TCPolCntr.m_value = sch11 ? sch11->fld_11190.m_value : 0.0;
+    sch12.fld_TCEnvTrst.m_value = sch11 ? sch11->fld_11213.m_value : 0.0;
+    sch12.fld_TCLogging.m_value = sch12.fld_LogginTaxCredit.m_value;
+
+    const ForeignTaxCreditTotals foreign = ForeignTaxCreditTotals::of(document.GetFormsByID(FORM_FFT));
+    sch12.fld_FrgnNonBusiInc.m_value = foreign.nonBusinessIncome;
+    sch12.fld_FrgnBusiInc.m_value = foreign.businessIncome;
+    sch12.fld_FrgnNonBusiIncTax.m_value = foreign.nonBusinessTax;
+    sch12.fld_FrgnBusiIncTax.m_value = foreign.businessTax;
+    sch12.fld_FrgnTaxCredit.m_value = foreign.federalCredit;
+}
+
+// Schedule 12, Parts 2 to 7 and Chart 3. A trust subject to minimum tax pays line 71 as its
+// federal tax and gets line 72 as its Quebec abatement.
+void calculateMinimumTax(IndividualTaxData const &document, TaxData_T3Ret &t3, TaxData_Sch11 const *sch11,
+                         TaxData_Sch12 &sch12)
+{
+    takeRegularFederalTax(document, sch11, sch12);
+    sch12.CalculatePart2or3();
+    sch12.CalculateFedTax();
+    if (sch12.isSubjectMinimumTax()) {
+        t3.fld_fed_tax.m_value = sch12.fld_12550.m_value;
+        t3.fld_ref_qc_abatement = sch12.fld_RefQCRebate.m_value;
+    }
+    sch12.CalculateTillEnd();
+    sch12.CalculateProvTax();
+}
+
+// Schedule 11, step by step, with Schedule 12's minimum tax carryover, the SIFT charts' tax for a
+// SIFT trust, Schedule 11A's credit and the foreign tax credits; its federal tax payable and Quebec
+// abatement go to the return, unless Schedule 12 then finds the trust subject to minimum tax.
 void calculateFederalTax(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
+    TaxData_Sch12 *sch12 = recalcForm<TaxData_Sch12>(document, FORM_SCH12);
+    if (sch12)
+        sch12->CalculateMinimumTaxCarryover();
     TaxData_Sch11 *sch11 = recalcForm<TaxData_Sch11>(document, FORM_SCH11);
     if (!sch11) {
         t3.fld_fed_tax.m_value = 0.0;
         t3.fld_ref_qc_abatement = 0.0;
-        return;
+    } else {
+        sch11->fld_11130.m_value = sch12 ? sch12->fld_CryOvrApplied.m_value : 0.0;
+        sch11->m_bSIFT = t3.isTrustCode338Seen();
+        sch11->fld_taxinc.m_value = t3.fld_taxinc.m_value;
+        if (sch11->m_bSIFT) {
+            if (TaxData_CHRTS_SIFT const *sift = recalcForm<TaxData_CHRTS_SIFT>(document, FORM_SIFT))
+                sch11->fld_11080 = sift->fld_11080.m_value;
+        }
+        sch11->CalculateToBasicFedTax();
+        TaxData_Sch11A const *sch11a = recalcForm<TaxData_Sch11A>(document, FORM_SCH11A);
+        sch11->fld_Line16.m_value = sch11a ? sch11a->fld_11120.m_value : 0.0;
+        sch11->CalculateAfter_Sch11A_Donation();
+        t3.fld_ref_qc_abatement = sch11->fld_RefQCAbatement.m_value;
+        sch11->CalculateBeforeFFT();
+        sch11->fld_11180.m_value = calculateFederalForeignTaxCredits(document, t3, *sch11);
+        sch11->CalculateToEnd();
+        t3.fld_fed_tax.m_value = sch11->fld_FedTaxPayable.m_value;
     }
-    sch11->fld_11130.m_value = 0.0;
-    sch11->m_bSIFT = t3.isTrustCode338Seen();
-    sch11->fld_taxinc.m_value = t3.fld_taxinc.m_value;
-    if (sch11->m_bSIFT) {
-        if (TaxData_CHRTS_SIFT const *sift = recalcForm<TaxData_CHRTS_SIFT>(document, FORM_SIFT))
-            sch11->fld_11080 = sift->fld_11080.m_value;
-    }
-    sch11->CalculateToBasicFedTax();
-    TaxData_Sch11A const *sch11a = recalcForm<TaxData_Sch11A>(document, FORM_SCH11A);
-    sch11->fld_Line16.m_value = sch11a ? sch11a->fld_11120.m_value : 0.0;
-    sch11->CalculateAfter_Sch11A_Donation();
-    t3.fld_ref_qc_abatement = sch11->fld_RefQCAbatement.m_value;
-    sch11->CalculateBeforeFFT();
-    sch11->fld_11180.m_value = calculateFederalForeignTaxCredits(document, t3, *sch11);
-    sch11->CalculateToEnd();
-    t3.fld_fed_tax.m_value = sch11->fld_FedTaxPayable.m_value;
+    if (sch12)
+        calculateMinimumTax(document, t3, sch11, *sch12);
 }
 
 // --- Pass 4: provincial, before the foreign tax credit --------------------------------------------
@@ -416,6 +524,7 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
     takeSlipInvestmentIncome(*this, *m_slipTotals);
     takeSlipForeignTaxes(*this, *m_slipTotals);
     takeTaxableCapitalGains(*this, *m_slipTotals, t3);
+    takeMinimumTaxCapitalGains(*this, t3);
     takeDeemedDispositions(t3);
     takeRentalStatements(t3);
     takeFarmingAndFishingStatements(t3);
@@ -430,8 +539,10 @@ void IndividualTaxData::calculateIncomePass(TaxData_T3Ret &t3)
     takeAllocationsToBeneficiaries(*this, t3);
     t3.Calculate_NetInc();
     calculateAllocationsToBeneficiaries(*this);
+    takeMinimumTaxIncome(*this, t3);
     t3.Calculate_TaxInc();
     calculateDonationsCredit(*this, t3);
+    calculateAdjustedTaxableIncome(*this, t3);
 }
 
 void IndividualTaxData::calculateFederalTaxPass(TaxData_T3Ret &t3)

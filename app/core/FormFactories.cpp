@@ -6,6 +6,7 @@
 #include "sch10/TaxData_Sch10.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch12/TaxData_Sch12.h"
 #include "sch2/TaxData_Sch2.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
@@ -13,6 +14,7 @@
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2000/TaxData_T2000.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 // One entry per form class; a form issue adds its class here and nowhere else.
@@ -37,10 +39,14 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_Sch11A;
     case FORM_SCH11:
         return new TaxData_Sch11;
+    case FORM_SCH12:
+        return new TaxData_Sch12;
     case FORM_SIFT:
         return new TaxData_CHRTS_SIFT;
     case FORM_FFT:
         return new TaxData_ForeignTaxCredit;
+    case FORM_T2000:
+        return new TaxData_T2000;
     default:
         return nullptr;
     }

@@ -255,8 +255,8 @@ private:
     int nextNoteId() const;
     // Takes the trust's province from the main form of a trust return.
     void takeTrustProvince();
-    // What a return read from a file needs beside its forms: T183, for a trust return Schedule
-    // 11, the trust's province and the preparer ids of the document that asked for the file.
+    // What a return read from a file needs beside its forms: T183, for a trust return Schedules
+    // 11 and 12, the trust's province and the preparer ids of the document that asked for the file.
     void completeReadReturn(IndividualTaxData const &requester);
     unsigned char returnTypeMask() const;
 

@@ -45,8 +45,10 @@ int IndividualTaxData::LoadReturnFile(QString const &path, CString &message)
 void IndividualTaxData::completeReadReturn(IndividualTaxData const &requester)
 {
     GetOrCreateForm(FORM_T183TRUST);
-    if (GetReturnKind() == FORM_T3RET)
+    if (GetReturnKind() == FORM_T3RET) {
         GetOrCreateForm(FORM_SCH11);
+        GetOrCreateForm(FORM_SCH12);
+    }
     takeTrustProvince();
     SetPreparerIds(requester.m_preparerEfilerNumber, requester.m_preparerRepId);
 }

@@ -3,8 +3,8 @@
 // A trust return that passes its validation and can be filed: the tests of the filing run and
 // of the return window's online actions start from it.
 //
-// No trust return holds every form it must hold yet (Schedule 12 and the provincial tax forms are
-// not part of this build), so these tests first tell the mandatory-form rule that the
+// No trust return holds every form it must hold yet (the provincial tax forms are not part of
+// this build), so these tests first tell the mandatory-form rule that the
 // build calculates them: buildCalculatesMandatoryForms() in initTestCase.
 
 #include "../support/TrustReturnData.h"

@@ -11,6 +11,7 @@
 #include "sch10/TaxData_Sch10.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch12/TaxData_Sch12.h"
 #include "sch2/TaxData_Sch2.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
@@ -587,7 +588,14 @@ private slots:
         document.RemoveForm(&sch8);
         document.CalculateAll();
         QCOMPARE(sch11.fld_EligibleDiv.m_value, 0.0);
+        // Without Schedule 11 nothing is the regular tax, so Schedule 12's minimum tax is the
+        // federal tax; without both, there is none.
         document.RemoveForm(&sch11);
+        document.CalculateAll();
+        auto &sch12 = *static_cast<TaxData_Sch12 *>(document.GetFormByID(FORM_SCH12));
+        QCOMPARE(sch12.isSubjectMinimumTax(), trustType != 0);
+        QCOMPARE(t3.fld_fed_tax.m_value, sch12.fld_12550.m_value);
+        document.RemoveForm(&sch12);
         document.CalculateAll();
         QCOMPARE(t3.fld_fed_tax.m_value, 0.0);
         QCOMPARE(t3.fld_ref_qc_abatement.m_value, 0.0);

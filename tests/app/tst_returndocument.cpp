@@ -64,11 +64,12 @@ private slots:
         QCOMPARE(t3->fld_end_date.m_value, QDate(2025, 12, 31));
         QVERIFY(document.GetT183());
         QCOMPARE(document.GetTrustProvince(), int(PROV_ON));
-        // The main form comes first, then T183 and the mandatory Schedule 11; nothing else is made
-        // up for forms this build lacks.
-        QCOMPARE(document.Forms().size(), size_t(3));
+        // The main form comes first, then T183 and the mandatory Schedules 11 and 12; nothing else
+        // is made up for forms this build lacks.
+        QCOMPARE(document.Forms().size(), size_t(4));
         QCOMPARE(document.Forms().front(), static_cast<CTaxData_Form *>(t3));
         QVERIFY(document.GetFormByID(FORM_SCH11));
+        QVERIFY(document.GetFormByID(FORM_SCH12));
     }
 
     void newReturnOfAKindWithoutClassChangesNothing()
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(document.AddForm(static_cast<ENUMTYPE_FORM>(GLOBAL_FORMS_COUNT)), nullptr);
         CTaxData_Form *sch11 = document.GetFormByID(FORM_SCH11);
         QCOMPARE(document.AddForm(FORM_SCH11), sch11);
-        QCOMPARE(document.Forms().size(), size_t(3));
+        QCOMPARE(document.Forms().size(), size_t(4));
         // A form a return may hold for every country is added each time.
         CTaxData_Form *firstCountry = document.AddForm(FORM_FFT);
         QVERIFY(firstCountry && document.AddForm(FORM_FFT) != firstCountry);
@@ -165,8 +166,8 @@ private slots:
         IndividualTaxData document(&m_loader);
         document.InitNewReturn(calendarYearTrust());
         CountingFormVisitor all(100);
-        QCOMPARE(document.EnumTaxForms(all), 3);
-        QCOMPARE(all.ids, (std::vector<int>{FORM_T3RET, FORM_T183TRUST, FORM_SCH11}));
+        QCOMPARE(document.EnumTaxForms(all), 4);
+        QCOMPARE(all.ids, (std::vector<int>{FORM_T3RET, FORM_T183TRUST, FORM_SCH11, FORM_SCH12}));
         CountingFormVisitor first(1);
         QCOMPARE(document.EnumTaxForms(first), 1);
     }

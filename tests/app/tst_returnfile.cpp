@@ -178,12 +178,13 @@ private slots:
         QCOMPARE(readT5->box_13.m_value, 100.0);
     }
 
-    void readerAddsT183AndSchedule11WhenTheFileHasNone()
+    void readerAddsT183AndSchedules11And12WhenTheFileHasNone()
     {
         IndividualTaxData document(&m_loader);
         fillSample(document);
         document.RemoveForm(document.GetT183());
         document.RemoveForm(document.GetFormByID(FORM_SCH11));
+        document.RemoveForm(document.GetFormByID(FORM_SCH12));
         CString message;
         const QString file = path("no-t183.d25");
         QCOMPARE(document.SaveReturnFile(file, message), 0);
@@ -191,6 +192,7 @@ private slots:
         QCOMPARE(loaded.LoadReturnFile(file, message), 0);
         QVERIFY(loaded.GetT183());
         QVERIFY(loaded.GetFormByID(FORM_SCH11));
+        QVERIFY(loaded.GetFormByID(FORM_SCH12));
     }
 
     void foreignTaxCreditsKeepTheirCountriesInOrder()
@@ -246,9 +248,11 @@ private slots:
         IndividualTaxData loaded(&m_loader);
         CString message;
         QCOMPARE(loaded.LoadReturnFile(file, message), 0);
-        // The return, T183 and the Schedule 11 every trust return is given when its file has none.
-        QCOMPARE(loaded.Forms().size(), size_t(3));
+        // The return, T183 and the Schedules 11 and 12 every trust return is given when its file
+        // has none.
+        QCOMPARE(loaded.Forms().size(), size_t(4));
         QVERIFY(loaded.GetFormByID(FORM_SCH11));
+        QVERIFY(loaded.GetFormByID(FORM_SCH12));
         QVERIFY(loaded.Slips().empty());
         QCOMPARE(loaded.GetT3Ret()->fld_other_1.m_value, 1500.25);
     }

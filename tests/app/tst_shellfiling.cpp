@@ -889,7 +889,7 @@ void TestShellFiling::returnWithoutItsTaxFormsIsNotFiledAndPrintingAsks()
     window->onT3InternetFiling();
     QCOMPARE(m_prompts.shown.size(), 1);
     QString const refusal = m_prompts.shown.first();
-    for (char const *named : {"This return cannot be filed", "Schedule 12 - Minimum Tax", "T3ON - ON Tax"})
+    for (char const *named : {"This return cannot be filed", "T3ON - ON Tax"})
         QVERIFY2(refusal.contains(QLatin1String(named)), qPrintable(refusal));
     QVERIFY(m_dialogStatuses.isEmpty());
 
@@ -897,7 +897,7 @@ void TestShellFiling::returnWithoutItsTaxFormsIsNotFiledAndPrintingAsks()
     m_prompts.questionAnswers << false;
     window->printReturn();
     QCOMPARE(m_prompts.shown.size(), 1);
-    QVERIFY(m_prompts.shown.first().contains(QLatin1String("Schedule 12 - Minimum Tax")));
+    QVERIFY(m_prompts.shown.first().contains(QLatin1String("T3ON - ON Tax")));
     QVERIFY(m_prompts.shown.first().endsWith(QLatin1String("Print anyway?")));
 
     m_prompts.questionAnswers << true;

@@ -217,11 +217,10 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QStringList>("named");
-        QStringList const notBuilt{"Schedule 12 - Minimum Tax: its calculation is not part of this version",
-                                   "T3ON - ON Tax: its calculation is not part of this version"};
+        QStringList const notBuilt{"T3ON - ON Tax: its calculation is not part of this version"};
         QTest::newRow("forms this build lacks") << "" << notBuilt;
         QStringList withoutT183 = notBuilt;
-        withoutT183.insert(1, "T183 Trust - Information Return For Electronic Filing of Trust Return: missing from "
+        withoutT183.insert(0, "T183 Trust - Information Return For Electronic Filing of Trust Return: missing from "
                               "the return (Return > Add Form adds it)");
         QTest::newRow("and a form removed from the return") << "no T183" << withoutT183;
         QTest::newRow("held or calculated: nothing missing") << "calculated" << QStringList();
@@ -249,7 +248,7 @@ private slots:
         buildCalculatesMandatoryForms();
         QVERIFY(answer != 0);
         QVERIFY2(eligibility.m_str.startsWith("This return cannot be filed"), qPrintable(eligibility.m_str));
-        QVERIFY(eligibility.m_str.contains(QLatin1String("Schedule 12 - Minimum Tax")));
+        QVERIFY(eligibility.m_str.contains(QLatin1String("T3ON - ON Tax")));
         // Printing is asked about by the return window instead of refused here.
         QCOMPARE(doc.IsEligibleForPurpose(3, eligibility), 0);
     }
