@@ -92,8 +92,9 @@ inline CField *formField(CTaxData_Form &form, std::string const &name)
 // the test data folder. One field a line, tab separated: name, kind, line code and, for a field
 // stored from a later archive version than the first, that version; '#' starts a comment. Kinds: "amount" (negatives become 0 in correction), "signed" (keeps negatives, not
 // flagged), "result" (keeps negatives, flagged as allowing them), "choice" (an int starting at -1),
-// "check" (a boolean starting at 0), "text" (empty). Every field has attribute 0; amounts start
-// at 0.
+// "number" (an int starting at 0), "check" (a boolean starting at 0), "text" (empty), "text:..."
+// (starting with the text after the colon), "date" (null). Every field has attribute 0; amounts
+// start at 0.
 inline void compareFieldsWithTable(CTaxData_Form &form, size_t skip, QString const &tableFile)
 {
     const QStringList rows = fixtureLines(QStringLiteral(TAVREL_TEST_DATA_DIR "/") + tableFile);
@@ -119,6 +120,15 @@ inline void compareFieldsWithTable(CTaxData_Form &form, size_t skip, QString con
         } else if (kind == QLatin1String("choice")) {
             QVERIFY2(field->getFieldType() == FIELD_TYPE_INT, where.constData());
             QVERIFY2(static_cast<CIntField *>(field)->m_value == -1, where.constData());
+        } else if (kind == QLatin1String("number")) {
+            QVERIFY2(field->getFieldType() == FIELD_TYPE_INT, where.constData());
+            QVERIFY2(static_cast<CIntField *>(field)->m_value == 0, where.constData());
+        } else if (kind.startsWith(QLatin1String("text:"))) {
+            QVERIFY2(field->getFieldType() == FIELD_TYPE_STRING, where.constData());
+            QVERIFY2(static_cast<CStringField *>(field)->m_value.m_str == kind.mid(5), where.constData());
+        } else if (kind == QLatin1String("date")) {
+            QVERIFY2(field->getFieldType() == FIELD_TYPE_DATE, where.constData());
+            QVERIFY2(static_cast<CDateField *>(field)->m_value.isNull(), where.constData());
         } else if (kind == QLatin1String("check")) {
             QVERIFY2(field->getFieldType() == FIELD_TYPE_BOOL, where.constData());
             QVERIFY2(static_cast<CBoolField *>(field)->m_value == 0, where.constData());
