@@ -28,6 +28,8 @@ void FieldBindings::bindFloatEdit(DoubleLineEdit *edit, CFloatField *field)
 {
     m_nameToFloatEdit[edit->objectName()] = edit;
     m_floatEditToField[edit] = field;
+    // A line whose correction would drop a negative amount refuses one as it is typed.
+    edit->setNegativeAllowed(field->keepsNegative());
     QObject::connect(edit, SIGNAL(editingFinished()), m_slotOwner, SLOT(onFloatEditFinished()),
                      Qt::UniqueConnection);
 }
@@ -308,8 +310,10 @@ void FieldBindings::showBindings(UnmatchedRadio unmatched, MultiLineTexts multiL
 template <class W, class F>
 void FieldBindings::commitEach(std::map<W *, F *> const &fields)
 {
-    for (auto const &bound : fields)
-        bound.second->m_value = valueOf(bound.first);
+    for (auto const &bound : fields) {
+        if (acceptsEdit(bound.first))
+            bound.second->m_value = valueOf(bound.first);
+    }
 }
 
 void FieldBindings::commitBindings()
@@ -325,6 +329,11 @@ void FieldBindings::commitBindings()
     commitEach(m_comboBoxToField);
     commitEach(m_dateEditToField);
     commitEach(m_dateTimeEditToField);
+}
+
+bool FieldBindings::acceptsEdit(DoubleLineEdit *edit)
+{
+    return edit->acceptTypedAmount();
 }
 
 double FieldBindings::valueOf(DoubleLineEdit *edit)

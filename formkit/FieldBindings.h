@@ -178,9 +178,18 @@ protected:
     static QString valueOf(QLineEdit *edit);
     static QString valueOf(QPlainTextEdit *edit);
 
+    // Whether the widget's value may be stored: an amount edit refuses text that is no amount
+    // (and says so); every other widget always holds a value its field takes.
+    static bool acceptsEdit(DoubleLineEdit *edit);
+    template <class W>
+    static bool acceptsEdit(W *)
+    {
+        return true;
+    }
+
     // The edit slots' common step: the field bound to the sender in the given pair of maps, set
-    // to its widget's valueOf. Null, with nothing written, while m_filling is set or when the
-    // sender is not bound there.
+    // to its widget's valueOf. Null, with nothing written, while m_filling is set, when the
+    // sender is not bound there or when the widget refuses what it holds.
     template <class W, class F>
     F *storeEdited(QObject *sender, std::map<QString, W *> const &names, std::map<W *, F *> const &fields) const
     {
@@ -188,8 +197,9 @@ protected:
             return nullptr;
         W *widget = nullptr;
         F *field = boundField(sender, names, fields, &widget);
-        if (field)
-            field->m_value = valueOf(widget);
+        if (!field || !acceptsEdit(widget))
+            return nullptr;
+        field->m_value = valueOf(widget);
         return field;
     }
 
@@ -217,7 +227,7 @@ private:
     // its name repeats (`view` true); false when the kinds do not fit.
     bool bindNamed(QObject *widget, CField *field, bool view);
 
-    // Writes each widget's valueOf into its field.
+    // Writes each widget's valueOf into its field, unless the widget refuses what it holds.
     template <class W, class F>
     static void commitEach(std::map<W *, F *> const &fields);
 

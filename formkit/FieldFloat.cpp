@@ -91,9 +91,14 @@ void CFloatField::Serialize(unsigned int version, MyDataStream &ar)
 
 int CFloatField::ValidateAndCorrect()
 {
-    if (m_nonNegative && !m_negativeAllowed && m_value < 0)
+    if (!keepsNegative() && m_value < 0)
         m_value = 0;
     return 0;
+}
+
+bool CFloatField::keepsNegative() const
+{
+    return !m_nonNegative || m_negativeAllowed;
 }
 
 int CFloatField::readFromString(CString const &text)
@@ -134,6 +139,11 @@ int CPercentField::ValidateAndCorrect()
     else if (m_value > 100)
         m_value = 100;
     return 0;
+}
+
+bool CPercentField::keepsNegative() const
+{
+    return false;
 }
 
 double AmountFromText(QString const &text)

@@ -48,6 +48,8 @@ public:
     void Serialize(unsigned int version, MyDataStream &ar) override;
     // A negative value becomes 0 when the field is non-negative and negatives are not allowed.
     int ValidateAndCorrect() override;
+    // Whether correction leaves a negative value as it is.
+    virtual bool keepsNegative() const;
     // Every comma is removed and the rest read as a number with a point; text that is not a
     // number reads as 0. The value is kept unrounded.
     int readFromString(CString const &text) override;
@@ -77,4 +79,5 @@ public:
 
     // Below 0 becomes 0 and above 100 becomes 100, whatever the flags.
     int ValidateAndCorrect() override;
+    bool keepsNegative() const override;
 };

@@ -3,9 +3,16 @@
 #include "CustomEvents.h"
 #include "FieldFloat.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QStatusTipEvent>
+#include <QToolTip>
+#include <QValidator>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +25,26 @@ const QString kLineEditStyle = QStringLiteral(
     "QLineEdit:disabled {background:#C0C0C0;color:black;} QLineEdit:read-only {color:#324aa8;}");
 const QString kPlainHover = QStringLiteral("#DEAC37");
 const QString kLinkedHover = QStringLiteral("#3EAC37");
+
+// Typing goes on whatever the text; only a text the edit takes counts as finished input, so the
+// line edit reports no edit for any other (the edit then refuses it itself).
+class AmountValidator : public QValidator
+{
+public:
+    explicit AmountValidator(DoubleLineEdit *edit)
+        : QValidator(edit)
+        , m_edit(edit)
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        return m_edit->takesText(input) ? Acceptable : Intermediate;
+    }
+
+private:
+    DoubleLineEdit *m_edit;
+};
 
 } // namespace
 
@@ -115,6 +142,7 @@ DoubleLineEdit::DoubleLineEdit(QWidget *parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setMinimumWidth(90);
+    setValidator(new AmountValidator(this));
 }
 
 void DoubleLineEdit::setAttID(int id)
@@ -126,6 +154,7 @@ void DoubleLineEdit::setDouble(double x)
 {
     if (m_decimals > 0) {
         setText(QStringLiteral("%1").arg(x, 0, 'f', m_decimals));
+        m_shownText = text();
         return;
     }
     // Whole units; an amount beyond the 64-bit range (or no number at all) cannot be truncated
@@ -141,15 +170,133 @@ void DoubleLineEdit::setDouble(double x)
     else
         value = static_cast<qint64>(whole);
     setText(QString::number(value));
+    m_shownText = text();
 }
 
 double DoubleLineEdit::getDouble() const
 {
-    const double value = AmountFromText(text());
+    double value = 0;
+    if (!parseTypedAmount(text(), value))
+        return 0;
     return m_decimals == 0 ? std::trunc(value) : value;
+}
+
+bool DoubleLineEdit::parseTypedAmount(QString const &text, double &value)
+{
+    // sign, dollar sign, sign (one of the two at most), then the digits with commas and a point.
+    static const QRegularExpression amount(
+        QStringLiteral("^([+-]?)\\s*(\\$?)\\s*([+-]?)\\s*((?:\\d[\\d,]*)?(?:\\.\\d*)?)$"));
+    value = 0;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return true;
+    const QRegularExpressionMatch match = amount.match(trimmed);
+    if (!match.hasMatch())
+        return false;
+    const QString sign = match.captured(1) + match.captured(3);
+    QString digits = match.captured(4);
+    if (sign.size() > 1 || std::none_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    digits.remove(QLatin1Char(','));
+    bool ok = false;
+    const double number = QLocale::c().toDouble(digits, &ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    value = sign == QLatin1String("-") ? -number : number;
+    return true;
+}
+
+void DoubleLineEdit::setNegativeAllowed(bool allowed)
+{
+    m_negativeAllowed = allowed;
+}
+
+bool DoubleLineEdit::takesText(QString const &text) const
+{
+    double value = 0;
+    return parseTypedAmount(text, value) && (m_negativeAllowed || value >= 0);
+}
+
+bool DoubleLineEdit::acceptTypedAmount()
+{
+    const QString typed = text();
+    if (isReadOnly() || takesText(typed)) {
+        m_shownText = typed;
+        return true;
+    }
+    double value = 0;
+    const QString message = parseTypedAmount(typed, value)
+        ? QCoreApplication::translate("DoubleLineEdit", "'%1' cannot be entered here: this line takes no negative amount")
+              .arg(typed.trimmed())
+        : QCoreApplication::translate("DoubleLineEdit", "'%1' is not an amount").arg(typed.trimmed());
+    setText(m_shownText);
+    setModified(false);
+    // The status line of the window the edit is in, and a tip beside the edit for windows (the
+    // worksheet dialogs) that have no status line.
+    QStatusTipEvent tip(message);
+    QCoreApplication::sendEvent(this, &tip);
+    if (isVisible())
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), message, this);
+    return false;
 }
 
 bool DoubleLineEdit::event(QEvent *e)
 {
     return QWidget::event(e);
+}
+
+void DoubleLineEdit::focusInEvent(QFocusEvent *e)
+{
+    StringLineEdit::focusInEvent(e);
+    m_shownText = text();
+    switch (e->reason()) {
+    case Qt::MouseFocusReason:
+        // The press that gave the focus places the caret; the release selects.
+        m_selectOnRelease = true;
+        break;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        selectAll();
+        break;
+    default:
+        // Back from a menu or another window: the caret stays where it was.
+        break;
+    }
+}
+
+void DoubleLineEdit::focusOutEvent(QFocusEvent *e)
+{
+    m_selectOnRelease = false;
+    // The line edit reports the edit (editingFinished) when the text is an amount; a menu that
+    // the edit opens itself (its context menu) does not end the edit.
+    StringLineEdit::focusOutEvent(e);
+    QWidget const *popup = QApplication::activePopupWidget();
+    if (e->reason() == Qt::PopupFocusReason && popup && popup->parentWidget() == this)
+        return;
+    acceptTypedAmount();
+}
+
+void DoubleLineEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    StringLineEdit::mouseReleaseEvent(e);
+    if (m_selectOnRelease && e->button() == Qt::LeftButton) {
+        m_selectOnRelease = false;
+        // A drag that selected part of the text keeps that selection.
+        if (!hasSelectedText())
+            selectAll();
+    }
+}
+
+void DoubleLineEdit::keyPressEvent(QKeyEvent *e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && m_attID <= 0 && !acceptTypedAmount()) {
+        // Refused: the focus stays here, with the amount shown again selected for retyping.
+        selectAll();
+        e->accept();
+        return;
+    }
+    StringLineEdit::keyPressEvent(e);
 }

@@ -188,6 +188,7 @@ private slots:
     void fillingShowsFieldsAndEmitsNothing();
     void editWritesFieldAndEmitsOnce_data();
     void editWritesFieldAndEmitsOnce();
+    void refusedAmountStoresNothing();
     void textBlanksKeptByEditTrimmedByCommit();
     void multiLineEditWritesWithoutRecalculation();
     void unmatchedRadioValueShowsNoneAndCommitsMinusOne();
@@ -330,6 +331,25 @@ void TestBaseTaxPage::editWritesFieldAndEmitsOnce()
     QCOMPARE(calc.at(0).at(1).value<CField *>(), expected);
 }
 
+void TestBaseTaxPage::refusedAmountStoresNothing()
+{
+    // The return window finishes a pending edit by invoking editingFinished itself, past the
+    // edit's own check: the page refuses the text the same way.
+    m_form->fld_amount.m_value = 7;
+    m_page->syncData();
+    QSignalSpy calc(m_page, &BaseTaxPage::signalCalc);
+    DoubleLineEdit *edit = m_page->ui->fld_amount;
+    for (QString const &typed : {QStringLiteral("abc"), QStringLiteral("-3")}) {
+        edit->setText(typed);
+        emit edit->editingFinished();
+        QCOMPARE(m_form->fld_amount.m_value, 7.0);
+        QCOMPARE(edit->text(), QStringLiteral("7.00"));
+    }
+    QCOMPARE(calc.count(), 0);
+    // The line drops negative amounts; the edit bound to it refuses them.
+    QVERIFY(!edit->negativeAllowed());
+}
+
 void TestBaseTaxPage::textBlanksKeptByEditTrimmedByCommit()
 {
     m_page->syncData();
@@ -386,6 +406,7 @@ void TestBaseTaxPage::nullDateShowsBlankAndCommitsMinimumDate()
 
 void TestBaseTaxPage::putDataToDocLeavesDisplayBindings()
 {
+    m_form->fld_amount.m_value = 25;
     m_form->fld_total.m_value = 50;
     m_form->fld_ws_line.m_value = "from worksheet";
     m_page->syncData();
@@ -397,7 +418,9 @@ void TestBaseTaxPage::putDataToDocLeavesDisplayBindings()
     QCOMPARE(calc.count(), 0);
     QCOMPARE(m_form->fld_total.m_value, 50.0);
     QCOMPARE(m_form->fld_ws_line.m_value.m_str, QStringLiteral("from worksheet"));
-    QCOMPARE(m_form->fld_amount.m_value, 0.0); // text that is no number
+    // Text that is no amount is refused: the amount stays and is shown again.
+    QCOMPARE(m_form->fld_amount.m_value, 25.0);
+    QCOMPARE(m_page->ui->fld_amount->text(), QStringLiteral("25.00"));
 }
 
 void TestBaseTaxPage::syncDataBindsOnceAndStylesCheckBoxes()

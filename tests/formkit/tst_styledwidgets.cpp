@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -24,6 +27,41 @@ bool wheelTaken(QWidget *w)
     return wheel.isAccepted();
 }
 
+// A window with a status line and two amount edits, the first showing 12500.00, the first one
+// focused.
+struct AmountWindow {
+    QMainWindow window;
+    DoubleLineEdit *first = nullptr;
+    DoubleLineEdit *second = nullptr;
+
+    AmountWindow()
+    {
+        auto *central = new QWidget(&window);
+        auto *layout = new QVBoxLayout(central);
+        first = new DoubleLineEdit(central);
+        second = new DoubleLineEdit(central);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.setCentralWidget(central);
+        window.statusBar();
+        first->setDouble(12500);
+        second->setDouble(40);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    AmountWindow(AmountWindow const &) = delete;
+    bool focusFirst()
+    {
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        // The window gave one of them the focus as it opened.
+        second->setFocus(Qt::OtherFocusReason);
+        first->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor([this] { return first->hasFocus(); });
+    }
+    QString status() const { return window.statusBar()->currentMessage(); }
+};
+
 } // namespace
 
 class TestStyledWidgets : public QObject
@@ -37,8 +75,11 @@ private slots:
     void amountReadBack();
     void amountDecimalsFollowDefaultAtConstruction();
     void lineEditLooks();
-    void zeroAmountSelectedOnFocus_data();
-    void zeroAmountSelectedOnFocus();
+    void amountSelectedOnFocus_data();
+    void amountSelectedOnFocus();
+    void typedAmounts_data();
+    void typedAmounts();
+    void typingIntoFilledAmountReplacesIt();
     void emptyTextEditCursorResetQueued();
     void rightClickSelectsOnlyRealValues_data();
     void rightClickSelectsOnlyRealValues();
@@ -141,21 +182,21 @@ void TestStyledWidgets::lineEditLooks()
     QCOMPARE(text.text(), QStringLiteral("longer"));
 }
 
-void TestStyledWidgets::zeroAmountSelectedOnFocus_data()
+void TestStyledWidgets::amountSelectedOnFocus_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("selected");
-    QTest::newRow("0") << "0" << true;
-    QTest::newRow("0.00") << "0.00" << true;
-    QTest::newRow("0.0000") << "0.0000" << true;
-    QTest::newRow("0.000") << "0.000" << false;
-    QTest::newRow("5.00") << "5.00" << false;
+    QTest::newRow("0") << "0";
+    QTest::newRow("0.00") << "0.00";
+    QTest::newRow("0.0000") << "0.0000";
+    QTest::newRow("0.000") << "0.000";
+    QTest::newRow("5.00") << "5.00";
 }
 
-void TestStyledWidgets::zeroAmountSelectedOnFocus()
+void TestStyledWidgets::amountSelectedOnFocus()
 {
+    // Focus that comes from the keyboard or the program selects the whole amount, so that typing
+    // replaces it (the page's filter does the same for the zero amounts).
     QFETCH(QString, text);
-    QFETCH(bool, selected);
     DoubleLineEdit edit(nullptr);
     ActionOnEvent filter(ActionOnEvent::KIND_AMOUNT_EDIT);
     filter.installOn(&edit);
@@ -164,9 +205,7 @@ void TestStyledWidgets::zeroAmountSelectedOnFocus()
     edit.setCursorPosition(1);
     QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
     QApplication::sendEvent(&edit, &focusIn);
-    QCOMPARE(edit.hasSelectedText(), selected);
-    if (selected)
-        QCOMPARE(edit.selectedText(), text);
+    QCOMPARE(edit.selectedText(), text);
 
     // The date-edit kind changes nothing and no kind consumes the event.
     ActionOnEvent dateFilter(ActionOnEvent::KIND_DATE_EDIT);
@@ -174,6 +213,92 @@ void TestStyledWidgets::zeroAmountSelectedOnFocus()
     dateFilter.installOn(&date);
     QApplication::sendEvent(&date, &focusIn);
     QVERIFY(focusIn.isAccepted());
+}
+
+void TestStyledWidgets::typedAmounts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("negativeAllowed");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("grouped") << "1,234.50" << false << false << true << 1234.5 << "";
+    QTest::newRow("dollar sign") << "$1,234.50" << false << false << true << 1234.5 << "";
+    QTest::newRow("blanks around") << " 1234.5 " << false << true << true << 1234.5 << "";
+    QTest::newRow("negative") << "-1,234.50" << true << false << true << -1234.5 << "";
+    QTest::newRow("negative dollars") << "-$75" << true << true << true << -75.0 << "";
+    QTest::newRow("point first") << ".5" << false << false << true << 0.5 << "";
+    QTest::newRow("cleared") << "" << false << false << true << 0.0 << "";
+    QTest::newRow("word") << "abc" << true << false << false << 12500.0 << "'abc' is not an amount";
+    QTest::newRow("letter after digits") << "12a" << true << true << false << 12500.0
+                                         << "'12a' is not an amount";
+    QTest::newRow("two points") << "1.2.3" << true << false << false << 12500.0 << "'1.2.3' is not an amount";
+    QTest::newRow("exponent") << "1e5" << true << false << false << 12500.0 << "'1e5' is not an amount";
+    QTest::newRow("two signs") << "--5" << true << false << false << 12500.0 << "'--5' is not an amount";
+    QTest::newRow("negative on a line without") << "-1,234.50" << false << false << false << 12500.0
+                                                << "'-1,234.50' cannot be entered here: this line takes no "
+                                                   "negative amount";
+}
+
+void TestStyledWidgets::typedAmounts()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, negativeAllowed);
+    QFETCH(bool, byEnter);
+    QFETCH(bool, taken);
+    QFETCH(double, value);
+    QFETCH(QString, status);
+
+    AmountWindow w;
+    w.first->setNegativeAllowed(negativeAllowed);
+    QVERIFY(w.focusFirst());
+    QSignalSpy finished(w.first, &QLineEdit::editingFinished);
+    QCOMPARE(w.first->selectedText(), QStringLiteral("12500.00"));
+    QTest::keyClick(w.first, Qt::Key_Backspace);
+    QTest::keyClicks(w.first, typed);
+    QCOMPARE(w.first->text(), typed);
+    if (byEnter)
+        QTest::keyClick(w.first, Qt::Key_Return);
+    else
+        w.second->setFocus(Qt::TabFocusReason);
+
+    QCOMPARE(finished.count(), taken ? 1 : 0);
+    QCOMPARE(w.first->getDouble(), value);
+    QCOMPARE(w.status(), status);
+    if (!taken) {
+        // The amount shown before comes back; Enter leaves the focus on it, selected for retyping.
+        QCOMPARE(w.first->text(), QStringLiteral("12500.00"));
+        if (byEnter) {
+            QVERIFY(w.first->hasFocus());
+            QCOMPARE(w.first->selectedText(), QStringLiteral("12500.00"));
+        }
+    }
+}
+
+void TestStyledWidgets::typingIntoFilledAmountReplacesIt()
+{
+    AmountWindow w;
+    QVERIFY(w.focusFirst());
+
+    // Tab into the second amount.
+    QTest::keyClick(w.first, Qt::Key_Tab);
+    QVERIFY(w.second->hasFocus());
+    QTest::keyClicks(w.second, QStringLiteral("9999"));
+    QCOMPARE(w.second->text(), QStringLiteral("9999"));
+
+    // A click into the middle of the first one.
+    const QPoint middle(w.first->width() / 2, w.first->height() / 2);
+    QTest::mouseClick(w.first, Qt::LeftButton, Qt::NoModifier, middle);
+    QVERIFY(w.first->hasFocus());
+    QTest::keyClicks(w.first, QStringLiteral("9999"));
+    QCOMPARE(w.first->text(), QStringLiteral("9999"));
+    QCOMPARE(w.first->getDouble(), 9999.0);
+
+    // A second click, into the focused edit, places the caret as usual.
+    QTest::mouseClick(w.first, Qt::LeftButton, Qt::NoModifier, QPoint(w.first->width() - 4, middle.y()));
+    QVERIFY(!w.first->hasSelectedText());
 }
 
 void TestStyledWidgets::emptyTextEditCursorResetQueued()
