@@ -132,6 +132,29 @@ bool holds(std::map<QString, W *> const &names, QObject *object)
 
 } // namespace
 
+void FieldBindings::refuseEntry(std::set<CField const *> const &fields)
+{
+    auto each = [&fields](auto const &bindings, auto &&refuse) {
+        for (auto const &bound : bindings) {
+            if (fields.count(bound.second))
+                refuse(bound.first);
+        }
+    };
+    auto readOnly = [](auto *edit) { edit->setReadOnly(true); };
+    auto disable = [](QWidget *input) { input->setEnabled(false); };
+    each(m_floatEditToField, readOnly);
+    each(m_stringEditToField, readOnly);
+    each(m_multiLineEditToField, readOnly);
+    each(m_dateEditToField, readOnly);
+    each(m_dateTimeEditToField, readOnly);
+    each(m_checkBoxToField, disable);
+    each(m_comboBoxToField, disable);
+    each(m_radioGroupToField, [&disable](QButtonGroup *group) {
+        for (QAbstractButton *button : group->buttons())
+            disable(button);
+    });
+}
+
 bool FieldBindings::isBound(QObject *widget) const
 {
     return holds(m_nameToFloatEdit, widget) || holds(m_nameToFloatView, widget) || holds(m_nameToCheckBox, widget)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <set>
 
 class CBoolField;
 class CField;
@@ -96,6 +97,10 @@ public:
     static bool namesALine(QString const &objectName);
     // Whether the widget (or radio group) is in any binding.
     bool isBound(QObject *widget) const;
+    // Makes the inputs bound to the given fields refuse entry, for lines another step fills:
+    // text, amount, date and multi-line edits become read-only; check boxes, radio buttons and
+    // combo boxes are disabled. They still show their fields; other inputs are left as they are.
+    void refuseEntry(std::set<CField const *> const &fields);
     // Whether the object is an input a page binds: a line edit, check box, radio button, combo
     // box, date or date-time edit, multi-line edit or radio group.
     static bool isInput(QObject *object);

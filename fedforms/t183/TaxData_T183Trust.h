@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 // Form T183 Trust (form id 63), the information return for the electronic filing of a trust
 // return. The return's main form copies the trust's identification, the trustee and the summary
 // amounts into it at the end of every recalculation (updateT183Trust).
@@ -49,6 +51,16 @@ public:
 
     // The kind (form id) of the return that last updated this form; not stored in the file.
     ENUMTYPE_FORM m_returnKind = FORM_NA;
+    // The lines the return's last update filled, not stored: the next recalculation replaces
+    // whatever is typed there, so the page shows them read-only. The update names each line it
+    // fills through lineFromReturn.
+    std::set<CField const *> m_linesFromReturn;
+    template <class F>
+    F &lineFromReturn(F &field)
+    {
+        m_linesFromReturn.insert(&field);
+        return field;
+    }
     // See takeDcnSequence.
     int m_dcnSequence = 1;
 

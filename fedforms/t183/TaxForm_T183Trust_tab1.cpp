@@ -45,6 +45,13 @@ void TaxForm_T183Trust_tab1::AssociateFormData()
     signedAt->setSpecialValueText(QStringLiteral("0000/01/01 00:00:00"));
 }
 
+void TaxForm_T183Trust_tab1::GetDataFromDoc()
+{
+    DesignedTaxPage::GetDataFromDoc();
+    // The recalculation that follows an edit would put the return's value back into these lines.
+    refuseEntry(t183().m_linesFromReturn);
+}
+
 TaxData_T183Trust &TaxForm_T183Trust_tab1::t183() const
 {
     return *static_cast<TaxData_T183Trust *>(getFormData());

@@ -25,6 +25,8 @@ public:
     // The base binding, then the signature's date and time: its edits are stored too, it opens a
     // calendar and shows its minimum as "0000/01/01 00:00:00".
     void AssociateFormData() override;
+    // Shows the form, the lines the return fills read-only.
+    void GetDataFromDoc() override;
 
 public slots:
     // "Auto DCN(1)": the first three characters of the trust's name trimmed (padded with "ZYX"

@@ -34,12 +34,13 @@ int TaxData_T3Base::updateT183Trust(TaxData_T183Trust *t183)
     if (!t183)
         return 0;
     t183->m_returnKind = m_returnKind;
+    t183->m_linesFromReturn.clear();
     CString text;
     getName(text);
-    t183->fld_TrustName.m_value = text;
+    t183->lineFromReturn(t183->fld_TrustName).m_value = text;
     text.Empty();
     getTrustNumber(text);
-    t183->fld_TrustNumber.m_value = text;
+    t183->lineFromReturn(t183->fld_TrustNumber).m_value = text;
     return 0;
 }
 

@@ -41,37 +41,39 @@ int TaxData_T3Ret::updateT183Trust(TaxData_T183Trust *t183)
         return 0;
     TaxData_T3Base::updateT183Trust(t183);
 
-    t183->fld_trust_prov.m_value = fld_trust_iprov.m_value;
-    t183->fld_trust_country.m_value = fld_trust_icountry.m_value;
-    t183->fld_trust_name.m_value = fld_trust_name.m_value;
-    t183->fld_TN.m_value = fld_trust_num.m_value;
-    t183->fld_bFirstTime.m_value = fld_first_year.m_value == 0 ? 1 : 0;
+    // Every line filled here is named to the form, whose page shows it read-only.
+    t183->lineFromReturn(t183->fld_trust_prov).m_value = fld_trust_iprov.m_value;
+    t183->lineFromReturn(t183->fld_trust_country).m_value = fld_trust_icountry.m_value;
+    t183->lineFromReturn(t183->fld_trust_name).m_value = fld_trust_name.m_value;
+    t183->lineFromReturn(t183->fld_TN).m_value = fld_trust_num.m_value;
+    t183->lineFromReturn(t183->fld_bFirstTime).m_value = fld_first_year.m_value == 0 ? 1 : 0;
 
     if (fld_bTrusteeIsPerson.m_value == 0) {
-        t183->fld_trustee_name.m_value = fld_indv_fname.m_value.m_str + QLatin1Char(' ') + fld_indv_lname.m_value.m_str;
-        t183->fld_addr.m_value = fld_indv_addr.m_value;
-        t183->fld_city.m_value = fld_indv_city.m_value;
-        t183->fld_prov.m_value = fld_indv_prov.m_value;
-        t183->fld_postcode.m_value = fld_indv_postcode.m_value;
-        t183->fld_country.m_value = fld_indv_country.m_value;
-        t183->fld_phone.m_value = fld_indv_phone.m_value;
+        t183->lineFromReturn(t183->fld_trustee_name).m_value =
+            fld_indv_fname.m_value.m_str + QLatin1Char(' ') + fld_indv_lname.m_value.m_str;
+        t183->lineFromReturn(t183->fld_addr).m_value = fld_indv_addr.m_value;
+        t183->lineFromReturn(t183->fld_city).m_value = fld_indv_city.m_value;
+        t183->lineFromReturn(t183->fld_prov).m_value = fld_indv_prov.m_value;
+        t183->lineFromReturn(t183->fld_postcode).m_value = fld_indv_postcode.m_value;
+        t183->lineFromReturn(t183->fld_country).m_value = fld_indv_country.m_value;
+        t183->lineFromReturn(t183->fld_phone).m_value = fld_indv_phone.m_value;
     } else {
-        t183->fld_trustee_name.m_value = fld_trustee_orgname.m_value;
-        t183->fld_addr.m_value = fld_trustee_addr.m_value;
-        t183->fld_city.m_value = fld_trustee_city.m_value;
-        t183->fld_prov.m_value = fld_trustee_prov.m_value;
-        t183->fld_postcode.m_value = fld_trustee_postcode.m_value;
-        t183->fld_country.m_value = fld_trustee_country.m_value;
-        t183->fld_phone.m_value = fld_trustee_phone.m_value;
+        t183->lineFromReturn(t183->fld_trustee_name).m_value = fld_trustee_orgname.m_value;
+        t183->lineFromReturn(t183->fld_addr).m_value = fld_trustee_addr.m_value;
+        t183->lineFromReturn(t183->fld_city).m_value = fld_trustee_city.m_value;
+        t183->lineFromReturn(t183->fld_prov).m_value = fld_trustee_prov.m_value;
+        t183->lineFromReturn(t183->fld_postcode).m_value = fld_trustee_postcode.m_value;
+        t183->lineFromReturn(t183->fld_country).m_value = fld_trustee_country.m_value;
+        t183->lineFromReturn(t183->fld_phone).m_value = fld_trustee_phone.m_value;
     }
 
-    t183->fld_t3_type.m_value = 0;
+    t183->lineFromReturn(t183->fld_t3_type).m_value = 0;
 
-    t183->fld_t3_total_inc.m_value = fld_total_inc.m_value;
-    t183->fld_t3_net_inc.m_value = fld_net_inc.m_value;
-    t183->fld_t3_tax_inc.m_value = fld_taxinc.m_value;
-    t183->fld_t3_payable = fld_tax_pay.m_value;
-    t183->fld_t3_credit = fld_total_credit.m_value;
-    t183->fld_t3_bal = fld_RefDue.m_value;
+    t183->lineFromReturn(t183->fld_t3_total_inc).m_value = fld_total_inc.m_value;
+    t183->lineFromReturn(t183->fld_t3_net_inc).m_value = fld_net_inc.m_value;
+    t183->lineFromReturn(t183->fld_t3_tax_inc).m_value = fld_taxinc.m_value;
+    t183->lineFromReturn(t183->fld_t3_payable) = fld_tax_pay.m_value;
+    t183->lineFromReturn(t183->fld_t3_credit) = fld_total_credit.m_value;
+    t183->lineFromReturn(t183->fld_t3_bal) = fld_RefDue.m_value;
     return 0;
 }

@@ -53,6 +53,25 @@ struct ShownPage {
     QString controlNumberShown() const { return widget<QLineEdit>("fld_controlnum")->text(); }
 };
 
+// The inputs of the page that refuse entry: read-only line edits, disabled check boxes and combo
+// boxes, and radio groups (by their own name) with disabled buttons.
+QStringList refusingEntry(BaseTaxPage const &page)
+{
+    QStringList names;
+    for (QWidget *input : page.findChildren<QWidget *>()) {
+        if (!input->objectName().startsWith("fld_"))
+            continue;
+        auto *edit = qobject_cast<QLineEdit *>(input);
+        if (edit ? edit->isReadOnly() : !input->isEnabled()) {
+            auto *button = qobject_cast<QAbstractButton *>(input);
+            names << (button && button->group() ? button->group()->objectName() : input->objectName());
+        }
+    }
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
 template <class Map>
 QStringList boundNames(Map const &names)
 {
@@ -98,14 +117,8 @@ private slots:
         QVERIFY(page.m_nameToFloatView.empty() && page.m_nameToStringView.empty() && page.m_nameToDateView.empty());
         QVERIFY(!page.m_nameToStringEdit.count("fld_DCNPrint") && !page.m_nameToStringEdit.count("fld_printSignDate"));
 
-        // Only the lines the return always fills refuse typing.
-        QStringList readOnly;
-        for (QLineEdit *edit : page.findChildren<QLineEdit *>()) {
-            if (edit->isReadOnly() && edit->objectName().startsWith("fld_"))
-                readOnly << edit->objectName();
-        }
-        readOnly.sort();
-        QCOMPARE(readOnly, (QStringList{"fld_TN", "fld_t3_total_inc", "fld_trust_name"}));
+        // Before any return filled it, only the lines every return fills refuse typing.
+        QCOMPARE(refusingEntry(page), (QStringList{"fld_TN", "fld_t3_total_inc", "fld_trust_name"}));
 
         QCOMPARE(shown.widget<QLineEdit>("fld_phone")->inputMask(), QString("(000)-0000000"));
         QCOMPARE(shown.widget<QLineEdit>("fld_TN")->maxLength(), 9);
@@ -141,21 +154,43 @@ private slots:
         QVERIFY(shown.widget<QAbstractButton>("fld_contactmethod_post_2")->isChecked());
     }
 
-    void theTrustReturnPutsItsKindBack()
+    void linesTheTrustReturnFillsRefuseEntry_data()
     {
+        QTest::addColumn<int>("trusteeIsPerson");
+        QTest::newRow("trustee a person") << 0;
+        QTest::newRow("trustee an organisation") << 1;
+    }
+
+    void linesTheTrustReturnFillsRefuseEntry()
+    {
+        QFETCH(int, trusteeIsPerson);
         ShownPage shown;
         TaxData_T3Ret ret;
+        ret.fld_bTrusteeIsPerson.m_value = trusteeIsPerson;
+        // The end of a recalculation, then the return window's refresh.
         ret.updateT183Trust(&shown.form);
         shown.page->GetDataFromDoc();
         QVERIFY(shown.widget<QAbstractButton>("fld_t3_type_0")->isChecked());
 
+        // Whatever is typed into these the next recalculation would replace.
+        QCOMPARE(refusingEntry(*shown.page),
+                 (QStringList{"fld_TN", "fld_addr", "fld_bFirstTime", "fld_city", "fld_country", "fld_phone",
+                              "fld_postcode", "fld_prov", "fld_t3_bal", "fld_t3_credit", "fld_t3_net_inc",
+                              "fld_t3_payable", "fld_t3_tax_inc", "fld_t3_total_inc", "fld_t3_type", "fld_trust_country",
+                              "fld_trust_name", "fld_trust_prov", "fld_trustee_name"}));
         shown.click("fld_t3_type_9");
-        QCOMPARE(shown.form.fld_t3_type.m_value, 9);
-        // The recalculation the click asks for ends with the return's update.
-        ret.updateT183Trust(&shown.form);
-        shown.page->GetDataFromDoc();
         QCOMPARE(shown.form.fld_t3_type.m_value, 0);
-        QVERIFY(shown.widget<QAbstractButton>("fld_t3_type_0")->isChecked());
+
+        // What the return leaves to the preparer stays open: the athlete, the other kinds' amounts,
+        // Parts C to E.
+        QSignalSpy edits(shown.page, &BaseTaxPage::signalCalc);
+        auto *rcaTax = shown.widget<QLineEdit>("fld_t3_XI3_payable");
+        rcaTax->setText("125.00");
+        emit rcaTax->editingFinished();
+        QCOMPARE(shown.form.fld_t3_XI3_payable.m_value, 125.0);
+        shown.click("fld_represent");
+        QCOMPARE(shown.form.fld_represent.m_value, 1);
+        QCOMPARE(edits.count(), 2);
     }
 
     void generatorsWriteTheControlNumber_data()
