@@ -25,6 +25,9 @@ public:
     TaxData_Sch10();
     ~TaxData_Sch10() override;
 
+    // Pages 1 to 3 (Parts A, B and C), titled by number; the caller owns them. Returns 1.
+    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Twelve amount lines in whole dollars (lines 1 to 5, 16, 18 to 20, 48, 49 and 51). The

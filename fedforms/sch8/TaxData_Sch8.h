@@ -27,6 +27,9 @@ public:
     TaxData_Sch8();
     ~TaxData_Sch8() override;
 
+    // The one page, titled by number; the caller owns it. Returns 1.
+    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Lines 8110, 8120, 8160, 8170, 8180, 8190, 8239 and 8240 in whole dollars.

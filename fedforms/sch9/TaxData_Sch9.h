@@ -36,6 +36,9 @@ public:
     TaxData_Sch9();
     ~TaxData_Sch9() override;
 
+    // Pages 1 (Parts A and B) and 2 (Part C), titled by number; the caller owns them. Returns 1.
+    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // The amount lines in whole dollars and the answers of questions 5 to 7 (1 yes, 2 no).

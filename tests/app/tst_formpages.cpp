@@ -58,13 +58,15 @@ QStringList bindingFaults(BaseTaxPage &page, CTaxData_Form const &form)
     const std::set<CField const *> fields = fieldsOf(form);
     const QRegularExpression repeat(QStringLiteral("^(.+)_\\d+$"));
 
-    // `view` bindings may also name the field they repeat: "<field>_<n>".
+    // `view` bindings may also name the field they repeat: "<field>_<n>", or, where the line's own
+    // field bears the number, the field "<name>_<n>".
     auto check = [&](QObject *widget, CField const *field, bool view) {
         const QString name = widget->objectName();
         const QString fieldName = QString::fromStdString(field->m_name);
+        const bool twins = repeat.match(name).captured(1) == fieldName || repeat.match(fieldName).captured(1) == name;
         if (!fields.count(field))
             faults << QStringLiteral("%1 is bound to a field of another form").arg(name);
-        else if (name != fieldName && !(view && repeat.match(name).captured(1) == fieldName))
+        else if (name != fieldName && !(view && twins))
             faults << QStringLiteral("%1 is bound to the field %2").arg(name, fieldName);
     };
     auto each = [&](auto const &bindings, bool view) {
