@@ -57,6 +57,8 @@ bool ScreenshotRunner::parse(QStringList const &arguments)
             m_startPage = true;
         else if (arguments.at(i) == QLatin1String("--page") && i + 1 < arguments.size())
             m_page = qBound(1, arguments.at(++i).toInt(), 99);
+        else if (arguments.at(i) == QLatin1String("--form") && i + 1 < arguments.size())
+            m_formId = qBound(0, arguments.at(++i).toInt(), GLOBAL_FORMS_COUNT - 1);
         else
             m_returnFile = arguments.at(i);
     }
@@ -84,7 +86,17 @@ int ScreenshotRunner::start(MainWindow &window)
         return 1;
     }
     if (returnWindow) {
-        returnWindow->selectObject(returnWindow->document()->GetMainForm());
+        IndividualTaxData *document = returnWindow->document();
+        CTaxData_Form *shown = document->GetMainForm();
+        if (m_formId > 0) {
+            shown = document->GetOrCreateForm(static_cast<ENUMTYPE_FORM>(m_formId));
+            // Recalculated, and listed in the tree.
+            returnWindow->onSignalCalc(nullptr, nullptr);
+        }
+        if (!shown || !returnWindow->selectObject(shown)) {
+            std::fprintf(stderr, "Tavrel2025: the return has no form %d to take a picture of.\n", m_formId);
+            return 1;
+        }
         QTabWidget *tabs = returnWindow->pageTabs();
         tabs->setCurrentIndex(qMin(m_page, tabs->count()) - 1);
     }

@@ -7,11 +7,13 @@ class MainWindow;
 
 // The hidden option with which tools/screenshot.sh takes a picture of the main window:
 //
-//   Tavrel2025 --screenshot <picture.png> [--page <tab number>] [--start] [<return file>]
+//   Tavrel2025 --screenshot <picture.png> [--page <tab number>] [--form <form id>] [--start]
+//              [<return file>]
 //
 // It opens the return file, or a sample return made in memory when none is given, shows the
 // trust return's page of that tab (3, "Net Income", unless told otherwise), writes the main
-// window as a PNG and quits. With --start it takes the start page instead.
+// window as a PNG and quits. With --form it shows the page of that form instead, adding the form
+// to the return when it has none. With --start it takes the start page instead.
 class ScreenshotRunner
 {
 public:
@@ -25,11 +27,14 @@ public:
     QString picturePath() const { return m_picture; }
     QString returnFile() const { return m_returnFile; }
     int page() const { return m_page; }
+    int formId() const { return m_formId; }
     bool startPage() const { return m_startPage; }
 
 private:
     QString m_picture;
     QString m_returnFile;
     int m_page = 3;
+    // 0 for the trust return.
+    int m_formId = 0;
     bool m_startPage = false;
 };

@@ -21,6 +21,7 @@
 #include "secrets/CT2Secrets.h"
 #include "startup/TabWndApp.h"
 #include "notes/TaxData_TaxNote.h"
+#include "sch8/TaxData_Sch8.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -115,6 +116,7 @@ private slots:
     void t3ReturnPagesAreTabsInOrder();
     void amountOnPage2RecalculatesPage3();
     void slipPageEditsReachTheReturn();
+    void scheduleEditRecalculatesItsPage();
     void saveThenOpenGivesAnEqualReturn();
     void savingUnderATypedNameAsksBeforeReplacingAnotherFile();
     void modifiedMarkerFollowsEditsAndSaves();
@@ -421,6 +423,30 @@ void TestShell::slipPageEditsReachTheReturn()
     QCOMPARE(edit("box_22_percent")->text(), QStringLiteral("340.50"));
     QCOMPARE(document->GetT3Ret()->fld_other_3.m_value, 340.5);
     QVERIFY(window->isModified());
+}
+
+void TestShell::scheduleEditRecalculatesItsPage()
+{
+    MainWindow main;
+    main.show();
+    Form_Return *window = newReturnThroughWizard(main);
+    QVERIFY(window);
+    auto *sch8 = dynamic_cast<TaxData_Sch8 *>(window->addForm(FORM_SCH8));
+    QVERIFY(sch8);
+    QCOMPARE(window->currentObject(), static_cast<CTaxData_Form *>(sch8));
+    QCOMPARE(window->pages().size(), 1);
+    BaseTaxPage *page = window->pages().at(0);
+    QSignalSpy calc(page, &BaseTaxPage::signalCalc);
+
+    auto *other = page->findChild<QLineEdit *>(QStringLiteral("fld_ws_8110_other"));
+    QVERIFY(other);
+    typeAmount(other, QStringLiteral("100"));
+    QCOMPARE(calc.count(), 1);
+    QCOMPARE(sch8->fld_ws_8110_other.m_value, 100.0);
+    // Lines 1, 3 and 25 follow on the page, and line 1 reaches the return.
+    for (char const *line : {"fld_8110", "fld_8110_1", "fld_after_8120", "fld_NonEgblDiv"})
+        QCOMPARE(page->findChild<QLineEdit *>(QLatin1String(line))->text(), QStringLiteral("100.00"));
+    QCOMPARE(window->document()->GetT3Ret()->fld_noneligible_div.m_value, 100.0);
 }
 
 void TestShell::saveThenOpenGivesAnEqualReturn()

@@ -1,12 +1,33 @@
 #include "sch10/TaxData_Sch10.h"
 
 #include "../support/FormChecks.h"
+#include "../support/PageChecks.h"
 
 #include <QtTest>
 
 namespace {
 
 constexpr size_t kTrustFields = 5;
+
+// Schedule 10's pages, recalculated after every edit as a trust return recalculates the schedule.
+struct RecalculatedPages : BoundPages<TaxData_Sch10> {
+    RecalculatedPages()
+    {
+        for (BaseTaxPage *page : pages) {
+            QObject::connect(page, &BaseTaxPage::signalCalc, page, [this]() {
+                form.ValidateAndCorrect();
+                form.Calculate01();
+                refresh();
+            });
+        }
+    }
+};
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
 
 } // namespace
 
@@ -159,6 +180,98 @@ private slots:
         QCOMPARE(form.fld_Credit.m_value, -5.0);
     }
 
+    // --- The pages ---
+
+    void threePagesBindEveryLine()
+    {
+        BoundPages<TaxData_Sch10> pages;
+        QCOMPARE(pages.pages.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(pages.pages[i]->getTitle(), QStringLiteral("Page %1").arg(i + 1));
+            QCOMPARE(pages.pages[i]->objectName(), QStringLiteral("TaxForm_Sch10_tab%1").arg(i + 1));
+        }
+        QCOMPARE(bindingCounts(*pages.pages[0]), (QVector<int>{17, 3, 0, 0, 0}));
+        QCOMPARE(bindingCounts(*pages.pages[1]), (QVector<int>{34, 4, 1, 0, 0}));
+        QCOMPARE(bindingCounts(*pages.pages[2]), (QVector<int>{10, 2, 0, 0, 0}));
+        QCOMPARE(displayBoxes(*pages.pages[0]), (QStringList{"fld_Adjusted_1=fld_Adjusted", "fld_Subtotal=fld_Subtotal_1",
+                                                            "fld_TaxPayable_1=fld_TaxPayable"}));
+        QCOMPARE(displayBoxes(*pages.pages[1]),
+                 (QStringList{"fld_ProDataRatio_1=fld_ProDataRatio", "fld_SubtotalB_1=fld_SubtotalB",
+                              "fld_TCCDesignated_1=fld_TCCDesignated", "fld_after10210_1=fld_after10210"}));
+        QCOMPARE(displayBoxes(*pages.pages[2]), (QStringList{"fld_10310_1=fld_10310", "fld_10320_1=fld_10320"}));
+        QCOMPARE(pages.widget<QLineEdit>(1, "fld_10200")->maxLength(), 9);
+    }
+
+    // Every line Calculate01 sets: 6, 9, 12 to 14, 24, 27, 41 to 46 and 49 to 53.
+    void calculatedLinesAreReadOnly()
+    {
+        BoundPages<TaxData_Sch10> pages;
+        QCOMPARE(readOnlyAmounts(*pages.pages[0]), sorted({"fld_TotalIncome", "fld_Subtotal_1", "fld_b4Rate40Pcnt",
+                                                          "fld_TaxPayable", "fld_Line13", "fld_Credit"}));
+        QCOMPARE(readOnlyAmounts(*pages.pages[1]),
+                 sorted({"fld_NonResTaxableAmt", "fld_10280", "fld_TCCDesignated_2", "fld_NonResTCPGains_1", "fld_Line42",
+                         "fld_NonResCCPart8", "fld_TCPBalanceAgain", "fld_TCCDesignatedAll_1", "fld_Line45",
+                         "fld_TCPGainsAll"}));
+        QCOMPARE(readOnlyAmounts(*pages.pages[2]),
+                 sorted({"fld_10310", "fld_after_10310", "fld_10320", "fld_after_10320", "fld_Part2_2Tax"}));
+    }
+
+    void editsShowTheRecalculatedLines_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("A below B gives no line 49") << 2 << QStringList{"fld_10300=300", "fld_10310_A=500", "fld_10310_B=800"}
+                                                    << QStringList{"fld_10310=0.00", "fld_10310_1=0.00",
+                                                                   "fld_after_10310=300.00"};
+        QTest::newRow("line 48 alone") << 2 << QStringList{"fld_10300=1234.56"}
+                                       << QStringList{"fld_after_10310=1234.56", "fld_after_10320=1234.56",
+                                                      "fld_Part2_2Tax=24.69"};
+        QTest::newRow("issuances") << 2 << QStringList{"fld_10300=1000", "fld_10320_C=100", "fld_10320_D=50"}
+                                   << QStringList{"fld_10320=150.00", "fld_10320_1=150.00", "fld_after_10320=850.00",
+                                                  "fld_Part2_2Tax=17.00"};
+        QTest::newRow("lines 7 and 8 to line 9") << 0 << QStringList{"fld_ResBeneficiaries=700", "fld_NonResBeneficiaries=50.5"}
+                                                 << QStringList{"fld_Subtotal_1=750.50", "fld_Subtotal=750.50"};
+        QTest::newRow("Part XII.2 tax") << 0 << QStringList{"fld_10010=1000", "fld_Adjusted=400"}
+                                        << QStringList{"fld_TotalIncome=1000.00", "fld_Adjusted_1=400.00",
+                                                       "fld_b4Rate40Pcnt=400.00", "fld_TaxPayable=160.00",
+                                                       "fld_TaxPayable_1=160.00", "fld_Credit=160.00"};
+    }
+    void editsShowTheRecalculatedLines()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        RecalculatedPages pages;
+        for (QString const &entry : typed)
+            typeInto(pages.widget(page, entry.section('=', 0, 0)), entry.section('=', 1));
+        for (QString const &entry : shown)
+            QCOMPARE(entry.section('=', 0, 0) + "=" + pages.widget(page, entry.section('=', 0, 0))->text(), entry);
+    }
+
+    void ratioShowsFourDecimals()
+    {
+        RecalculatedPages pages;
+        typeInto(pages.widget(1, "fld_ProDataRatio"), "0.123456");
+        QCOMPARE(pages.form.fld_ProDataRatio.m_value, 0.123456);
+        QCOMPARE(pages.widget(1, "fld_ProDataRatio")->text(), QString("0.1235"));
+        QCOMPARE(pages.widget(1, "fld_ProDataRatio_1")->text(), QString("0.1235"));
+        pages.pages[1]->PutDataToDoc();
+        QCOMPARE(pages.form.fld_ProDataRatio.m_value, 0.1235);
+        QCOMPARE(pages.widget(1, "fld_NonResProRata")->text(), QString("0.00"));
+    }
+
+    // Line 39's caption reads "Amount from line 35 ... X 2 =".
+    void line39ShowsTwiceLine35()
+    {
+        RecalculatedPages pages;
+        typeInto(pages.widget(1, "fld_TCCDesignated"), "1000");
+        QCOMPARE(pages.widget(1, "fld_TCCDesignated_1")->text(), QString("2000.00"));
+        QCOMPARE(pages.widget(1, "fld_TCCDesignated_2")->text(), QString("1000.00"));
+        pages.pages[1]->PutDataToDoc();
+        QCOMPARE(pages.form.fld_TCCDesignated.m_value, 1000.0);
+    }
+
     void validateReportsNothing() { checkValidationSilent<TaxData_Sch10>(); }
 
     void netfileLines_data()
@@ -201,5 +314,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSch10)
+QTEST_MAIN(TestSch10)
 #include "tst_sch10.moc"

@@ -1,6 +1,7 @@
 #include "sch8/TaxData_Sch8.h"
 
 #include "../support/FormChecks.h"
+#include "../support/PageChecks.h"
 
 #include "NetfileLineMap.h"
 #include "TaxDataBase01.h"
@@ -162,6 +163,64 @@ private slots:
         QCOMPARE(form.fld_after_8190.m_value, 0.0);
     }
 
+    // --- The page ---
+
+    void onePageBindsEveryLine()
+    {
+        BoundPages<TaxData_Sch8> pages;
+        QCOMPARE(pages.pages.size(), 1);
+        BaseTaxPage &page = *pages.pages[0];
+        QCOMPARE(page.getTitle(), QString("Page 1"));
+        QCOMPARE(page.objectName(), QString("TaxForm_Sch8_tab1"));
+        QCOMPARE(bindingCounts(page), (QVector<int>{40, 7, 0, 0, 0}));
+        QCOMPARE(displayBoxes(page),
+                 (QStringList{"fld_8110_1=fld_8110", "fld_8120_1=fld_8120", "fld_EgblDivGrossedup_1=fld_EgblDivGrossedup",
+                              "fld_FrgnOtherInvInc_1=fld_FrgnOtherInvInc", "fld_Interest_1=fld_Interest",
+                              "fld_NonEgblDivGrossedup_1=fld_NonEgblDivGrossedup", "fld_OtherInv_1=fld_OtherInv"}));
+        // Every line that the schedule's calculation or the recalculation of the return sets:
+        // the slip amounts, lines 19 and 26 (from Schedule 9) and the calculated lines. Line 16
+        // is typed; the recalculation only raises it.
+        QStringList calculated{"fld_ws_8110_slip", "fld_ws_8120_slip", "fld_ws_OtherFrgnInvInc_slip",
+                               "fld_ws_interest_fromslip", "fld_ws_OtherOther_slip", "fld_EgblDivToBene",
+                               "fld_NonEgblDivToBene", "fld_8110", "fld_8120", "fld_after_8120", "fld_FrgnOtherInvInc",
+                               "fld_TotalFrnInvInc", "fld_Interest", "fld_OtherInv", "fld_TotalOther", "fld_after_8190",
+                               "fld_TotalEgblDiv", "fld_EgblDivNotDsgn", "fld_EgblDivToGrossup", "fld_EgblDivGrossedup",
+                               "fld_NonEgblDiv", "fld_NonEgblDivNotDsgn", "fld_NonEgblDivToGrossup",
+                               "fld_NonEgblDivGrossedup", "fld_TotallDivGrossedup"};
+        calculated.sort();
+        QCOMPARE(readOnlyAmounts(page), calculated);
+    }
+
+    // Each display box shows its line's amount; a commit writes the 40 input boxes, the read-only
+    // ones included, and never a display box.
+    void commitWritesTheInputBoxesOnly()
+    {
+        BoundPages<TaxData_Sch8> pages;
+        BaseTaxPage &page = *pages.pages[0];
+        fillEveryField(pages.form);
+        pages.refresh();
+        for (auto const &bound : page.m_floatViewToField)
+            QCOMPARE(bound.first->getDouble(), bound.second->m_value);
+
+        int typed = 0;
+        for (auto const &bound : page.m_floatEditToField)
+            bound.first->setText(QString::number(1000 + ++typed));
+        for (auto const &bound : page.m_floatViewToField)
+            bound.first->setText("999999.00");
+        page.PutDataToDoc();
+        int written = 0;
+        for (auto const &bound : page.m_floatEditToField) {
+            QCOMPARE(bound.second->m_value, bound.first->text().toDouble());
+            ++written;
+        }
+        QCOMPARE(written, 40);
+        QCOMPARE(pages.form.fld_8110.m_value, pages.widget(0, "fld_8110")->text().toDouble());
+
+        // Line 11's other amount is a field of its own, though its name ends in "_1".
+        typeInto(pages.widget(0, "fld_ws_OtherOther_1"), "12.3456");
+        QCOMPARE(pages.form.fld_ws_OtherOther_1.m_value, 12.3456);
+    }
+
     void validateReportsNothing() { checkValidationSilent<TaxData_Sch8>(); }
 
     void netfileLines_data()
@@ -204,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSch8)
+QTEST_MAIN(TestSch8)
 #include "tst_sch8.moc"

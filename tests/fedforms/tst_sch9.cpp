@@ -1,26 +1,54 @@
 #include "sch9/TaxData_Sch9.h"
 
 #include "../support/FormChecks.h"
+#include "../support/PageChecks.h"
 
 #include "NetfileLineMap.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 namespace {
 
 constexpr size_t kTrustFields = 5;
 
+using Pages = BoundPages<TaxData_Sch9>;
+
+// Every field's value as text, by name.
+std::map<std::string, QString> fieldValues(CTaxData_Form &form)
+{
+    std::map<std::string, QString> values;
+    for (CField *field : form.m_vecFields)
+        values[field->m_name] = fieldValueText(field);
+    return values;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(CTaxData_Form *)
+Q_DECLARE_METATYPE(CField *)
 
 class TestSch9 : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<CTaxData_Form *>();
+        qRegisterMetaType<CField *>();
+    }
+
     void fieldsFollowTheSchedule()
     {
         TaxData_Sch9 form;
@@ -188,6 +216,142 @@ private slots:
         QCOMPARE(form.fld_9491.m_value, 0.0);
     }
 
+    // --- The pages ---
+
+    void twoPagesTitledByNumber()
+    {
+        TaxData_Sch9 form;
+        QWidget parent;
+        QList<BaseTaxPage *> pages;
+        QCOMPARE(form.getUIPages(pages, &parent), 1);
+        QCOMPARE(pages.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(pages[i]->getTitle(), QStringLiteral("Page %1").arg(i + 1));
+            QCOMPARE(pages[i]->objectName(), QStringLiteral("TaxForm_Sch9_tab%1").arg(i + 1));
+            QCOMPARE(pages[i]->getFormData(), static_cast<CTaxData_Form *>(&form));
+            QCOMPARE(pages[i]->size(), QSize(735, 630));
+        }
+        qDeleteAll(pages);
+    }
+
+    void pagesBindEveryLine()
+    {
+        Pages pages;
+        // 67 amounts, 3 answers, 2 check boxes; the six amounts of Part C.
+        QCOMPARE(bindingCounts(*pages.pages[0]), (QVector<int>{67, 0, 0, 2, 3}));
+        QCOMPARE(bindingCounts(*pages.pages[1]), (QVector<int>{6, 0, 0, 0, 0}));
+        for (auto const &bound : pages.pages[0]->m_checkBoxToField)
+            QCOMPARE(bound.first->focusPolicy(), Qt::StrongFocus);
+        // The long caption gets the framed indicator, "overwrite" keeps the plain look.
+        QVERIFY(pages.widget<QCheckBox>(0, "fld_ws_bAutoAlloc")->styleSheet().contains("border:2px solid black"));
+        QVERIFY(!pages.widget<QCheckBox>(0, "fld_overwrite_9511")->styleSheet().contains("border"));
+    }
+
+    // The totals and column 3 of lines 939 and 951 are always calculated; column 1 of lines 932,
+    // 939, 950 and 951 is calculated unless "overwrite" is ticked, and only then takes typing.
+    void calculatedLinesAreReadOnly()
+    {
+        Pages pages;
+        const QStringList always{"fld_9393", "fld_9513", "fld_total_A_elect", "fld_total_A_nonresident",
+                                 "fld_total_A_resident"};
+        QStringList locked = always + QStringList{"fld_9321", "fld_9391", "fld_9501", "fld_9511"};
+        locked.sort();
+        QCOMPARE(readOnlyAmounts(*pages.pages[0]), locked);
+        QCOMPARE(readOnlyAmounts(*pages.pages[1]), QStringList());
+
+        QSignalSpy calc(pages.pages[0], &BaseTaxPage::signalCalc);
+        pages.widget<QCheckBox>(0, "fld_overwrite_9511")->click();
+        QCOMPARE(pages.form.fld_overwrite_9511.m_value, 1);
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(readOnlyAmounts(*pages.pages[0]), always);
+
+        // A refresh that shows the flag off locks them again.
+        pages.form.fld_overwrite_9511.m_value = 0;
+        pages.refresh();
+        QCOMPARE(readOnlyAmounts(*pages.pages[0]), locked);
+        pages.form.fld_overwrite_9511.m_value = 1;
+        pages.refresh();
+        QCOMPARE(readOnlyAmounts(*pages.pages[0]), always);
+    }
+
+    void answersStoreTheIdOfTheirButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("6: 2-No") << "fld_9006_1" << 1;
+        QTest::newRow("6: 1-Yes") << "fld_9006_0" << 0;
+        QTest::newRow("5: 3 n/a") << "fld_9005_2" << 2;
+        QTest::newRow("7: 2-No") << "fld_9007_1" << 1;
+    }
+    void answersStoreTheIdOfTheirButton()
+    {
+        QFETCH(QString, button);
+        Pages pages;
+        // A new schedule has no answer: no button is checked.
+        for (auto const &bound : pages.pages[0]->m_radioGroupToField)
+            QVERIFY2(!bound.first->checkedButton(), qPrintable(bound.first->objectName()));
+
+        QSignalSpy calc(pages.pages[0], &BaseTaxPage::signalCalc);
+        pages.widget<QRadioButton>(0, button)->click();
+        auto *field = dynamic_cast<CIntField *>(formField(pages.form, button.left(button.size() - 2).toStdString()));
+        QVERIFY(field);
+        QTEST(field->m_value, "stored");
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(calc.at(0).at(1).value<CField *>(), static_cast<CField *>(field));
+    }
+
+    void numberOfBeneficiariesIsAWholeNumber()
+    {
+        Pages pages;
+        typeInto(pages.widget(0, "fld_9001"), "12.7");
+        QCOMPARE(pages.form.fld_9001.m_value, 12.0);
+        pages.refresh();
+        QCOMPARE(pages.widget(0, "fld_9001")->text(), QString("12"));
+        QCOMPARE(pages.widget(0, "fld_9002")->text(), QString("0.00"));
+    }
+
+    void allocationButtonFillsColumnOneOnly()
+    {
+        Pages pages;
+        fillEveryField(pages.form);
+        pages.refresh();
+        QSignalSpy calc(pages.pages[0], &BaseTaxPage::signalCalc);
+        auto *button = pages.widget<QPushButton>(0, "btnT3Sch9_Alloc_Full_Income");
+
+        // Before a recalculation there is nothing to allocate from.
+        const auto before = fieldValues(pages.form);
+        button->click();
+        QVERIFY(fieldValues(pages.form) == before);
+
+        TaxData_T3Ret t3;
+        t3.fld_taxable_capgain.m_value = 400.0;
+        t3.fld_noneligible_div.m_value = 300.0;
+        t3.fld_total_div.m_value = 1000.0;
+        t3.fld_other_inv.m_value = 55.5;
+        STRU_SLIPDATA_CALCULATION slips;
+        slips.t3_box24_total = 1.0;
+        slips.t3_box25_total = 2.0;
+        slips.t3_box33_total = 4.0;
+        slips.t3_box34_total = 8.0;
+        slips.t3_box42_total = 16.0;
+        pages.form.copySlipCalcAmount(slips, &t3);
+        button->click();
+
+        QStringList changed;
+        const auto after = fieldValues(pages.form);
+        for (auto const &value : after) {
+            if (before.at(value.first) != value.second)
+                changed << QString::fromStdString(value.first);
+        }
+        changed.sort();
+        QCOMPARE(changed, (QStringList{"fld_9211", "fld_9231", "fld_9241", "fld_9251", "fld_9261", "fld_9331",
+                                       "fld_9341", "fld_9491", "fld_9551"}));
+        // The page shows them; the totals wait for the next recalculation.
+        QCOMPARE(pages.widget(0, "fld_9491")->text(), QString("700.00"));
+        QCOMPARE(pages.widget(0, "fld_9551")->text(), QString("16.00"));
+        QCOMPARE(calc.count(), 0);
+    }
+
     void validateReportsNothing() { checkValidationSilent<TaxData_Sch9>(); }
 
     void netfileLines_data()
@@ -278,5 +442,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSch9)
+QTEST_MAIN(TestSch9)
 #include "tst_sch9.moc"

@@ -1,0 +1,94 @@
+#pragma once
+
+// Helpers of the form page tests: a form with its pages bound and filled, what a page binds, its
+// read-only and display boxes, typing into a box. Header only:
+//
+//     #include "../support/PageChecks.h"
+
+#include "BaseTaxPage.h"
+#include "Fields.h"
+#include "StringLineEdit.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVector>
+#include <QtTest>
+
+// A form of the class with its pages, each bound and filled as the return window does on showing
+// them.
+template <class Form>
+struct BoundPages {
+    Form form;
+    QList<BaseTaxPage *> pages;
+
+    BoundPages()
+    {
+        form.getUIPages(pages, nullptr);
+        for (BaseTaxPage *page : pages)
+            page->syncData();
+    }
+    ~BoundPages() { qDeleteAll(pages); }
+    BoundPages(BoundPages const &) = delete;
+    BoundPages &operator=(BoundPages const &) = delete;
+
+    // The widget of that object name on the page (index from 0), null when it has none.
+    template <class W = DoubleLineEdit>
+    W *widget(int page, QString const &name) const
+    {
+        return pages.at(page)->findChild<W *>(name);
+    }
+    // Every page shows the form again, as after a recalculation.
+    void refresh()
+    {
+        for (BaseTaxPage *page : pages)
+            page->GetDataFromDoc();
+    }
+};
+
+// How many bindings of each kind the page holds: amount inputs, amount display boxes, texts, check
+// boxes, radio groups. Zero of every other kind is part of the check.
+inline QVector<int> bindingCounts(BaseTaxPage const &page)
+{
+    const bool othersEmpty = page.m_comboBoxToField.empty() && page.m_dateEditToField.empty()
+                             && page.m_dateViewToField.empty() && page.m_dateTimeEditToField.empty()
+                             && page.m_stringViewToField.empty() && page.m_multiLineEditToField.empty();
+    if (!othersEmpty)
+        return {};
+    return {int(page.m_floatEditToField.size()), int(page.m_floatViewToField.size()),
+            int(page.m_stringEditToField.size()), int(page.m_checkBoxToField.size()),
+            int(page.m_radioGroupToField.size())};
+}
+
+// The object names of the page's amount inputs that cannot be typed into, sorted.
+inline QStringList readOnlyAmounts(BaseTaxPage const &page)
+{
+    QStringList names;
+    for (auto const &bound : page.m_floatEditToField) {
+        if (bound.first->isReadOnly())
+            names << bound.first->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+// The page's display boxes as "box=field", sorted; a box that is enabled (and so could take the
+// focus and typing) is marked "box(enabled)=field".
+inline QStringList displayBoxes(BaseTaxPage const &page)
+{
+    QStringList pairs;
+    for (auto const &bound : page.m_floatViewToField) {
+        pairs << QStringLiteral("%1%2=%3")
+                     .arg(bound.first->objectName(), bound.first->isEnabled() ? QStringLiteral("(enabled)") : QString(),
+                          QString::fromStdString(bound.second->m_name));
+    }
+    pairs.sort();
+    return pairs;
+}
+
+// Types the text into the box and leaves it, as a preparer would.
+inline void typeInto(QLineEdit *edit, QString const &text)
+{
+    QVERIFY(edit);
+    edit->setText(text);
+    emit edit->editingFinished();
+}
