@@ -10,6 +10,7 @@
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
 
+#include "../support/PageChecks.h"
 #include "../support/TestFiles.h"
 
 #include <QAbstractButton>
@@ -34,17 +35,9 @@ Q_DECLARE_METATYPE(CField *)
 
 namespace {
 
-struct Pages {
-    TaxData_T3Ret ret;
-    QList<BaseTaxPage *> list;
-
-    Pages()
-    {
-        ret.getUIPages(list, nullptr);
-        for (BaseTaxPage *page : list)
-            page->syncData();
-    }
-    ~Pages() { qDeleteAll(list); }
+struct Pages : BoundPages<TaxData_T3Ret> {
+    TaxData_T3Ret &ret = form;
+    QList<BaseTaxPage *> &list = pages;
     BaseTaxPage *operator[](int index) const { return list.at(index); }
 };
 
