@@ -4,8 +4,8 @@
 #   tools/screenshot.sh [picture.png] [--page N] [--form ID] [--start] [return.d25]
 #
 # Without a return file the program shows a sample return made in memory; --page chooses the
-# tab of the trust return (3, "Net Income", unless told otherwise), --form the form of that id
-# (its tab N, added to the return when missing); --start takes the start
+# tab of the trust return (3, "Net Income", unless told otherwise); --form shows the form of that
+# id instead (its tab N; the form is added to the return when missing); --start takes the start
 # page instead. The program runs under a virtual X server (Xvfb), which the script installs
 # when it is missing, and writes the picture itself (a hidden option of the program), so what
 # is taken is exactly what the window paints.
