@@ -610,6 +610,8 @@ CTaxData_Form *Form_Return::addNote()
 
 bool Form_Return::removeSelected()
 {
+    // An unfinished edit is taken first: its recalculation may add forms and build the tree anew.
+    finishPendingEdit();
     QTreeWidgetItem *item = ui->treeFolders->currentItem();
     CTaxData_Form *object = removableSelection();
     if (!item || !object) {
@@ -624,18 +626,18 @@ bool Form_Return::removeShownSlip()
 {
     if (m_currentKind != ItemSlip && m_currentKind != ItemIssuedSlip)
         return false;
-    QTreeWidgetItem *item = findItem(m_current);
+    finishPendingEdit();
+    QTreeWidgetItem *item = m_current ? findItem(m_current) : nullptr;
     return item && removeItem(item, m_current);
 }
 
 bool Form_Return::removeItem(QTreeWidgetItem *item, CTaxData_Form *object)
 {
-    if (!shellPrompts().question(this, tr("Remove %1 from the return?").arg(item->text(0))))
-        return false;
-
-    finishPendingEdit();
+    // The item is read before the question: the tree may be built anew while it is open.
     int const kind = item->data(0, KindRole).toInt();
     int const noteId = item->data(0, NoteIdRole).toInt();
+    if (!shellPrompts().question(this, tr("Remove %1 from the return?").arg(item->text(0))))
+        return false;
     // The pages of the object go first: they point into it.
     if (m_current == object) {
         clearTabs();

@@ -128,6 +128,7 @@ private slots:
     void quittingAsksForEachModifiedReturn();
     void unfinishedEditCountsAsAChange();
     void addAndRemoveObjects();
+    void removingASlipFinishesItsEditFirst();
     void treeFollowsAnEditThatAddsOrRenames();
     void addFormDialogOffersFederalForms();
     void importOptionsFillTheFourFlags();
@@ -797,6 +798,32 @@ void TestShell::addAndRemoveObjects()
         QVERIFY(document->Slips().empty());
         break;
     }
+}
+
+void TestShell::removingASlipFinishesItsEditFirst()
+{
+    MainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    Form_Return *window = newReturnThroughWizard(main);
+    IndividualTaxData *document = window->document();
+    QVERIFY(!document->GetFormByID(FORM_SCH8));
+    // A dividend typed on the slip's page, the line not left: finishing it brings Schedule 8 into
+    // the return, and the tree is built again before the slip goes.
+    CTaxData_Form *slip = window->addReceivedSlip(SLIP_T5);
+    QVERIFY(slip);
+    auto *edit = window->pages().first()->findChild<QLineEdit *>(QStringLiteral("box_10"));
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("200"));
+
+    m_prompts.questionAnswer = true;
+    QVERIFY(window->removeSelected());
+    QVERIFY(document->Slips().empty());
+    QVERIFY(document->GetFormByID(FORM_SCH8));
+    QVERIFY(!topLevel(window->folderTree(), QStringLiteral("Received Slips")));
+    QVERIFY(!window->currentObject());
 }
 
 void TestShell::treeFollowsAnEditThatAddsOrRenames()
