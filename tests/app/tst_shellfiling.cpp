@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -649,14 +650,23 @@ void TestShellFiling::eSignatureRequestAndStatus()
     QVERIFY(m_prompts.shown.first().contains(QLatin1String("pending")));
     QCOMPARE(t183->fld_ws_bESigned.m_value, 0);
 
-    // 1832 once signed: the signing time is kept as local time.
+    // 1832 once signed, asked from the button on the form's page: the signing time is kept as
+    // local time and the page shows it.
     QDateTime const signedAt(QDate(2026, 3, 1), QTime(19, 5, 9), Qt::UTC);
     m_services.setSignatureCompletedAt(signedAt);
     m_prompts.shown.clear();
-    QVERIFY(QCoreApplication::sendEvent(window, &status));
+    window->showFormPages(t183);
+    QCOMPARE(window->pages().size(), 1);
+    BaseTaxPage *page = window->pages().first();
+    auto *getTime = page->findChild<QPushButton *>(QStringLiteral("btnT183_GET_ESIGN"));
+    QVERIFY(getTime);
+    getTime->click();
     QCOMPARE(m_prompts.shown.size(), 1);
     QCOMPARE(t183->fld_ws_bESigned.m_value, 1);
     QCOMPARE(t183->fld_ws_ESignedDate.m_value, signedAt.toLocalTime());
+    QVERIFY(page->findChild<QCheckBox *>(QStringLiteral("fld_ws_bESigned"))->isChecked());
+    QCOMPARE(page->findChild<QDateTimeEdit *>(QStringLiteral("fld_ws_ESignedDate"))->dateTime(),
+             signedAt.toLocalTime());
     QCOMPARE(m_services.lastRequest(QStringLiteral("esign-status"))->header("authorization"),
              QByteArray("Bearer ") + kServiceToken);
 }
