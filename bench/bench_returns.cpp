@@ -23,6 +23,7 @@
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
@@ -146,6 +147,55 @@ void buildReturn(IndividualTaxData &document, int notes)
     t183->fld_ws_bESigned.m_value = 1;
     t183->fld_ws_ESignedDate.m_value = QDateTime(QDate(2026, 3, 15), QTime(10, 30, 0));
     t183->fld_ws_ESignedReturnReqID.m_value = "4711";
+
+    // Two business statements, each with its three vehicles, a dozen CCA classes and the detail
+    // areas in use.
+    for (int s = 0; s < 2; ++s) {
+        auto *statement = static_cast<TaxData_T2125_New *>(document.AddForm(FORM_T2125));
+        statement->fld_businessname.m_value = QStringLiteral("Business %1").arg(s);
+        statement->fld_industrycode.m_value = "541310";
+        statement->fld_IsBusiOrProf.m_value = s;
+        statement->fld_ws_busi_sales.fld_ws_a.m_value = 85000.0;
+        statement->fld_ws_prof_fee.fld_ws_a.m_value = 64000.0;
+        statement->fld_8300.m_value = 4000.0;
+        statement->fld_8320.m_value = 21000.0;
+        statement->fld_8500.m_value = 3500.0;
+        statement->fld_exp_8810.m_value = 1200.0;
+        statement->fld_exp_9200.m_value = 900.0;
+        statement->fld_percentowner.m_value = 60.0;
+        statement->fld_usehome_1.m_value = 1800.0;
+        statement->fld_usehome_usepersonalrate.m_value = 1;
+        statement->fld_usehome_personal_rate.m_value = 85.0;
+        statement->fld_bT1139.m_value = 1;
+        for (int v = 1; v <= VehicleCharts::kVehicles; ++v) {
+            VehicleChart &car = statement->m_vehicles.vehicle(v);
+            car.fld_chartA_1.m_value = 8000.0 * v;
+            car.fld_chartA_2.m_value = 20000.0;
+            car.fld_chartA_3.m_value = 3100.0;
+            car.fld_chartA_5.m_value = 1400.0;
+            car.fld_chartB_a.m_value = 900.0;
+            car.fld_chartB_b_a.m_value = 10.0;
+            car.fld_chartB_b_b.m_value = 365.0;
+            car.fld_chartC_1.m_value = 7200.0;
+            car.fld_chartC_3.m_value = 365.0;
+            car.fld_chartC_4.m_value = 52000.0;
+        }
+        for (int n = 1; n <= 12; ++n) {
+            CcaClassRow &row = statement->m_areaA.row(n);
+            row.fld_a_1.m_value = CCAClassRateTable[n * 4].classNumber;
+            row.fld_a_UCC1.m_value = 10000.0 + 500.0 * n;
+            row.fld_a_Add.m_value = 2000.0;
+            row.fld_a_Disp.m_value = 300.0;
+        }
+        for (CcaPropertyArea *area : {&statement->m_areaB, &statement->m_areaD}) {
+            for (int n = 1; n <= 4; ++n) {
+                area->row(n).classNumber.m_value = 8;
+                area->row(n).amount.m_value = 1000.0 * n;
+            }
+        }
+        statement->m_areaA.fld_extra_cca_count.m_value = 3;
+    }
+
     for (int i = 0; i < notes; ++i) {
         TaxData_TaxNote *note = document.AddTaxNote();
         note->box_name.m_value = QStringLiteral("Note %1").arg(i);

@@ -2,6 +2,7 @@
 
 #include "Fields.h"
 #include "TaxDataFormFieldOps.h"
+#include "WSBaseData.h"
 
 #include <algorithm>
 
@@ -37,14 +38,36 @@ CTaxData_Form &CTaxData_Form::operator=(CTaxData_Form const &source)
     const size_t count = std::min(m_vecFields.size(), source.m_vecFields.size());
     for (size_t i = 0; i < count; ++i)
         TaxDataFieldOps::copyValue(m_vecFields[i], source.m_vecFields[i], true);
+    // What the user typed into a worksheet is part of the form: a copy without it would lose it.
+    auto record = m_listSubRecords.begin();
+    for (auto from = source.m_listSubRecords.begin();
+         record != m_listSubRecords.end() && from != source.m_listSubRecords.end(); ++record, ++from)
+        (*record)->copyFrom(**from);
     return *this;
 }
 
+namespace {
+
+bool fieldListsDiffer(std::vector<CField *> const &mine, std::vector<CField *> const &other)
+{
+    const size_t count = std::min(mine.size(), other.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (TaxDataFieldOps::valuesDiffer(other[i], mine[i]))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool CTaxData_Form::operator!=(CTaxData_Form const &other)
 {
-    const size_t count = std::min(m_vecFields.size(), other.m_vecFields.size());
-    for (size_t i = 0; i < count; ++i) {
-        if (TaxDataFieldOps::valuesDiffer(other.m_vecFields[i], m_vecFields[i]))
+    if (fieldListsDiffer(m_vecFields, other.m_vecFields))
+        return true;
+    auto record = m_listSubRecords.begin();
+    for (auto theirs = other.m_listSubRecords.begin();
+         record != m_listSubRecords.end() && theirs != other.m_listSubRecords.end(); ++record, ++theirs) {
+        if (fieldListsDiffer((*record)->m_vecFields, (*theirs)->m_vecFields))
             return true;
     }
     return false;

@@ -60,9 +60,11 @@ public:
 
     // Operations every form may override, in this order.
     virtual int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent);
-    // Copies the marker, the id and the field values pair by pair up to the shorter field list.
+    // Copies the marker, the id and the field values pair by pair up to the shorter field list,
+    // then the worksheet records' values record by record.
     virtual CTaxData_Form &operator=(CTaxData_Form const &source);
-    // True at the first pair of fields of the same kind whose values differ.
+    // True at the first pair of fields of the same kind whose values differ, the worksheet
+    // records' fields included.
     virtual bool operator!=(CTaxData_Form const &other);
     // Sets the first amount field with the line code; returns the code, 0 when none has it.
     virtual int setFloatField(int lineCode, double value);

@@ -21,6 +21,7 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
+#include "t2125/TaxData_T2125_New.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -83,11 +84,20 @@ void takeFarmingAndFishingStatements(TaxData_T3Ret &t3)
     t3.fld_net_farm.m_value = 0.0;
 }
 
-// The business statements T2125, in list order, after the rental, farming and fishing ones.
-void takeBusinessStatements(TaxData_T3Ret &t3)
+// The business statements T2125, in list order, after the rental, farming and fishing ones: each
+// is calculated, and their gross and net incomes (unrounded) are the return's business income.
+void takeBusinessStatements(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
-    t3.fld_total_busi.m_value = 0.0;
-    t3.fld_net_busi.m_value = 0.0;
+    double gross = 0.0;
+    double net = 0.0;
+    for (CTaxData_Form *form : document.GetFormsByID(FORM_T2125)) {
+        auto *statement = static_cast<TaxData_T2125_New *>(form);
+        statement->Calculate01();
+        gross += statement->fld_8299.m_value;
+        net += statement->fld_9946.m_value;
+    }
+    t3.fld_total_busi.m_value = gross;
+    t3.fld_net_busi.m_value = net;
 }
 
 // Schedule 12's taxable capital gains (line 1) are the return's. Lines 5 and 6 come from Schedule
@@ -528,7 +538,7 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
     takeDeemedDispositions(t3);
     takeRentalStatements(t3);
     takeFarmingAndFishingStatements(t3);
-    takeBusinessStatements(t3);
+    takeBusinessStatements(*this, t3);
 }
 
 void IndividualTaxData::calculateIncomePass(TaxData_T3Ret &t3)

@@ -15,6 +15,7 @@
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
+#include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 // One entry per form class; a form issue adds its class here and nowhere else.
@@ -47,6 +48,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_ForeignTaxCredit;
     case FORM_T2000:
         return new TaxData_T2000;
+    case FORM_T2125:
+        return new TaxData_T2125_New(FORM_T2125);
     default:
         return nullptr;
     }

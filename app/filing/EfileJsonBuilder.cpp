@@ -8,7 +8,10 @@
 #include "NetfileLineMap.h"
 #include "ftc/TaxData_ForeignTaxCredit.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Base.h"
+
+#include <functional>
 
 using ojson = nlohmann::ordered_json;
 
@@ -17,6 +20,26 @@ namespace {
 std::string utf8(CString const &text)
 {
     return text.m_str.toStdString();
+}
+
+// Writes one statement's submission into the (null) JSON value it is given.
+using SubmissionWriter = std::function<void(CTaxData_Form &statement, ojson &submission)>;
+
+// The submissions of the return's statements of one form id, in the order of the form list, as
+// an array under the key; no key when the return holds no such statement.
+void writeStatementSubmissions(IndividualTaxData const &document, ENUMTYPE_FORM formId, char const *key,
+                               SubmissionWriter const &write, ojson &root)
+{
+    ojson submissions = ojson::array();
+    for (CTaxData_Form *statement : document.GetFormsByID(formId)) {
+        if (!statement)
+            continue;
+        ojson submission;
+        write(*statement, submission);
+        submissions.push_back(std::move(submission));
+    }
+    if (!submissions.empty())
+        root[key] = std::move(submissions);
 }
 
 } // namespace
@@ -76,5 +99,11 @@ int IndividualTaxData::BuildT3EfileJson(unsigned char mode, ojson &root, EfileCr
     ojson returnLines = ojson::array();
     convertNumStrMapToOrderedJson(param.lines, returnLines);
     root["returnLines"] = returnLines;
+
+    writeStatementSubmissions(*this, FORM_T2125, "t2125Submissions",
+                              [mode](CTaxData_Form &statement, ojson &submission) {
+                                  static_cast<TaxData_T2125_New &>(statement).WriteJsonFile(mode, submission);
+                              },
+                              root);
     return 0;
 }

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 
 using statement_block::capAt;
 using statement_block::enrol;
@@ -146,13 +145,12 @@ std::vector<OverrideLine> CcaClassRows::overrideLines()
 
 void CcaClassRows::rebuildExtraRows()
 {
-    if (fld_extra_cca_count.m_value <= 0) {
+    // The count comes from a return file: a damaged one must not make the statement allocate
+    // without bound.
+    if (fld_extra_cca_count.m_value <= 0 || fld_extra_cca_count.m_value > kMaxExtraRows) {
         fld_extra_cca.m_value = 0;
         return;
     }
-    // The count comes from a return file: a damaged one must not make the statement hold
-    // millions of rows.
-    fld_extra_cca_count.m_value = std::min(fld_extra_cca_count.m_value, kMaxExtraRows);
     fld_extra_cca.m_value = 1;
     extraRows.clear();
     extraRows.reserve(static_cast<std::size_t>(fld_extra_cca_count.m_value));

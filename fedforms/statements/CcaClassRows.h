@@ -55,8 +55,8 @@ class FEDFORMS_EXPORT CcaClassRows
 {
 public:
     static constexpr int kRows = 18;
-    // A stored count of extra rows beyond this is taken as this many.
-    static constexpr int kMaxExtraRows = 200;
+    // A stored count of extra rows beyond this comes from a damaged file: it builds no row.
+    static constexpr int kMaxExtraRows = 100;
 
     // `extraRowsValue` is the value fld_extra_cca and fld_extra_cca_count start with.
     explicit CcaClassRows(CTaxData_Form *owner, int extraRowsValue = -1);
@@ -74,8 +74,9 @@ public:
     std::vector<OverrideLine> overrideLines();
 
     // The extra rows of the business statement: after its form body is read or written, the
-    // statement holds as many default rows as fld_extra_cca_count says (none for a count of 0 or
-    // less, which also sets fld_extra_cca to 0; otherwise fld_extra_cca becomes 1).
+    // statement holds as many default rows as fld_extra_cca_count says, and fld_extra_cca is 1.
+    // A count of 0 or less, or above kMaxExtraRows, builds no row (the rows held stay) and sets
+    // fld_extra_cca to 0.
     void rebuildExtraRows();
     // Drops the extra rows and sets fld_extra_cca_count to 0.
     void freeExtraRows();

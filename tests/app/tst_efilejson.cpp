@@ -18,6 +18,7 @@
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QtTest>
@@ -218,6 +219,46 @@ private slots:
         QCOMPARE(lines["57"], std::string("2000"));
         QCOMPARE(lines["473"], std::string("1000"));
         QCOMPARE(lines["81"], std::string("2741.67"));
+    // Each business statement files a submission of its own, in the order of the form list; its
+    // lines stay out of the return's own lines, which carry the return's business income.
+    void businessStatementsFileTheirSubmissions()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        doc.CalculateAll();
+        ojson without = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, without, credentials("")), 0);
+        QVERIFY(!without.contains("t2125Submissions"));
+
+        for (char const *name : {"Alder Bakery", "Birch Repairs"}) {
+            auto *statement = static_cast<TaxData_T2125_New *>(doc.AddForm(FORM_T2125));
+            statement->fld_businessname.m_value = name;
+            statement->fld_IsBusiOrProf.m_value = TaxData_T2125_New::kBusinessIncome;
+            statement->fld_ws_busi_sales.fld_ws_a.m_value = 1500;
+        }
+        doc.CalculateAll();
+        ojson root = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, root, credentials("")), 0);
+        auto const &submissions = root["t2125Submissions"];
+        QVERIFY(submissions.is_array());
+        QCOMPARE(submissions.size(), std::size_t(2));
+        QCOMPARE(submissions[0]["businessName"].get<std::string>(), std::string("Alder Bakery"));
+        QCOMPARE(submissions[1]["businessName"].get<std::string>(), std::string("Birch Repairs"));
+        QCOMPARE(submissions[1]["returnLines"][0]["fieldCode"].get<std::string>(), std::string("8000"));
+        QCOMPARE(submissions[1]["returnLines"][0]["fieldValue"].get<std::string>(), std::string("1500"));
+
+        std::map<std::string, std::string> lines;
+        for (auto const &line : root["returnLines"])
+            lines[line["fieldCode"].get<std::string>()] = line["fieldValue"].get<std::string>();
+        QVERIFY(!lines.count("8000"));
+        QVERIFY(!lines.count("8299"));
+        QCOMPARE(lines["96"], std::string("3000"));
+        QCOMPARE(lines["06"], std::string("3000"));
+        // The submissions follow the return's lines.
+        auto key = root.begin();
+        while (key.key() != "returnLines")
+            ++key;
+        QCOMPARE((++key).key(), std::string("t2125Submissions"));
     }
 
     void headerNeedsFormT183()

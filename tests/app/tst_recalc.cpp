@@ -20,6 +20,7 @@
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t3ret/SlipTotals.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
@@ -312,6 +313,37 @@ private slots:
         document.CalculateAll();
         QCOMPARE(sch10.fld_Part2_2Tax.m_value, 24.69);
         QCOMPARE(t3.fld_80.m_value, 24.69);
+    }
+
+    // Each business statement is calculated in list order; the return's business income is the
+    // sum of their gross and net incomes.
+    void businessIncomeComesFromTheStatements()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        auto *bakery = static_cast<TaxData_T2125_New *>(document.AddForm(FORM_T2125));
+        auto *workshop = static_cast<TaxData_T2125_New *>(document.AddForm(FORM_T2125));
+        QVERIFY(bakery && workshop && bakery != workshop);
+        QCOMPARE(document.GetFormsByID(FORM_T2125).size(), std::size_t(2));
+        bakery->fld_IsBusiOrProf.m_value = TaxData_T2125_New::kBusinessIncome;
+        bakery->fld_ws_busi_sales.fld_ws_a.m_value = 2000;
+        bakery->fld_exp_8810.m_value = 1000;
+        workshop->fld_exp_9200.m_value = 300;
+        document.CalculateAll();
+        QCOMPARE(bakery->fld_8299.m_value, 2000.0);
+        QCOMPARE(bakery->fld_9946.m_value, 1000.0);
+        QCOMPARE(workshop->fld_8299.m_value, 0.0);
+        QCOMPARE(workshop->fld_9946.m_value, -300.0);
+        QCOMPARE(t3.fld_total_busi.m_value, 2000.0);
+        QCOMPARE(t3.fld_net_busi.m_value, 700.0);
+        QCOMPARE(t3.fld_total_inc.m_value, 700.0);
+
+        document.RemoveForm(bakery);
+        document.RemoveForm(workshop);
+        document.CalculateAll();
+        QCOMPARE(t3.fld_total_busi.m_value, 0.0);
+        QCOMPARE(t3.fld_net_busi.m_value, 0.0);
     }
 
     void slipInvestmentIncomeMakesSchedule8_data()

@@ -15,6 +15,7 @@
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QBuffer>
@@ -561,6 +562,58 @@ private slots:
         QCOMPARE(wrongYear.ImportLastYearFile(saved, param, message), 99);
         QVERIFY(message.m_str.contains("tax year 2025, not 2024"));
         QCOMPARE(wrongYear.GetReturnKind(), FORM_NA);
+    }
+
+    // Business statements go to the file with their worksheets and the count of their extra CCA
+    // rows, read back equal, and roll into the next year.
+    void businessStatementsTravelAndRollForward()
+    {
+        IndividualTaxData last(&m_loader);
+        fillSample(last);
+        last.GetT3Ret()->setTaxYearStartEnd(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        auto *bakery = static_cast<TaxData_T2125_New *>(last.AddForm(FORM_T2125));
+        bakery->fld_businessname.m_value = "Alder Bakery";
+        bakery->fld_beginperiod.m_value = QDate(2024, 1, 1);
+        bakery->fld_endperiod.m_value = QDate(2024, 12, 31);
+        bakery->fld_IsBusiOrProf.m_value = TaxData_T2125_New::kBusinessIncome;
+        bakery->fld_ws_busi_sales.fld_ws_a.m_value = 5000;
+        bakery->fld_ws_busi_sales.fld_ws_5345.m_value = 120;
+        bakery->m_areaA.row(1).fld_a_1.m_value = 8;
+        bakery->m_areaA.row(1).fld_a_UCC1.m_value = 1000;
+        bakery->m_areaA.row(1).fld_a_Add.m_value = 500;
+        bakery->m_areaA.fld_extra_cca_count.m_value = 2;
+        auto *second = static_cast<TaxData_T2125_New *>(last.AddForm(FORM_T2125));
+        second->fld_businessname.m_value = "Birch Repairs";
+        last.CalculateAll();
+        const double closing = bakery->m_areaA.row(1).fld_a_End.m_value;
+        QVERIFY(closing > 0);
+
+        CString message;
+        const QString saved = path("statements.d25");
+        QCOMPARE(last.SaveReturnFile(saved, message), 0);
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(saved, message), 0);
+        QVERIFY(!(loaded != last));
+        std::vector<CTaxData_Form *> const statements = loaded.GetFormsByID(FORM_T2125);
+        QCOMPARE(statements.size(), std::size_t(2));
+        auto *readBakery = static_cast<TaxData_T2125_New *>(statements[0]);
+        QCOMPARE(readBakery->fld_ws_busi_sales.fld_ws_5345.m_value, 120.0);
+        QCOMPARE(readBakery->extraCCARows().size(), std::size_t(2));
+        CString name;
+        statements[1]->GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("Birch Repairs"));
+
+        const QString file = path("statements.d24");
+        writeAll(file, withInt(withoutTrailer(readText(saved)), kYearAt, 2024));
+        IndividualTaxData imported(&m_loader);
+        QCOMPARE(imported.ImportLastYearFile(file, STRUCT_IMPORT_LASTYEAR_PARAM(), message), 0);
+        QCOMPARE(imported.GetFormsByID(FORM_T2125).size(), std::size_t(2));
+        auto *rolled = static_cast<TaxData_T2125_New *>(imported.GetFormByID(FORM_T2125));
+        QCOMPARE(rolled->fld_beginperiod.m_value, QDate(2025, 1, 1));
+        QCOMPARE(rolled->m_areaA.row(1).fld_a_UCC1.m_value, closing);
+        QCOMPARE(rolled->m_areaA.row(1).fld_a_Add.m_value, 0.0);
+        QCOMPARE(rolled->fld_ws_busi_sales.fld_ws_a.m_value, 5000.0);
+        QCOMPARE(rolled->fld_busi_sales.m_value, 5000.0);
     }
 
     // Files that once made the body parser read past the end of its buffer: each is refused as

@@ -351,8 +351,12 @@ private slots:
         form.areaA.rebuildExtraRows();
         QCOMPARE(form.areaA.extraRows.size(), std::size_t(3));
 
+        form.areaA.fld_extra_cca_count.m_value = CcaClassRows::kMaxExtraRows;
+        form.areaA.rebuildExtraRows();
+        QCOMPARE(form.areaA.extraRows.size(), std::size_t(CcaClassRows::kMaxExtraRows));
         form.areaA.fld_extra_cca_count.m_value = 2000000000; // a damaged file
         form.areaA.rebuildExtraRows();
+        QCOMPARE(form.areaA.fld_extra_cca.m_value, 0);
         QCOMPARE(form.areaA.extraRows.size(), std::size_t(CcaClassRows::kMaxExtraRows));
 
         form.areaA.freeExtraRows();

@@ -210,6 +210,21 @@ private slots:
         QCOMPARE(read.sheet.fld_note.m_value.m_str, QStringLiteral("note"));
         QCOMPARE(read.sheet.fld_amount.m_value, 45.5);
     }
+
+    // A form's copy holds what was typed into its worksheets, and a worksheet value alone makes
+    // two forms differ (the return window tells a modified return this way).
+    void formCopiesAndComparesItsWorksheets()
+    {
+        FormWithWorksheet original;
+        original.sheet.fld_amount.m_value = 45.5;
+        FormWithWorksheet copy;
+        QVERIFY(copy != original);
+        static_cast<CTaxData_Form &>(copy) = original;
+        QCOMPARE(copy.sheet.fld_amount.m_value, 45.5);
+        QVERIFY(!(copy != original));
+        copy.sheet.fld_note.m_value = "changed";
+        QVERIFY(copy != original);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWSBaseData)

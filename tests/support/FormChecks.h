@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 #include <QtTest>
 
@@ -89,12 +90,16 @@ inline CField *formField(CTaxData_Form &form, std::string const &name)
 }
 
 // Checks the form's own fields (those after the first `skip` of the list) against a table file in
-// the test data folder. One field a line, tab separated: name, kind, line code and, for a field
-// stored from a later archive version than the first, that version; '#' starts a comment. Kinds: "amount" (negatives become 0 in correction), "signed" (keeps negatives, not
-// flagged), "result" (keeps negatives, flagged as allowing them), "choice" (an int starting at -1),
-// "number" (an int starting at 0), "check" (a boolean starting at 0), "text" (empty), "text:..."
-// (starting with the text after the colon), "date" (null). Every field has attribute 0; amounts
-// start at 0.
+// the test data folder. One field a line, tab separated: name, kind, line code, and optionally
+// settings separated by commas; '#' starts a comment. Kinds: "amount" (negatives become 0 in
+// correction), "flagged" (non-negative, but flagged as allowing negatives, so correction keeps
+// them), "signed" (keeps negatives, not flagged), "result" (keeps negatives, flagged), "percent"
+// (a percentage field), "choice" (an int starting at -1), "number" (an int starting at 0), "check"
+// (a boolean starting at 0), "text" (empty), "text:..." (starting with the text after the colon),
+// "date" (null). Settings: "from=N" (or N alone) the first archive version of a field stored from
+// a later one (else the first there is), "attr=N" the attribute (else 0), "max=N" a text's
+// maximum length, "init=T" the initial value in the field's text form (else 0 or the kind's own
+// start).
 inline void compareFieldsWithTable(CTaxData_Form &form, size_t skip, QString const &tableFile)
 {
     const QStringList rows = fixtureLines(QStringLiteral(TAVREL_TEST_DATA_DIR "/") + tableFile);
@@ -103,38 +108,56 @@ inline void compareFieldsWithTable(CTaxData_Form &form, size_t skip, QString con
     for (int i = 0; i < rows.size(); ++i) {
         const QStringList parts = rows.at(i).split(QLatin1Char('\t'));
         QVERIFY2(parts.size() == 3 || parts.size() == 4, qPrintable(rows.at(i)));
+        QMap<QString, QString> settings;
+        for (QString const &setting : parts.value(3).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            settings.insert(setting.contains(QLatin1Char('=')) ? setting.section(QLatin1Char('='), 0, 0)
+                                                               : QStringLiteral("from"),
+                            setting.section(QLatin1Char('='), -1));
         const QString kind = parts.at(1);
         CField *field = form.m_vecFields.at(skip + size_t(i));
         const QByteArray where = QStringLiteral("field %1 %2").arg(i + 1).arg(parts.at(0)).toUtf8();
         QVERIFY2(QString::fromStdString(field->m_name) == parts.at(0), where.constData());
         QVERIFY2(field->m_lineCode == parts.at(2).toInt(), where.constData());
-        QVERIFY2(field->m_attribute == FIELD_ATTR_NONE, where.constData());
-        const unsigned int firstVersion = parts.size() == 4 ? parts.at(3).toUInt() : kFieldFirstArchiveVersion;
-        QVERIFY2(field->m_firstVersion == firstVersion, where.constData());
-        if (kind == QLatin1String("amount") || kind == QLatin1String("signed") || kind == QLatin1String("result")) {
+        QVERIFY2(int(field->m_attribute) == settings.value(QStringLiteral("attr"), QStringLiteral("0")).toInt(),
+                 where.constData());
+        QVERIFY2(field->m_firstVersion
+                     == settings.value(QStringLiteral("from"), QString::number(kFieldFirstArchiveVersion)).toUInt(),
+                 where.constData());
+        if (settings.contains(QStringLiteral("init")))
+            QVERIFY2(fieldValueText(field) == settings.value(QStringLiteral("init")), where.constData());
+        const bool amountKind = kind == QLatin1String("amount") || kind == QLatin1String("flagged")
+                                || kind == QLatin1String("signed") || kind == QLatin1String("result");
+        if (amountKind || kind == QLatin1String("percent")) {
             QVERIFY2(field->getFieldType() == FIELD_TYPE_FLOAT, where.constData());
             auto *amount = static_cast<CFloatField *>(field);
-            QVERIFY2(amount->m_value == 0.0, where.constData());
-            QVERIFY2(amount->m_nonNegative == (kind == QLatin1String("amount")), where.constData());
-            QVERIFY2(field->m_negativeAllowed == (kind == QLatin1String("result")), where.constData());
-        } else if (kind == QLatin1String("choice")) {
+            QVERIFY2((dynamic_cast<CPercentField *>(field) != nullptr) == !amountKind, where.constData());
+            if (!settings.contains(QStringLiteral("init")))
+                QVERIFY2(amount->m_value == 0.0, where.constData());
+            const bool nonNegative = kind != QLatin1String("signed") && kind != QLatin1String("result");
+            const bool flagged = kind == QLatin1String("flagged") || kind == QLatin1String("result");
+            QVERIFY2(amount->m_nonNegative == nonNegative, where.constData());
+            QVERIFY2(field->m_negativeAllowed == flagged, where.constData());
+        } else if (kind == QLatin1String("choice") || kind == QLatin1String("number")) {
             QVERIFY2(field->getFieldType() == FIELD_TYPE_INT, where.constData());
-            QVERIFY2(static_cast<CIntField *>(field)->m_value == -1, where.constData());
-        } else if (kind == QLatin1String("number")) {
-            QVERIFY2(field->getFieldType() == FIELD_TYPE_INT, where.constData());
-            QVERIFY2(static_cast<CIntField *>(field)->m_value == 0, where.constData());
+            if (!settings.contains(QStringLiteral("init")))
+                QVERIFY2(static_cast<CIntField *>(field)->m_value == (kind == QLatin1String("choice") ? -1 : 0),
+                         where.constData());
         } else if (kind.startsWith(QLatin1String("text:"))) {
             QVERIFY2(field->getFieldType() == FIELD_TYPE_STRING, where.constData());
             QVERIFY2(static_cast<CStringField *>(field)->m_value.m_str == kind.mid(5), where.constData());
-        } else if (kind == QLatin1String("date")) {
-            QVERIFY2(field->getFieldType() == FIELD_TYPE_DATE, where.constData());
-            QVERIFY2(static_cast<CDateField *>(field)->m_value.isNull(), where.constData());
         } else if (kind == QLatin1String("check")) {
             QVERIFY2(field->getFieldType() == FIELD_TYPE_BOOL, where.constData());
             QVERIFY2(static_cast<CBoolField *>(field)->m_value == 0, where.constData());
         } else if (kind == QLatin1String("text")) {
             QVERIFY2(field->getFieldType() == FIELD_TYPE_STRING, where.constData());
-            QVERIFY2(static_cast<CStringField *>(field)->m_value.IsEmpty(), where.constData());
+            auto *text = static_cast<CStringField *>(field);
+            QVERIFY2(text->m_value.IsEmpty(), where.constData());
+            if (settings.contains(QStringLiteral("max")))
+                QVERIFY2(text->m_maxLength == settings.value(QStringLiteral("max")).toInt(), where.constData());
+        } else if (kind == QLatin1String("date")) {
+            QVERIFY2(field->getFieldType() == FIELD_TYPE_DATE, where.constData());
+            if (!settings.contains(QStringLiteral("init")))
+                QVERIFY2(static_cast<CDateField *>(field)->m_value.isNull(), where.constData());
         } else {
             QFAIL(where.constData());
         }
