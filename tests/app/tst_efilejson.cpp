@@ -219,6 +219,8 @@ private slots:
         QCOMPARE(lines["57"], std::string("2000"));
         QCOMPARE(lines["473"], std::string("1000"));
         QCOMPARE(lines["81"], std::string("2741.67"));
+    }
+
     // Each business statement files a submission of its own, in the order of the form list; its
     // lines stay out of the return's own lines, which carry the return's business income.
     void businessStatementsFileTheirSubmissions()
