@@ -22,6 +22,7 @@
 #include "startup/TabWndApp.h"
 #include "notes/TaxData_TaxNote.h"
 #include "sch8/TaxData_Sch8.h"
+#include "sch9/TaxData_Sch9.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -116,7 +117,7 @@ private slots:
     void t3ReturnPagesAreTabsInOrder();
     void amountOnPage2RecalculatesPage3();
     void slipPageEditsReachTheReturn();
-    void scheduleEditRecalculatesItsPage();
+    void schedulePagesFollowTheRecalculation();
     void saveThenOpenGivesAnEqualReturn();
     void savingUnderATypedNameAsksBeforeReplacingAnotherFile();
     void modifiedMarkerFollowsEditsAndSaves();
@@ -426,7 +427,7 @@ void TestShell::slipPageEditsReachTheReturn()
     QVERIFY(window->isModified());
 }
 
-void TestShell::scheduleEditRecalculatesItsPage()
+void TestShell::schedulePagesFollowTheRecalculation()
 {
     MainWindow main;
     main.show();
@@ -448,6 +449,27 @@ void TestShell::scheduleEditRecalculatesItsPage()
     for (char const *line : {"fld_8110", "fld_8110_1", "fld_after_8120", "fld_NonEgblDiv"})
         QCOMPARE(page->findChild<QLineEdit *>(QLatin1String(line))->text(), QStringLiteral("100.00"));
     QCOMPARE(window->document()->GetT3Ret()->fld_noneligible_div.m_value, 100.0);
+
+    // Schedule 9's button allocates that income to resident beneficiaries from what the
+    // recalculation recorded, shows it and starts no recalculation; the next one carries row 923
+    // into Schedule 8's line 26.
+    auto *sch9 = dynamic_cast<TaxData_Sch9 *>(window->addForm(FORM_SCH9));
+    QVERIFY(sch9);
+    QCOMPARE(window->pages().size(), 2);
+    page = window->pages().at(0);
+    QSignalSpy sch9Calc(page, &BaseTaxPage::signalCalc);
+    auto *button = page->findChild<QPushButton *>(QStringLiteral("btnT3Sch9_Alloc_Full_Income"));
+    QVERIFY(button);
+    button->click();
+    QCOMPARE(sch9Calc.count(), 0);
+    QCOMPARE(sch9->fld_9231.m_value, 100.0);
+    QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("fld_9231"))->text(), QStringLiteral("100.00"));
+    QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("fld_total_A_resident"))->text(), QStringLiteral("0.00"));
+    typeAmount(page->findChild<QLineEdit *>(QStringLiteral("fld_9001")), QStringLiteral("2"));
+    QCOMPARE(sch9Calc.count(), 1);
+    QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("fld_total_A_resident"))->text(), QStringLiteral("100.00"));
+    QCOMPARE(sch8->fld_NonEgblDivToBene.m_value, 100.0);
+    QCOMPARE(sch8->fld_NonEgblDivNotDsgn.m_value, 0.0);
 }
 
 void TestShell::saveThenOpenGivesAnEqualReturn()
