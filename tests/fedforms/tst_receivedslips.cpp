@@ -4,6 +4,7 @@
 #include "../formkit/CustomEventRecorder.h"
 #include "../support/FormChecks.h"
 #include "../support/MessageTexts.h"
+#include "../support/PageChecks.h"
 
 #include "BaseTaxPage.h"
 #include "StringLineEdit.h"
@@ -50,24 +51,6 @@ std::unique_ptr<BaseTaxPage> shownPage(CTaxData_Form &slip, QWidget *owner)
 DoubleLineEdit *amountEdit(BaseTaxPage &page, char const *name)
 {
     return page.findChild<DoubleLineEdit *>(QLatin1String(name));
-}
-
-// Types the text into the edit and leaves it, as the preparer does.
-void typeInto(QLineEdit *edit, QString const &text)
-{
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-
-// The number of bindings of each kind: text, amount, display amount, check box, and all of them.
-QList<int> bindingCounts(BaseTaxPage const &page)
-{
-    const int all = int(page.m_stringEditToField.size() + page.m_floatEditToField.size()
-                        + page.m_floatViewToField.size() + page.m_checkBoxToField.size()
-                        + page.m_radioGroupToField.size() + page.m_comboBoxToField.size()
-                        + page.m_dateEditToField.size() + page.m_stringViewToField.size());
-    return {int(page.m_stringEditToField.size()), int(page.m_floatEditToField.size()),
-            int(page.m_floatViewToField.size()), int(page.m_checkBoxToField.size()), all};
 }
 
 } // namespace
@@ -368,7 +351,8 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->getTitle(), QStringLiteral("Page 1"));
         QCOMPARE(page->getOwnerWidget(), &owner);
-        QCOMPARE(bindingCounts(*page), (QList<int>{2, 40, 0, 6, 48}));
+        // 48 bindings: 40 amounts, 2 texts, 6 check boxes.
+        QCOMPARE(bindingCounts(*page), (QVector<int>{40, 0, 2, 6, 0}));
         // Every bound widget shows the field of its own name; the small-business choice has none.
         for (auto const &bound : page->m_floatEditToField)
             QCOMPARE(bound.first->objectName(), QString::fromStdString(bound.second->m_name));
@@ -395,7 +379,8 @@ private slots:
         std::unique_ptr<BaseTaxPage> page = shownPage(slip, &owner);
         QVERIFY(page);
         QCOMPARE(page->getTitle(), QStringLiteral("Page 1"));
-        QCOMPARE(bindingCounts(*page), (QList<int>{2, 18, 18, 2, 40}));
+        // 40 bindings: 18 amounts, 18 display amounts, 2 texts, 2 check boxes.
+        QCOMPARE(bindingCounts(*page), (QVector<int>{18, 18, 2, 2, 0}));
         for (auto const &shown : page->m_floatViewToField) {
             QVERIFY(!shown.first->isEnabled());
             QCOMPARE(shown.first->objectName(), QString::fromStdString(shown.second->m_name));
