@@ -6,6 +6,7 @@
 #include "CT2ComboBox.h"
 #include "StringLineEdit.h"
 
+#include "../support/PageChecks.h"
 #include "../support/ScriptedPagePrompts.h"
 #include "../support/TestFiles.h"
 
@@ -29,24 +30,7 @@ namespace {
 enum { Page1, Page2, CalcPage };
 
 // The three pages of a schedule, bound and filled.
-struct Sch1Pages {
-    TaxData_Sch1 sch1;
-    QList<BaseTaxPage *> list;
-
-    Sch1Pages()
-    {
-        sch1.getUIPages(list, nullptr);
-        for (BaseTaxPage *page : list)
-            page->syncData();
-    }
-    ~Sch1Pages() { qDeleteAll(list); }
-    BaseTaxPage *operator[](int index) const { return list.at(index); }
-    template <class W>
-    W *widget(int page, QString const &name) const
-    {
-        return list.at(page)->findChild<W *>(name);
-    }
-};
+using Sch1Pages = BoundPages<TaxData_Sch1>;
 
 // `count` entries named "Old 1" and so on.
 void giveEntries(TaxData_Sch1 &schedule, int count)
@@ -69,16 +53,6 @@ QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
-}
-
-// The object names of the read-only amount edits of a page.
-QStringList readOnlyAmounts(BaseTaxPage *page)
-{
-    QStringList names;
-    for (auto const &bound : page->m_floatEditToField)
-        if (bound.first->isReadOnly())
-            names << bound.first->objectName();
-    return sorted(names);
 }
 
 // Names made of each prefix followed by the row numbers 1 to `rows`.
@@ -173,7 +147,7 @@ private slots:
     {
         QFETCH(int, page);
         Sch1Pages pages;
-        BaseTaxPage *p = pages[page];
+        BaseTaxPage *p = pages.pages[page];
         QTEST(int(p->m_floatEditToField.size()), "amounts");
         QTEST(int(p->m_stringEditToField.size()), "texts");
         QTEST(int(p->m_comboBoxToField.size()), "combos");
@@ -196,7 +170,7 @@ private slots:
     void firstPageLayoutHoldsItsObjects()
     {
         Sch1Pages pages;
-        BaseTaxPage *page = pages[Page1];
+        BaseTaxPage *page = pages.pages[Page1];
         LayoutCounts counts;
         countLayout(page->layout(), counts);
         QCOMPARE(counts.layouts, 1 + 3);
@@ -248,9 +222,9 @@ private slots:
         QFETCH(int, page);
         QFETCH(QStringList, readOnly);
         Sch1Pages pages;
-        QCOMPARE(readOnlyAmounts(pages[page]), readOnly);
+        QCOMPARE(readOnlyAmounts(*pages.pages[page]), readOnly);
         // Line edits, read-only ones too, take the focus, so Tab runs through every line.
-        for (auto const &bound : pages[page]->m_floatEditToField)
+        for (auto const &bound : pages.pages[page]->m_floatEditToField)
             QVERIFY(bound.first->focusPolicy() & Qt::TabFocus);
     }
 
@@ -259,13 +233,12 @@ private slots:
     void pagesShowTheCalculatedSchedule()
     {
         Sch1Pages pages;
-        pages.sch1.fld_ws_Shares_disposition_2.m_value = 900.0;
-        pages.sch1.fld_ws_Shares_costbase_2.m_value = 400.0;
-        pages.sch1.fld_ws_Shares_gain_2.m_value = 77.0;
-        pages.sch1.fld_1130.m_value = 100.0;
-        pages.sch1.Calculate();
-        for (BaseTaxPage *page : pages.list)
-            page->GetDataFromDoc();
+        pages.form.fld_ws_Shares_disposition_2.m_value = 900.0;
+        pages.form.fld_ws_Shares_costbase_2.m_value = 400.0;
+        pages.form.fld_ws_Shares_gain_2.m_value = 77.0;
+        pages.form.fld_1130.m_value = 100.0;
+        pages.form.Calculate();
+        pages.refresh();
         QCOMPARE(pages.widget<DoubleLineEdit>(Page1, "fld_ws_Shares_gain_2")->text(), QString("500.00"));
         QCOMPARE(pages.widget<DoubleLineEdit>(Page1, "fld_1032")->text(), QString("500.00"));
         QCOMPARE(pages.widget<DoubleLineEdit>(CalcPage, "fld_1130")->text(), QString("100.00"));
@@ -276,14 +249,13 @@ private slots:
     void typedCountIsAWholeNumber()
     {
         Sch1Pages pages;
-        QSignalSpy calc(pages[Page1], &BaseTaxPage::signalCalc);
+        QSignalSpy calc(pages.pages[Page1], &BaseTaxPage::signalCalc);
         auto *count = pages.widget<DoubleLineEdit>(Page1, "fld_ws_moreentry_num");
         QCOMPARE(count->m_decimals, 0);
-        count->setText("2.9");
-        emit count->editingFinished();
-        QCOMPARE(pages.sch1.fld_ws_moreentry_num.m_value, 2.0);
+        typeInto(count, "2.9");
+        QCOMPARE(pages.form.fld_ws_moreentry_num.m_value, 2.0);
         QCOMPARE(calc.count(), 1);
-        pages[Page1]->GetDataFromDoc();
+        pages.pages[Page1]->GetDataFromDoc();
         QCOMPARE(count->text(), QString("2"));
         // Other amounts keep their cents.
         QCOMPARE(pages.widget<DoubleLineEdit>(Page1, "fld_ws_Shares_percent")->text(), QString("100.00"));
@@ -322,8 +294,8 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(int, entriesAfter);
         Sch1Pages pages;
-        giveEntries(pages.sch1, entries);
-        pages.sch1.fld_ws_moreentry_num.m_value = wanted;
+        giveEntries(pages.form, entries);
+        pages.form.fld_ws_moreentry_num.m_value = wanted;
         ScriptedPagePrompts prompts;
         prompts.questionAnswer = answer;
         int tableRows = -1;
@@ -331,25 +303,25 @@ private slots:
             tableRows = dialog->findChild<QTableView *>()->model()->rowCount();
             return int(QDialog::Accepted);
         };
-        QSignalSpy calc(pages[Page1], &BaseTaxPage::signalCalc);
+        QSignalSpy calc(pages.pages[Page1], &BaseTaxPage::signalCalc);
 
         pages.widget<QPushButton>(Page1, "btnChangeExtraEntries")->click();
 
         QTEST(prompts.shown, "shown");
         QTEST(tableRows, "tableRows");
-        QCOMPARE(pages.sch1.moreEquityEntryCount(), entriesAfter);
-        QCOMPARE(pages.sch1.fld_ws_moreentry.m_value, entriesAfter);
-        QTEST(pages.sch1.fld_ws_moreentry_num.m_value, "wantedAfter");
+        QCOMPARE(pages.form.moreEquityEntryCount(), entriesAfter);
+        QCOMPARE(pages.form.fld_ws_moreentry.m_value, entriesAfter);
+        QTEST(pages.form.fld_ws_moreentry_num.m_value, "wantedAfter");
         QTEST(int(calc.count()), "recalculations");
         for (QList<QVariant> const &emitted : calc) {
-            QCOMPARE(emitted.at(0).value<CTaxData_Form *>(), static_cast<CTaxData_Form *>(&pages.sch1));
+            QCOMPARE(emitted.at(0).value<CTaxData_Form *>(), static_cast<CTaxData_Form *>(&pages.form));
             QCOMPARE(emitted.at(1).value<CField *>(), nullptr);
         }
         // The leading entries are kept.
         QStringList kept;
         for (int i = 1; i <= std::min(entries, entriesAfter); ++i)
             kept << QStringLiteral("Old %1").arg(i);
-        QCOMPARE(entryNames(pages.sch1).mid(0, kept.size()), kept);
+        QCOMPARE(entryNames(pages.form).mid(0, kept.size()), kept);
         // A number not applied is shown as the schedule keeps it.
         if (calc.isEmpty())
             QCOMPARE(pages.widget<DoubleLineEdit>(Page1, "fld_ws_moreentry_num")->text(),
@@ -466,35 +438,35 @@ private slots:
         writeText(m_dir.filePath("three.csv"), "A,1\nB,2\nC,3\n");
         writeText(m_dir.filePath("latin1.csv"), "A,1\nR\xe9gie,2\n");
         Sch1Pages pages;
-        giveEntries(pages.sch1, 5);
-        pages[Page1]->GetDataFromDoc();
+        giveEntries(pages.form, 5);
+        pages.pages[Page1]->GetDataFromDoc();
         ScriptedPagePrompts prompts;
         prompts.onExec = [&](QDialog *dialog) {
             return acceptImport(dialog, file.isEmpty() ? QString() : m_dir.filePath(file), {"0", "1", "2"}, append);
         };
-        QSignalSpy calc(pages[Page1], &BaseTaxPage::signalCalc);
+        QSignalSpy calc(pages.pages[Page1], &BaseTaxPage::signalCalc);
 
         pages.widget<QPushButton>(Page1, "btnImportEntries")->click();
 
         QCOMPARE(prompts.dialogsRun, 1);
         QTEST(prompts.shown, "shown");
-        QCOMPARE(entryNames(pages.sch1), names);
+        QCOMPARE(entryNames(pages.form), names);
         QTEST(int(calc.count()), "recalculations");
         QCOMPARE(pages.widget<DoubleLineEdit>(Page1, "fld_ws_moreentry_num")->text(), QString::number(names.size()));
         if (!calc.isEmpty())
-            QCOMPARE(pages.sch1.moreEquityEntry(names.size() - 1).fld_disposition.m_value, 3.0);
+            QCOMPARE(pages.form.moreEquityEntry(names.size() - 1).fld_disposition.m_value, 3.0);
     }
 
     void cancelledImportChangesNothing()
     {
         Sch1Pages pages;
-        giveEntries(pages.sch1, 2);
+        giveEntries(pages.form, 2);
         ScriptedPagePrompts prompts;
-        QSignalSpy calc(pages[Page1], &BaseTaxPage::signalCalc);
+        QSignalSpy calc(pages.pages[Page1], &BaseTaxPage::signalCalc);
         pages.widget<QPushButton>(Page1, "btnImportEntries")->click();
         QCOMPARE(prompts.dialogsRun, 1);
         QVERIFY(prompts.shown.isEmpty());
-        QCOMPARE(pages.sch1.moreEquityEntryCount(), 2);
+        QCOMPARE(pages.form.moreEquityEntryCount(), 2);
         QCOMPARE(calc.count(), 0);
     }
 };

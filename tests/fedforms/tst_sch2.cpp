@@ -4,6 +4,7 @@
 #include "StringLineEdit.h"
 
 #include "../support/FormChecks.h"
+#include "../support/PageChecks.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -151,21 +152,16 @@ private slots:
         page->syncData();
         QCOMPARE(calc.count(), 0);
 
-        QCOMPARE(int(page->m_floatEditToField.size()), 12);
-        QStringList readOnly;
+        QCOMPARE(bindingCounts(*page), (QVector<int>{12, 0, 0, 0, 0}));
         for (auto const &bound : page->m_floatEditToField) {
             QCOMPARE(bound.first->objectName(), QString::fromStdString(bound.second->m_name));
             QCOMPARE(bound.first->text(), QString("0.00"));
-            if (bound.first->isReadOnly())
-                readOnly << bound.first->objectName();
         }
         // The six lines the calculation sets, line 2363 among them.
-        QCOMPARE(sorted(readOnly), sorted({"fld_qualifiedFarmFishing", "fld_qualifiedBizShares", "fld_reservesOther",
+        QCOMPARE(readOnlyAmounts(*page), sorted({"fld_qualifiedFarmFishing", "fld_qualifiedBizShares", "fld_reservesOther",
                                            "fld_preYearTotal", "fld_currYearTotal", "fld_2363"}));
 
-        auto *farm = page->findChild<DoubleLineEdit *>("fld_2351");
-        farm->setText("1000");
-        emit farm->editingFinished();
+        typeInto(page->findChild<DoubleLineEdit *>("fld_2351"), "1000");
         QCOMPARE(form.fld_2351.m_value, 1000.0);
         QCOMPARE(calc.count(), 1);
         QCOMPARE(calc.at(0).at(1).value<CField *>(), static_cast<CField *>(&form.fld_2351));
