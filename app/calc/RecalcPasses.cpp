@@ -84,20 +84,36 @@ void takeFarmingAndFishingStatements(TaxData_T3Ret &t3)
     t3.fld_net_farm.m_value = 0.0;
 }
 
-// The business statements T2125, in list order, after the rental, farming and fishing ones: each
-// is calculated, and their gross and net incomes (unrounded) are the return's business income.
-void takeBusinessStatements(IndividualTaxData const &document, TaxData_T3Ret &t3)
-{
+// The gross and net incomes of the statements of one or more kinds, added up unrounded.
+struct StatementIncomes {
     double gross = 0.0;
     double net = 0.0;
-    for (CTaxData_Form *form : document.GetFormsByID(FORM_T2125)) {
-        auto *statement = static_cast<TaxData_T2125_New *>(form);
-        statement->Calculate01();
-        gross += statement->fld_8299.m_value;
-        net += statement->fld_9946.m_value;
+};
+
+// Calculates each statement of the form id in the order of the form list and adds its gross and
+// net income lines to the sums. Every income statement's step is one or two of these calls.
+template <class Statement>
+void addStatementIncomes(IndividualTaxData const &document, ENUMTYPE_FORM formId, CFloatField Statement::*gross,
+                         CFloatField Statement::*net, StatementIncomes &sums)
+{
+    for (CTaxData_Form *form : document.GetFormsByID(formId)) {
+        if (!form)
+            continue;
+        auto &statement = static_cast<Statement &>(*form);
+        statement.Calculate01();
+        sums.gross += (statement.*gross).m_value;
+        sums.net += (statement.*net).m_value;
     }
-    t3.fld_total_busi.m_value = gross;
-    t3.fld_net_busi.m_value = net;
+}
+
+// The business statements T2125, in list order, after the rental, farming and fishing ones: their
+// gross and net incomes are the return's business income.
+void takeBusinessStatements(IndividualTaxData const &document, TaxData_T3Ret &t3)
+{
+    StatementIncomes business;
+    addStatementIncomes(document, FORM_T2125, &TaxData_T2125_New::fld_8299, &TaxData_T2125_New::fld_9946, business);
+    t3.fld_total_busi.m_value = business.gross;
+    t3.fld_net_busi.m_value = business.net;
 }
 
 // Schedule 12's taxable capital gains (line 1) are the return's. Lines 5 and 6 come from Schedule

@@ -42,6 +42,15 @@ void writeStatementSubmissions(IndividualTaxData const &document, ENUMTYPE_FORM 
         root[key] = std::move(submissions);
 }
 
+// The writer of a statement class whose WriteJsonFile writes its whole submission.
+template <class Statement>
+SubmissionWriter submissionOf(unsigned char mode)
+{
+    return [mode](CTaxData_Form &statement, ojson &submission) {
+        static_cast<Statement &>(statement).WriteJsonFile(mode, submission);
+    };
+}
+
 } // namespace
 
 int IndividualTaxData::BuildEfileHeader(unsigned char /*mode*/, ojson &header,
@@ -100,10 +109,6 @@ int IndividualTaxData::BuildT3EfileJson(unsigned char mode, ojson &root, EfileCr
     convertNumStrMapToOrderedJson(param.lines, returnLines);
     root["returnLines"] = returnLines;
 
-    writeStatementSubmissions(*this, FORM_T2125, "t2125Submissions",
-                              [mode](CTaxData_Form &statement, ojson &submission) {
-                                  static_cast<TaxData_T2125_New &>(statement).WriteJsonFile(mode, submission);
-                              },
-                              root);
+    writeStatementSubmissions(*this, FORM_T2125, "t2125Submissions", submissionOf<TaxData_T2125_New>(mode), root);
     return 0;
 }

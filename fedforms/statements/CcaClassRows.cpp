@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-
 using statement_block::capAt;
 using statement_block::enrol;
 using statement_block::numbered;
