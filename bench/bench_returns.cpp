@@ -16,6 +16,7 @@
 #include "sch10/TaxData_Sch10.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch12/TaxData_Sch12.h"
 #include "sch2/TaxData_Sch2.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
@@ -23,6 +24,7 @@
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -103,6 +105,30 @@ void buildReturn(IndividualTaxData &document, int notes)
         credit->fld_22093.m_value = 20.0;
         credit->fld_22094.m_value = 150.0;
     }
+
+    // Schedule 12 with entries in every part and a carryover, and form T2000 with a year of months.
+    auto *sch12 = static_cast<TaxData_Sch12 *>(document.GetOrCreateForm(FORM_SCH12));
+    sch12->fld_Line11T1055.m_value = 300.0;
+    sch12->fld_12050.m_value = 800.0;
+    sch12->fld_12060.m_value = 200.0;
+    sch12->fld_12110.m_value = 900.0;
+    sch12->fld_12120.m_value = 100.0;
+    sch12->fld_12160.m_value = 150.0;
+    sch12->fld_IntrExp.m_value = 400.0;
+    sch12->fld_12280.m_value = 50.0;
+    sch12->fld_TCT2038.m_value = -25.0;
+    sch12->fld_12680.m_value = 2500.0;
+    sch12->fld_12760.m_value = 100.0;
+    auto *t2000 = static_cast<TaxData_T2000 *>(document.AddForm(FORM_T2000));
+    for (int month = 1; month <= 12; ++month) {
+        t2000->cell('B', month).m_value = 1000.0 * month;
+        t2000->cell('D', month).m_value = 500.0;
+        t2000->cell('E', month).m_value = 800.0;
+        t2000->cell('F', month).m_value = 100.0;
+        t2000->cell('G', month).m_value = 300.0;
+        t2000->cell('H', month).m_value = 100.0;
+    }
+    t2000->fld_PayOnAcct.m_value = 250.0;
 
     // Received slips, one of each kind in Canadian dollars and one in a foreign currency.
     for (char const *currency : {"CAD", "USD"}) {

@@ -20,6 +20,7 @@
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t3ret/SlipTotals.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -43,6 +44,23 @@ void makeSiftTrust(TaxData_T3Ret &t3)
 TaxData_Sch11 &schedule11(IndividualTaxData const &document)
 {
     return *static_cast<TaxData_Sch11 *>(document.GetFormByID(FORM_SCH11));
+}
+
+TaxData_Sch12 &schedule12(IndividualTaxData const &document)
+{
+    return *static_cast<TaxData_Sch12 *>(document.GetFormByID(FORM_SCH12));
+}
+
+// Every value of every form of the return, "form id/field=value".
+QStringList documentValues(IndividualTaxData const &document)
+{
+    QStringList values;
+    for (CTaxData_Form *form : document.Forms())
+        for (CField *field : form->m_vecFields)
+            values << QStringLiteral("%1/%2=%3")
+                          .arg(form->getFormID())
+                          .arg(QString::fromStdString(field->m_name), fieldValueText(field));
+    return values;
 }
 
 // A foreign tax credit form for a country, with the amounts typed over the slips' ones.
@@ -886,6 +904,193 @@ private slots:
         TaxData_T3Ret &ret = *document.GetT3Ret();
         QCOMPARE(ret.fld_other_3.m_value, 340.5);
         QVERIFY(!ret.fld_other_spec_3.m_value.IsEmpty());
+    }
+
+    // A carryover claimed against the regular tax lowers Schedule 11's tax, which the claim itself
+    // depends on: the recalculation repeats its rounds until the return settles.
+    void minimumTaxCarryoverSettlesInOneRecalculation()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_i903_904.m_value = -1;
+        t3.fld_other_1.m_value = 100000.0;
+        TaxData_Sch12 &sch12 = schedule12(document);
+        sch12.fld_12680.m_value = 5000.0;
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(t3.fld_taxinc.m_value, 100000.0);
+        QCOMPARE(schedule11(document).fld_AfterCredit.m_value, 33000.0);
+        QCOMPARE(sch12.fld_MinAmt.m_value, 20500.0);
+        QVERIFY(!sch12.isSubjectMinimumTax());
+        QCOMPARE(sch12.fld_line70.m_value, 12500.0);
+        QCOMPARE(sch12.fld_CryOvrApplied.m_value, 5000.0);
+        QCOMPARE(schedule11(document).fld_11130.m_value, 5000.0);
+        QCOMPARE(t3.fld_fed_tax.m_value, 28000.0);
+
+        const QStringList settled = documentValues(document);
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(documentValues(document), settled);
+    }
+
+    // The basic exemption by the type of trust, unless the preparer keeps their own.
+    void basicExemptionByTrustType_data()
+    {
+        QTest::addColumn<int>("trustType");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<double>("exemption");
+        QTest::addColumn<double>("line41");
+        // Taxable income 200000.
+        QTest::newRow("graduated rate estate") << 0 << false << 40000.0 << 160000.0;
+        QTest::newRow("qualified disability trust") << 1 << false << 177882.0 << 22118.0;
+        QTest::newRow("other trust") << -1 << false << 0.0 << 200000.0;
+        QTest::newRow("the preparer's own") << 1 << true << 50000.0 << 150000.0;
+    }
+    void basicExemptionByTrustType()
+    {
+        QFETCH(int, trustType);
+        QFETCH(bool, overwrite);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_i903_904.m_value = trustType;
+        t3.fld_other_1.m_value = 200000.0;
+        TaxData_Sch12 &sch12 = schedule12(document);
+        sch12.fld_12260_overwrite.m_value = overwrite;
+        sch12.fld_12260.m_value = 50000.0;
+
+        document.CalculateAll();
+        QCOMPARE(sch12.fld_TaxYear.m_value.m_str, QString("2025"));
+        QCOMPARE(sch12.fld_OrigTaxInc.m_value, 200000.0);
+        QCOMPARE(sch12.fld_AdjTaxInc.m_value, 200000.0);
+        QTEST(sch12.fld_12260.m_value, "exemption");
+        QTEST(sch12.fld_12270.m_value, "line41");
+        // A graduated rate estate whose tax year begins in 2025 is not subject to minimum tax.
+        QCOMPARE(sch12.notSubjectToMinTax, trustType == 0);
+    }
+
+    // Whether the trust is subject by its type: a graduated rate estate only for a tax year begun
+    // before 2024; some trusts of another type never; a SIFT trust never.
+    void subjectToMinimumTaxByType_data()
+    {
+        QTest::addColumn<int>("trustType");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("notSubject");
+        QTest::newRow("estate begun in 2025") << 0 << QDate(2025, 1, 1) << "" << true;
+        QTest::newRow("estate begun in 2023") << 0 << QDate(2023, 12, 31) << "" << false;
+        QTest::newRow("other trust") << -1 << QDate(2025, 1, 1) << "" << false;
+        QTest::newRow("other type 342") << -1 << QDate(2025, 1, 1) << "342" << true;
+        QTest::newRow("other type 300") << -1 << QDate(2025, 1, 1) << "300" << false;
+        QTest::newRow("SIFT trust") << -1 << QDate(2025, 1, 1) << "338" << true;
+    }
+    void subjectToMinimumTaxByType()
+    {
+        QFETCH(int, trustType);
+        QFETCH(QDate, start);
+        QFETCH(QString, code);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_i903_904.m_value = trustType;
+        t3.fld_start_date.m_value = start;
+        if (!code.isEmpty()) {
+            t3.fld_ws_othertype.m_value = 1;
+            t3.fld_trust_code.m_value = code;
+        }
+        document.CalculateAll();
+        QTEST(schedule12(document).notSubjectToMinTax, "notSubject");
+    }
+
+    // Lines 76 to 78 take Schedule 11's credits below basic federal tax, which lower line 79.
+    void creditsBelowBasicTaxComeFromSchedule11()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_i903_904.m_value = -1;
+        t3.fld_other_1.m_value = 100000.0;
+        TaxData_Sch11 &sch11 = schedule11(document);
+        sch11.fld_11191.m_value = 400.0;
+        sch11.fld_11210.m_value = 100.0;
+        TaxData_Sch12 &sch12 = schedule12(document);
+
+        document.CalculateAll();
+        QCOMPARE(sch11.fld_11190.m_value, 300.0);
+        QCOMPARE(sch12.fld_TCPolCntr.m_value, 300.0);
+        QCOMPARE(sch12.fld_TCEnvTrst.m_value, 0.0);
+        QCOMPARE(sch12.fld_TCLogging.m_value, 100.0);
+        QCOMPARE(sch12.fld_basicFed.m_value, sch11.fld_BasicTax.m_value);
+        QCOMPARE(sch12.fld_TCTotalFed.m_value, sch12.fld_basicFed.m_value - 400.0);
+
+        // Without Schedule 11 they are 0.
+        document.RemoveForm(&sch11);
+        document.CalculateAll();
+        QCOMPARE(sch12.fld_TCPolCntr.m_value + sch12.fld_TCEnvTrst.m_value + sch12.fld_TCLogging.m_value, 0.0);
+    }
+
+    // Lines 5 and 6 are the preparer's while the return has no Schedule 1A; line 1 is the return's
+    // taxable capital gains, line 23 its dividend gross-up.
+    void minimumTaxCapitalGainsAndGrossUp()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_Sch12 &sch12 = schedule12(document);
+        sch12.fld_Line5.m_value = 1000.0;
+        sch12.fld_F1513Sch1A.m_value = 400.0;
+        sch12.fld_TaxCapGain.m_value = 777.0;
+        sch12.fld_GrossUpDiv.m_value = 777.0;
+        auto &sch8 = *static_cast<TaxData_Sch8 *>(document.AddForm(FORM_SCH8));
+        sch8.fld_ws_8120_other.m_value = 1000.0;
+
+        document.CalculateAll();
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        QCOMPARE(sch12.fld_TaxCapGain.m_value, t3.fld_taxable_capgain.m_value);
+        QCOMPARE(sch12.fld_GrossUpDiv.m_value, t3.fld_gross_div.m_value);
+        QCOMPARE(sch12.fld_GrossUpDiv.m_value, 380.0);
+        QCOMPARE(sch12.fld_Line5.m_value, 1000.0);
+        QCOMPARE(sch12.fld_F1513Sch1A.m_value, 400.0);
+        QCOMPARE(sch12.fld_Line7_A.m_value, 600.0);
+        QCOMPARE(sch12.fld_Line7.m_value, 180.0);
+        QCOMPARE(sch12.fld_12030.m_value, 180.0);
+    }
+
+    // Form T2000 is calculated with the return, its typed negative amounts first made 0.
+    void shareAgreementTaxIsCalculatedWithTheReturn()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        auto &t2000 = *static_cast<TaxData_T2000 *>(document.AddForm(FORM_T2000));
+        t2000.fld_B_1.m_value = 1000.0;
+        t2000.fld_E_3.m_value = -50.0;
+        t2000.fld_PayOnAcct.m_value = 4.0;
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(t2000.fld_E_3.m_value, 0.0);
+        QCOMPARE(t2000.fld_2411.m_value, 10.0);
+        QCOMPARE(t2000.fld_BalOrRef.m_value, 6.0);
+        // The trust's identification, never the plan's.
+        QCOMPARE(t2000.fld_TrustName.m_value.m_str, QString("Birch Estate"));
+        QVERIFY(t2000.fld_trust_name.m_value.m_str.isEmpty());
+    }
+
+    // A claim that pushes Schedule 11's tax below the minimum amount makes the trust subject, which
+    // takes the claim back: such a return never settles and is left as the last round made it.
+    void aReturnThatNeverSettlesIsLogged()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_i903_904.m_value = -1;
+        t3.fld_other_1.m_value = 100000.0;
+        // A political contribution credit after line 19 that line 92 does not repeat.
+        schedule11(document).fld_11191.m_value = 400.0;
+        TaxData_Sch12 &sch12 = schedule12(document);
+        sch12.fld_12680.m_value = 12500.0;
+
+        QTest::ignoreMessage(QtWarningMsg, "The return still changed in round 4, the last of the recalculation; its "
+                                           "amounts are those that round left.");
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(t3.fld_fed_tax.m_value, 20500.0);
     }
 
     void emptyDocumentIsLeftAlone()
