@@ -1,4 +1,5 @@
 #include "sch12/TaxData_Sch12.h"
+#include "t2000/TaxData_T2000.h"
 
 #include "../support/FormChecks.h"
 
@@ -89,6 +90,32 @@ private slots:
     }
 
     void validationIsSilent() { checkValidationSilent<TaxData_Sch12>(); }
+
+    // A new tax year keeps Schedule 12 (it is mandatory) and clears every amount; the boxes and the
+    // tax year text stay. Form T2000 is left behind.
+    void rollForward()
+    {
+        TaxData_Sch12 form;
+        QVERIFY(form.ShouldBeImported(0xFF, PROV_ON));
+        QVERIFY(!TaxData_T2000().ShouldBeImported(0xFF, PROV_ON));
+        fillEveryField(form);
+        TaxData_Sch12 kept;
+        static_cast<CTaxData_Form &>(kept) = form;
+        STRUCT_IMPORT_LASTYEAR_PARAM keep;
+        keep.bCopyAllOldData = 1;
+        kept.ChangeToNewYearData(keep);
+        QVERIFY(!(kept != form));
+
+        form.ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM());
+        for (size_t i = kTrustFields; i < form.m_vecFields.size(); ++i) {
+            CField *field = form.m_vecFields[i];
+            if (field->getFieldType() == FIELD_TYPE_FLOAT)
+                QVERIFY2(static_cast<CFloatField *>(field)->m_value == 0.0, field->m_name.c_str());
+        }
+        QCOMPARE(form.fld_12260_overwrite.m_value, 1);
+        QCOMPARE(form.fld_ws_overwrite_line71.m_value, 1);
+        QVERIFY(!form.fld_TaxYear.m_value.m_str.isEmpty());
+    }
 
     void capitalGainsKeptInTheTrust_data()
     {

@@ -6,6 +6,8 @@
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
 
+#include "../support/PageChecks.h"
+
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <QtTest>
@@ -15,40 +17,25 @@ Q_DECLARE_METATYPE(CField *)
 
 namespace {
 
-// The pages of a form, bound and filled.
-template <class Form>
-struct FormPages {
-    Form form;
-    QList<BaseTaxPage *> list;
-
-    FormPages()
-    {
-        form.getUIPages(list, nullptr);
-        for (BaseTaxPage *page : list)
-            page->syncData();
-    }
-    ~FormPages() { qDeleteAll(list); }
-    template <class W>
-    W *widget(int page, QString const &name) const
-    {
-        return list.at(page)->template findChild<W *>(name);
-    }
-};
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
-
-// The object names of the amount edits of a page that take typing.
-QStringList editableAmounts(BaseTaxPage *page)
+// The object names of the amount edits of a page that take typing, sorted.
+QStringList editableAmounts(BaseTaxPage const &page)
 {
     QStringList names;
-    for (auto const &bound : page->m_floatEditToField)
+    for (auto const &bound : page.m_floatEditToField)
         if (!bound.first->isReadOnly())
             names << bound.first->objectName();
-    return sorted(names);
+    names.sort();
+    return names;
+}
+
+// "box=field" of each repeat "<field>_1", as displayBoxes gives them.
+QStringList repeats(QStringList const &boxes)
+{
+    QStringList pairs;
+    for (QString const &box : boxes)
+        pairs << box + "=" + box.chopped(2);
+    pairs.sort();
+    return pairs;
 }
 
 } // namespace
@@ -110,17 +97,11 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(QStringList, views);
-        FormPages<TaxData_Sch12> pages;
-        BaseTaxPage *p = pages.list.at(page);
+        BoundPages<TaxData_Sch12> pages;
+        BaseTaxPage *p = pages.pages.at(page);
         QTEST(int(p->m_floatEditToField.size()), "amounts");
-        QTEST(editableAmounts(p), "editable");
-        QStringList viewNames;
-        for (auto const &bound : p->m_floatViewToField) {
-            viewNames << bound.first->objectName();
-            QVERIFY(!bound.first->isEnabled());
-            QCOMPARE(bound.first->objectName(), QString::fromStdString(bound.second->m_name) + "_1");
-        }
-        QCOMPARE(sorted(viewNames), sorted(views));
+        QTEST(editableAmounts(*p), "editable");
+        QCOMPARE(displayBoxes(*p), repeats(views));
     }
 
     // Lines 40 and 98 take the preparer's own amount only while their overwrite box is ticked.
@@ -137,10 +118,10 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, box);
         QFETCH(QString, line);
-        FormPages<TaxData_Sch12> pages;
-        BaseTaxPage *p = pages.list.at(page);
-        auto *check = pages.template widget<StyledCheckBox>(page, box);
-        auto *edit = pages.template widget<DoubleLineEdit>(page, line);
+        BoundPages<TaxData_Sch12> pages;
+        BaseTaxPage *p = pages.pages.at(page);
+        auto *check = pages.widget<StyledCheckBox>(page, box);
+        auto *edit = pages.widget<DoubleLineEdit>(page, line);
         QVERIFY(check && edit);
         QCOMPARE(check->text(), QString("overwrite"));
         QCOMPARE(check->focusPolicy(), Qt::StrongFocus);
@@ -168,32 +149,29 @@ private slots:
 
     void pagesShowTheSchedule()
     {
-        FormPages<TaxData_Sch12> pages;
+        BoundPages<TaxData_Sch12> pages;
         pages.form.fld_12030.m_value = 180.0;
         pages.form.fld_Line26.m_value = -125.0;
         pages.form.fld_nl_amt.m_value = 600.0;
-        for (BaseTaxPage *page : pages.list)
-            page->syncData();
+        pages.refresh();
         // A line carried into the next column shows in both.
-        QCOMPARE(pages.template widget<DoubleLineEdit>(0, "fld_12030")->text(), QString("180.00"));
-        QCOMPARE(pages.template widget<DoubleLineEdit>(0, "fld_12030_1")->text(), QString("180.00"));
-        QCOMPARE(pages.template widget<DoubleLineEdit>(0, "fld_Line26")->text(), QString("-125.00"));
-        QCOMPARE(pages.template widget<DoubleLineEdit>(3, "fld_nl_amt")->text(), QString("600.00"));
+        QCOMPARE(pages.widget<DoubleLineEdit>(0, "fld_12030")->text(), QString("180.00"));
+        QCOMPARE(pages.widget<DoubleLineEdit>(0, "fld_12030_1")->text(), QString("180.00"));
+        QCOMPARE(pages.widget<DoubleLineEdit>(0, "fld_Line26")->text(), QString("-125.00"));
+        QCOMPARE(pages.widget<DoubleLineEdit>(3, "fld_nl_amt")->text(), QString("600.00"));
 
         // A typed line goes to its field and asks for the recalculation.
-        QSignalSpy calc(pages.list.at(0), &BaseTaxPage::signalCalc);
-        auto *line2 = pages.template widget<DoubleLineEdit>(0, "fld_Line11T1055");
-        line2->setText("1,234.5");
-        emit line2->editingFinished();
+        QSignalSpy calc(pages.pages.at(0), &BaseTaxPage::signalCalc);
+        typeInto(pages.widget(0, "fld_Line11T1055"), "1,234.5");
         QCOMPARE(pages.form.fld_Line11T1055.m_value, 1234.5);
         QCOMPARE(calc.count(), 1);
     }
 
     void shareAgreementPage()
     {
-        FormPages<TaxData_T2000> pages;
-        QCOMPARE(pages.list.size(), 1);
-        BaseTaxPage *page = pages.list.at(0);
+        BoundPages<TaxData_T2000> pages;
+        QCOMPARE(pages.pages.size(), 1);
+        BaseTaxPage *page = pages.pages.at(0);
         QCOMPARE(page->getTitle(), QString("Page 1"));
         QCOMPARE(page->objectName(), QString("TaxForm_T2000_tab1"));
         // One widget for each of the form's own lines.
@@ -205,24 +183,21 @@ private slots:
             QVERIFY2(text.first->maxLength() == text.second->m_maxLength || !text.first->inputMask().isEmpty(),
                      qPrintable(text.first->objectName()));
         // The calculation's columns, totals, tax and balance are read-only.
-        QStringList readOnly;
-        for (auto const &amount : page->m_floatEditToField)
-            if (amount.first->isReadOnly())
-                readOnly << amount.first->objectName();
+        const QStringList readOnly = readOnlyAmounts(*page);
         QCOMPARE(readOnly.size(), 12 * 6 + 6);
         QVERIFY(readOnly.contains("fld_I_1") && readOnly.contains("fld_N_12") && readOnly.contains("fld_2411")
                 && readOnly.contains("fld_BalOrRef") && !readOnly.contains("fld_H_12")
                 && !readOnly.contains("fld_PayOnAcct"));
 
-        auto *date = pages.template widget<StyledDateEdit>(0, "fld_finish_date");
+        auto *date = pages.widget<StyledDateEdit>(0, "fld_finish_date");
         QVERIFY(date->calendarPopup());
         QCOMPARE(date->displayFormat(), QString("yyyy/MM/dd"));
-        auto *phone = pages.template widget<StringLineEdit>(0, "fld_phone");
+        auto *phone = pages.widget<StringLineEdit>(0, "fld_phone");
         QCOMPARE(phone->inputMask(), QString("(000)-0000000"));
         QCOMPARE(phone->text(), QString("(000)-0000000"));
 
-        auto *province = pages.template widget<CT2ComboBox>(0, "fld_prov");
-        auto *country = pages.template widget<CT2ComboBox>(0, "fld_country");
+        auto *province = pages.widget<CT2ComboBox>(0, "fld_prov");
+        auto *country = pages.widget<CT2ComboBox>(0, "fld_country");
         QCOMPARE(province->count(), 77);
         QCOMPARE(country->count(), 40);
         QCOMPARE(province->focusPolicy(), Qt::StrongFocus);
@@ -232,14 +207,12 @@ private slots:
         QCOMPARE(pages.form.fld_prov.m_value, 9);
         QCOMPARE(calc.count(), 1);
 
-        auto *cell = pages.template widget<DoubleLineEdit>(0, "fld_B_1");
-        cell->setText("1000");
-        emit cell->editingFinished();
+        typeInto(pages.widget(0, "fld_B_1"), "1000");
         QCOMPARE(pages.form.fld_B_1.m_value, 1000.0);
         pages.form.Calculate01();
-        page->GetDataFromDoc();
-        QCOMPARE(pages.template widget<DoubleLineEdit>(0, "fld_I_1")->text(), QString("10.00"));
-        QCOMPARE(pages.template widget<DoubleLineEdit>(0, "fld_2411")->text(), QString("10.00"));
+        pages.refresh();
+        QCOMPARE(pages.widget<DoubleLineEdit>(0, "fld_I_1")->text(), QString("10.00"));
+        QCOMPARE(pages.widget<DoubleLineEdit>(0, "fld_2411")->text(), QString("10.00"));
     }
 };
 
