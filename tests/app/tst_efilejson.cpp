@@ -13,11 +13,13 @@
 #include "sch10/TaxData_Sch10.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch12/TaxData_Sch12.h"
 #include "sch2/TaxData_Sch2.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -261,6 +263,30 @@ private slots:
         while (key.key() != "returnLines")
             ++key;
         QCOMPARE((++key).key(), std::string("t2125Submissions"));
+    }
+
+    void minimumTaxFormsFileTheirLines()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        TaxData_T3Ret *t3 = doc.GetT3Ret();
+        t3->fld_i903_904.m_value = -1;
+        t3->fld_other_1.m_value = 100000.0;
+        auto *sch12 = static_cast<TaxData_Sch12 *>(doc.GetFormByID(FORM_SCH12));
+        sch12->fld_12680.m_value = 5000.0;
+        sch12->fld_12760.m_value = 0.5;
+        static_cast<TaxData_T2000 *>(doc.AddForm(FORM_T2000))->fld_B_1.m_value = 1000.0;
+        doc.CalculateAll();
+        std::map<std::string, std::string> lines = returnLines(doc);
+        // Not subject to minimum tax: the carryover lines in cents, line 41 in whole dollars, no
+        // line 71; the claimed carryover lowers Schedule 11's tax.
+        QCOMPARE(lines["12680"], std::string("5000.00"));
+        QCOMPARE(lines["12760"], std::string("0.50"));
+        QCOMPARE(lines["12690"], std::string("-0.50"));
+        QCOMPARE(lines["12270"], std::string("100000"));
+        QCOMPARE(lines.count("12550"), size_t(0));
+        QCOMPARE(lines["11130"], std::string("5000.00"));
+        QCOMPARE(lines["2411"], std::string("10"));
     }
 
     void headerNeedsFormT183()
