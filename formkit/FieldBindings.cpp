@@ -132,7 +132,7 @@ bool holds(std::map<QString, W *> const &names, QObject *object)
 
 } // namespace
 
-void FieldBindings::refuseEntry(std::set<CField const *> const &fields)
+void FieldBindings::refuseEntry(std::set<CField const *> const &fields, QString const &toolTip)
 {
     auto each = [&fields](auto const &bindings, auto &&refuse) {
         for (auto const &bound : bindings) {
@@ -140,8 +140,18 @@ void FieldBindings::refuseEntry(std::set<CField const *> const &fields)
                 refuse(bound.first);
         }
     };
-    auto readOnly = [](auto *edit) { edit->setReadOnly(true); };
-    auto disable = [](QWidget *input) { input->setEnabled(false); };
+    auto tell = [&toolTip](QWidget *input) {
+        if (!toolTip.isEmpty())
+            input->setToolTip(toolTip);
+    };
+    auto readOnly = [&tell](auto *edit) {
+        edit->setReadOnly(true);
+        tell(edit);
+    };
+    auto disable = [&tell](QWidget *input) {
+        input->setEnabled(false);
+        tell(input);
+    };
     each(m_floatEditToField, readOnly);
     each(m_stringEditToField, readOnly);
     each(m_multiLineEditToField, readOnly);

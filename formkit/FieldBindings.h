@@ -100,7 +100,9 @@ public:
     // Makes the inputs bound to the given fields refuse entry, for lines another step fills:
     // text, amount, date and multi-line edits become read-only; check boxes, radio buttons and
     // combo boxes are disabled. They still show their fields; other inputs are left as they are.
-    void refuseEntry(std::set<CField const *> const &fields);
+    // A tool tip that is not empty goes on each of them (on each button of a radio group), to
+    // say where the line is filled.
+    void refuseEntry(std::set<CField const *> const &fields, QString const &toolTip = QString());
     // Whether the object is an input a page binds: a line edit, check box, radio button, combo
     // box, date or date-time edit, multi-line edit or radio group.
     static bool isInput(QObject *object);

@@ -49,7 +49,12 @@ void TaxForm_T183Trust_tab1::GetDataFromDoc()
 {
     DesignedTaxPage::GetDataFromDoc();
     // The recalculation that follows an edit would put the return's value back into these lines.
-    refuseEntry(t183().m_linesFromReturn);
+    TaxData_T183Trust const &form = t183();
+    const int kind = form.m_returnKind;
+    const QString source = kind >= 0 && kind < GLOBAL_FORMS_COUNT ? QString::fromLatin1(Global_Forms_Info[kind].shortTitle)
+                                                                  : QString();
+    refuseEntry(form.m_linesFromReturn,
+                tr("Filled from tax form [%1] at every recalculation: change it there.").arg(source));
 }
 
 TaxData_T183Trust &TaxForm_T183Trust_tab1::t183() const

@@ -180,6 +180,10 @@ private slots:
                               "fld_trust_name", "fld_trust_prov", "fld_trustee_name"}));
         shown.click("fld_t3_type_9");
         QCOMPARE(shown.form.fld_t3_type.m_value, 0);
+        const QString toolTip = "Filled from tax form [T3RET] at every recalculation: change it there.";
+        QCOMPARE(shown.widget<QWidget>("fld_trustee_name")->toolTip(), toolTip);
+        QCOMPARE(shown.widget<QWidget>("fld_t3_type_9")->toolTip(), toolTip);
+        QVERIFY(shown.widget<QWidget>("fld_efiler")->toolTip().isEmpty());
 
         // What the return leaves to the preparer stays open: the athlete, the other kinds' amounts,
         // Parts C to E.
