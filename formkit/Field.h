@@ -107,6 +107,10 @@ public:
     unsigned int m_lastVersion;
     ENUMTYPE_FIELD_ATTR m_attribute;
     int m_extra;
+    // Set while the line holds what the last recalculation wrote there (setByRecalc): its page
+    // shows it read-only, so that nothing typed there is lost to the next recalculation. Neither
+    // stored nor compared.
+    bool m_setByRecalc = false;
 
 protected:
     // Reads or writes an int value as a signed 32-bit int, inside the version window only.
@@ -115,3 +119,18 @@ protected:
     QString valueText();
     CField &operator=(CField const &) = default;
 };
+
+// A line the recalculation writes: marks the field as set by it and gives the field back for the
+// store, as in
+//
+//     setByRecalc(t3.fld_total_div).m_value = sch8->fld_after_8120.m_value;
+//     setByRecalc(fld_total_inc) = total; // through the kind's rounding assignment
+//
+// Every recalculation first clears the marks (CTaxData_Form::clearRecalcMarks), so a line written
+// only on some condition (an override box left unticked) is read-only only while it is written.
+template <class F>
+F &setByRecalc(F &field)
+{
+    field.m_setByRecalc = true;
+    return field;
+}

@@ -37,7 +37,7 @@ void FieldBindings::bindFloatEdit(DoubleLineEdit *edit, CFloatField *field)
 void FieldBindings::bindFloatView(DoubleLineEdit *edit, CFloatField *field)
 {
     m_nameToFloatView[edit->objectName()] = edit;
-    m_floatViewToField[edit] = field;
+    m_floatViewToField[edit] = field;    edit->setReadOnly(true);
 }
 
 void FieldBindings::bindCheckBox(QCheckBox *box, CBoolField *field)
@@ -74,7 +74,7 @@ void FieldBindings::bindDateEdit(StyledDateEdit *edit, CDateField *field)
 void FieldBindings::bindDateView(StyledDateEdit *edit, CDateField *field)
 {
     m_nameToDateView[edit->objectName()] = edit;
-    m_dateViewToField[edit] = field;
+    m_dateViewToField[edit] = field;    edit->setReadOnly(true);
 }
 
 void FieldBindings::bindDateTimeEdit(QDateTimeEdit *edit, CDateTimeField *field)
@@ -94,7 +94,7 @@ void FieldBindings::bindStringEdit(QLineEdit *edit, CStringField *field)
 void FieldBindings::bindStringView(QLineEdit *edit, CStringField *field)
 {
     m_nameToStringView[edit->objectName()] = edit;
-    m_stringViewToField[edit] = field;
+    m_stringViewToField[edit] = field;    edit->setReadOnly(true);
 }
 
 void FieldBindings::bindMultiLineEdit(QPlainTextEdit *edit, CStringField *field)
@@ -293,10 +293,25 @@ QStringList FieldBindings::bindByName(QWidget *page, CTaxData_Form &form)
     return unbound;
 }
 
+template <class W>
+void FieldBindings::followRecalcMark(W *edit, CField const &field)
+{
+    const bool closedHere = m_readOnlyByRecalc.count(edit) != 0;
+    if (field.m_setByRecalc && !closedHere && !edit->isReadOnly()) {
+        edit->setReadOnly(true);
+        m_readOnlyByRecalc.insert(edit);
+    } else if (!field.m_setByRecalc && closedHere) {
+        edit->setReadOnly(false);
+        m_readOnlyByRecalc.erase(edit);
+    }
+}
+
 void FieldBindings::showBindings(UnmatchedRadio unmatched, MultiLineTexts multiLine)
 {
-    for (auto const &bound : m_floatEditToField)
+    for (auto const &bound : m_floatEditToField) {
+        followRecalcMark(bound.first, *bound.second);
         bound.first->setDouble(bound.second->m_value);
+    }
     for (auto const &bound : m_floatViewToField)
         bound.first->setDouble(bound.second->m_value);
 
@@ -319,8 +334,10 @@ void FieldBindings::showBindings(UnmatchedRadio unmatched, MultiLineTexts multiL
 
     for (auto const &bound : m_comboBoxToField)
         bound.first->SetCurSelData(bound.second->m_value);
-    for (auto const &bound : m_dateEditToField)
+    for (auto const &bound : m_dateEditToField) {
+        followRecalcMark(bound.first, *bound.second);
         bound.first->setDate(bound.second->m_value);
+    }
     // A date-time that is not valid (its date cleared) shows the edit's minimum, which a page may
     // show as a text of its own; the edit would otherwise keep showing what it showed before.
     for (auto const &bound : m_dateTimeEditToField) {
@@ -329,8 +346,10 @@ void FieldBindings::showBindings(UnmatchedRadio unmatched, MultiLineTexts multiL
     }
     for (auto const &bound : m_dateViewToField)
         bound.first->setDate(bound.second->m_value);
-    for (auto const &bound : m_stringEditToField)
+    for (auto const &bound : m_stringEditToField) {
+        followRecalcMark(bound.first, *bound.second);
         bound.first->setText(bound.second->m_value.m_str);
+    }
     for (auto const &bound : m_stringViewToField)
         bound.first->setText(bound.second->m_value.m_str);
 

@@ -37,7 +37,10 @@ class StyledDateEdit;
 // (storeEdited) and write the page back (commitBindings) through the steps here; where the
 // kinds differ, the page says how.
 //
-// The "view" kinds only show a field: they are loaded but never written back and have no slot.
+// The "view" kinds only show a field: they are loaded but never written back, have no slot and are
+// read-only. An editable line that the last recalculation wrote is shown read-only as well (see
+// setByRecalc in Field.h), so that nothing typed there is lost to the next recalculation; the
+// recalculation that follows every commit writes it again.
 class FORMKIT_EXPORT FieldBindings
 {
 public:
@@ -165,7 +168,8 @@ protected:
 
     // Shows every bound field in its widget, the view kinds included: amounts, check boxes, radio
     // groups, combo boxes, dates, date-times, display dates, texts, display texts and, when asked,
-    // multi-line texts. The caller sets m_filling around it when the slots are to ignore it.
+    // multi-line texts. An amount, date or text edit follows its line's recalculation mark
+    // (followRecalcMark). The caller sets m_filling around it when the slots are to ignore it.
     void showBindings(UnmatchedRadio unmatched, MultiLineTexts multiLine);
     // Writes every editable binding back into its field: texts trimmed, multi-line texts trimmed,
     // the other kinds as valueOf gives them.
@@ -230,6 +234,12 @@ protected:
     }
 
 private:
+    // Shows a line the last recalculation wrote (CField::m_setByRecalc) read-only, and opens an
+    // edit that this made read-only again once the recalculation no longer writes its line. An
+    // edit read-only by its layout or its page is left as it is.
+    template <class W>
+    void followRecalcMark(W *edit, CField const &field);
+
     // Binds one widget to the field of its own name (`view` false) or, as a repeat, to the field
     // its name repeats (`view` true); false when the kinds do not fit.
     bool bindNamed(QObject *widget, CField *field, bool view);
@@ -239,4 +249,6 @@ private:
     static void commitEach(std::map<W *, F *> const &fields);
 
     QObject *m_slotOwner;
+    // The edits made read-only because the recalculation writes their lines.
+    std::set<QWidget *> m_readOnlyByRecalc;
 };

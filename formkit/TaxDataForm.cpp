@@ -194,6 +194,20 @@ int CTaxData_Form::ValidateAndCorrect()
     return 0;
 }
 
+void CTaxData_Form::clearRecalcMarks()
+{
+    for (CField *field : m_vecFields) {
+        if (field)
+            field->m_setByRecalc = false;
+    }
+    for (CWSBaseData *record : m_listSubRecords) {
+        for (CField *field : record->m_vecFields) {
+            if (field)
+                field->m_setByRecalc = false;
+        }
+    }
+}
+
 int CTaxData_Form::Validate(unsigned char /*mode*/, std::list<CString> & /*messages*/)
 {
     return 0;

@@ -86,6 +86,9 @@ public:
     virtual void Warning(std::list<CString> &warnings);
     // Corrects every field in list order (worksheet records not included).
     virtual int ValidateAndCorrect();
+    // Clears the mark of every line the last recalculation wrote (setByRecalc), worksheet records'
+    // lines included; the recalculation does so before it writes again.
+    void clearRecalcMarks();
     virtual int Validate(unsigned char mode, std::list<CString> &messages);
     virtual int IsEligibleForPurpose(unsigned char purpose, CString &message);
     virtual bool shouldSkipWriteNetfile();

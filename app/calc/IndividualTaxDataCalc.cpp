@@ -2,6 +2,7 @@
 // are brought up to date after an edit.
 //
 // CalculateAll
+//   0. The marks of the lines the last recalculation wrote are cleared (setByRecalc).
 //   1. SyncBeforeCalculate: notes, T183, Schedule 15.
 //   2. ValidateAndCorrect of every form and slip (not of notes).
 //   3. The basic information of the main form into every trust form.
@@ -109,6 +110,12 @@ int IndividualTaxData::CalculateAll()
     if (!main)
         return 0;
     const unsigned long addedBefore = m_objectsAdded;
+
+    // The lines this recalculation writes are marked again as it writes them.
+    for (std::vector<CTaxData_Form *> const *objects : {&m_forms, &m_slips, &m_issuedSlips}) {
+        for (CTaxData_Form *object : *objects)
+            object->clearRecalcMarks();
+    }
 
     SyncBeforeCalculate();
 

@@ -3,6 +3,12 @@
 // amounts other forms feed into the return. A form joins the recalculation with its steps here.
 //
 // Where the return does not hold a source form, the return's line that the form feeds is 0.
+//
+// A step writes a line through setByRecalc, which marks it: the line's page then shows it
+// read-only, so that no amount typed there is lost to the next round. A line a step only raises
+// to what the slips give (tax deducted, Schedule 8's carrying charges) keeps a larger typed amount
+// and stays open; a line under an override box is written, and so closed, only while the box is
+// unticked.
 #include "core/IndividualTaxData.h"
 
 #include "calc/RecalcSteps.h"
@@ -49,11 +55,11 @@ CTaxData_Form *addFormInRound(IndividualTaxData &document, ENUMTYPE_FORM formId)
 // Other income and income tax deducted from the received slips.
 void takeSlipTotals(STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3)
 {
-    t3.fld_other_3 = slips.otherIncome;
+    setByRecalc(t3.fld_other_3) = slips.otherIncome;
     if (slips.otherIncome >= kZeroTolerance)
-        t3.fld_other_spec_3.m_value = QObject::tr("other income from tax slips");
+        setByRecalc(t3.fld_other_spec_3).m_value = QObject::tr("other income from tax slips");
     else
-        t3.fld_other_spec_3.m_value.Empty();
+        setByRecalc(t3.fld_other_spec_3).m_value.Empty();
     if (slips.taxDeducted > t3.fld_tax_deducted.m_value)
         t3.fld_tax_deducted.m_value = slips.taxDeducted;
 }
@@ -61,27 +67,27 @@ void takeSlipTotals(STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3)
 // Form T2038, investment tax credit (line 3 of step 5).
 void takeInvestmentTaxCredit(TaxData_T3Ret &t3)
 {
-    t3.fld_ref_inv_credit.m_value = 0.0;
+    setByRecalc(t3.fld_ref_inv_credit).m_value = 0.0;
 }
 
 // Form T1055, deemed dispositions.
 void takeDeemedDispositions(TaxData_T3Ret &t3)
 {
-    t3.fld_deemed_disp.m_value = 0.0;
+    setByRecalc(t3.fld_deemed_disp).m_value = 0.0;
 }
 
 // The rental statements T776, in list order.
 void takeRentalStatements(TaxData_T3Ret &t3)
 {
-    t3.fld_total_rental.m_value = 0.0;
-    t3.fld_net_rental.m_value = 0.0;
+    setByRecalc(t3.fld_total_rental).m_value = 0.0;
+    setByRecalc(t3.fld_net_rental).m_value = 0.0;
 }
 
 // The farming statements T2042 and the fishing statements T2121, in list order.
 void takeFarmingAndFishingStatements(TaxData_T3Ret &t3)
 {
-    t3.fld_total_farm.m_value = 0.0;
-    t3.fld_net_farm.m_value = 0.0;
+    setByRecalc(t3.fld_total_farm).m_value = 0.0;
+    setByRecalc(t3.fld_net_farm).m_value = 0.0;
 }
 
 // The gross and net incomes of the statements of one or more kinds, added up unrounded.
@@ -112,8 +118,8 @@ void takeBusinessStatements(IndividualTaxData const &document, TaxData_T3Ret &t3
 {
     StatementIncomes business;
     addStatementIncomes(document, FORM_T2125, &TaxData_T2125_New::fld_8299, &TaxData_T2125_New::fld_9946, business);
-    t3.fld_total_busi.m_value = business.gross;
-    t3.fld_net_busi.m_value = business.net;
+    setByRecalc(t3.fld_total_busi).m_value = business.gross;
+    setByRecalc(t3.fld_net_busi).m_value = business.net;
 }
 
 // Schedule 12's taxable capital gains (line 1) are the return's. Lines 5 and 6 come from Schedule
@@ -121,7 +127,7 @@ void takeBusinessStatements(IndividualTaxData const &document, TaxData_T3Ret &t3
 void takeMinimumTaxCapitalGains(IndividualTaxData const &document, TaxData_T3Ret const &t3)
 {
     if (TaxData_Sch12 *sch12 = recalcForm<TaxData_Sch12>(document, FORM_SCH12))
-        sch12->fld_TaxCapGain.m_value = t3.fld_taxable_capgain.m_value;
+        setByRecalc(sch12->fld_TaxCapGain).m_value = t3.fld_taxable_capgain.m_value;
 }
 
 // --- Pass 2: income --------------------------------------------------------------------------------
@@ -133,30 +139,30 @@ void takeInvestmentIncome(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
     TaxData_Sch8 *sch8 = recalcForm<TaxData_Sch8>(document, FORM_SCH8);
     if (!sch8) {
-        t3.fld_total_div.m_value = 0.0;
-        t3.fld_noneligible_div.m_value = 0.0;
-        t3.fld_foreign_inv.m_value = 0.0;
-        t3.fld_other_inv.m_value = 0.0;
-        t3.fld_charges.m_value = 0.0;
-        t3.fld_gross_div.m_value = 0.0;
+        setByRecalc(t3.fld_total_div).m_value = 0.0;
+        setByRecalc(t3.fld_noneligible_div).m_value = 0.0;
+        setByRecalc(t3.fld_foreign_inv).m_value = 0.0;
+        setByRecalc(t3.fld_other_inv).m_value = 0.0;
+        setByRecalc(t3.fld_charges).m_value = 0.0;
+        setByRecalc(t3.fld_gross_div).m_value = 0.0;
         return;
     }
     TaxData_Sch9 const *sch9 = recalcForm<TaxData_Sch9>(document, FORM_SCH9);
     TaxData_CHRTS_SIFT const *sift = recalcForm<TaxData_CHRTS_SIFT>(document, FORM_SIFT);
-    sch8->fld_NonEgblDivToBene.m_value = sch9 ? sch9->getRowAmount(923, 0) : 0.0;
+    setByRecalc(sch8->fld_NonEgblDivToBene).m_value = sch9 ? sch9->getRowAmount(923, 0) : 0.0;
     if (!sch9)
-        sch8->fld_EgblDivToBene.m_value = 0.0;
+        setByRecalc(sch8->fld_EgblDivToBene).m_value = 0.0;
     else if (t3.isTrustCode338Seen() && sift)
-        sch8->fld_EgblDivToBene.m_value = sift->fld_8241.m_value;
+        setByRecalc(sch8->fld_EgblDivToBene).m_value = sift->fld_8241.m_value;
     else
-        sch8->fld_EgblDivToBene.m_value = sch9->getRowAmount(949, 0);
+        setByRecalc(sch8->fld_EgblDivToBene).m_value = sch9->getRowAmount(949, 0);
     sch8->Calculate();
-    t3.fld_total_div.m_value = sch8->fld_after_8120.m_value;
-    t3.fld_noneligible_div.m_value = sch8->fld_8110.m_value;
-    t3.fld_foreign_inv.m_value = sch8->fld_TotalFrnInvInc.m_value;
-    t3.fld_other_inv.m_value = sch8->fld_TotalOther.m_value;
-    t3.fld_charges.m_value = sch8->fld_after_8190.m_value;
-    t3.fld_gross_div.m_value = sch8->fld_TotallDivGrossedup.m_value;
+    setByRecalc(t3.fld_total_div).m_value = sch8->fld_after_8120.m_value;
+    setByRecalc(t3.fld_noneligible_div).m_value = sch8->fld_8110.m_value;
+    setByRecalc(t3.fld_foreign_inv).m_value = sch8->fld_TotalFrnInvInc.m_value;
+    setByRecalc(t3.fld_other_inv).m_value = sch8->fld_TotalOther.m_value;
+    setByRecalc(t3.fld_charges).m_value = sch8->fld_after_8190.m_value;
+    setByRecalc(t3.fld_gross_div).m_value = sch8->fld_TotallDivGrossedup.m_value;
 }
 
 // Schedule 11's dividend tax credits work from Schedule 8's gross-ups of the dividends the trust
@@ -167,8 +173,8 @@ void takeDividendGrossUps(IndividualTaxData const &document)
     if (!sch11)
         return;
     TaxData_Sch8 const *sch8 = recalcForm<TaxData_Sch8>(document, FORM_SCH8);
-    sch11->fld_EligibleDiv.m_value = sch8 ? sch8->fld_EgblDivGrossedup.m_value : 0.0;
-    sch11->fld_NonEligibleDiv.m_value = sch8 ? sch8->fld_NonEgblDivGrossedup.m_value : 0.0;
+    setByRecalc(sch11->fld_EligibleDiv).m_value = sch8 ? sch8->fld_EgblDivGrossedup.m_value : 0.0;
+    setByRecalc(sch11->fld_NonEligibleDiv).m_value = sch8 ? sch8->fld_NonEgblDivGrossedup.m_value : 0.0;
 }
 
 // Schedule 11A, the donations and gifts tax credit, once taxable income is known.
@@ -177,9 +183,9 @@ void calculateDonationsCredit(IndividualTaxData const &document, TaxData_T3Ret &
     TaxData_Sch11A *sch11a = recalcForm<TaxData_Sch11A>(document, FORM_SCH11A);
     if (!sch11a)
         return;
-    sch11a->fld_NetInc.m_value = t3.fld_net_inc.m_value;
+    setByRecalc(sch11a->fld_NetInc).m_value = t3.fld_net_inc.m_value;
     sch11a->m_bGraduated = t3.isGREorQDT();
-    sch11a->fld_TaxInc.m_value = t3.fld_taxinc.m_value;
+    setByRecalc(sch11a->fld_TaxInc).m_value = t3.fld_taxinc.m_value;
     sch11a->Calculate();
 }
 
@@ -190,7 +196,7 @@ void takeAllocationsToBeneficiaries(IndividualTaxData const &document, TaxData_T
     if (t3.fld_overwrite_line471.m_value)
         return;
     TaxData_Sch9 const *sch9 = recalcForm<TaxData_Sch9>(document, FORM_SCH9);
-    t3.fld_line471 = sch9 ? sch9->getRowAmount(471, 0) : 0.0;
+    setByRecalc(t3.fld_line471) = sch9 ? sch9->getRowAmount(471, 0) : 0.0;
 }
 
 // Schedule 9's totals, dividend gross-ups and credits, once the return's net income is known.
@@ -208,8 +214,8 @@ void takeMinimumTaxIncome(IndividualTaxData const &document, TaxData_T3Ret const
     if (!sch12)
         return;
     TaxData_Sch9 const *sch9 = recalcForm<TaxData_Sch9>(document, FORM_SCH9);
-    sch12->fld_CapGainAllocToBen.m_value = sch9 ? sch9->getRowAmount(921, 0) : 0.0;
-    sch12->fld_GrossUpDiv.m_value = t3.fld_gross_div.m_value;
+    setByRecalc(sch12->fld_CapGainAllocToBen).m_value = sch9 ? sch9->getRowAmount(921, 0) : 0.0;
+    setByRecalc(sch12->fld_GrossUpDiv).m_value = t3.fld_gross_div.m_value;
 }
 
 // Whether the trust is subject to minimum tax this year by its type. A graduated rate estate is
@@ -236,8 +242,8 @@ void calculateAdjustedTaxableIncome(IndividualTaxData const &document, TaxData_T
     TaxData_Sch12 *sch12 = recalcForm<TaxData_Sch12>(document, FORM_SCH12);
     if (!sch12)
         return;
-    sch12->fld_TaxYear.m_value = QString::number(ReturnFile::kTaxYear);
-    sch12->fld_OrigTaxInc.m_value = t3.fld_taxinc.m_value;
+    setByRecalc(sch12->fld_TaxYear).m_value = QString::number(ReturnFile::kTaxYear);
+    setByRecalc(sch12->fld_OrigTaxInc).m_value = t3.fld_taxinc.m_value;
     sch12->notSubjectToMinTax = !subjectToMinimumTaxByType(t3);
     CString unused;
     sch12->lossesOfOtherYears = 0.0;
@@ -245,11 +251,11 @@ void calculateAdjustedTaxableIncome(IndividualTaxData const &document, TaxData_T
     sch12->CalculatePart1BeforeBasicExempt();
     if (!sch12->fld_12260_overwrite.m_value) {
         if (t3.isGRE())
-            sch12->fld_12260.m_value = TaxData_Sch12::kGraduatedRateEstateExemption;
+            setByRecalc(sch12->fld_12260).m_value = TaxData_Sch12::kGraduatedRateEstateExemption;
         else if (t3.isQDT())
-            sch12->fld_12260.m_value = TaxData_Sch12::kQualifiedDisabilityTrustExemption;
+            setByRecalc(sch12->fld_12260).m_value = TaxData_Sch12::kQualifiedDisabilityTrustExemption;
         else
-            sch12->fld_12260.m_value = 0.0;
+            setByRecalc(sch12->fld_12260).m_value = 0.0;
     }
     sch12->CalculatePart1();
 }
@@ -263,8 +269,8 @@ void calculateSiftCharts(IndividualTaxData const &document, TaxData_T3Ret const 
     if (!sift)
         return;
     TaxData_Sch9 const *sch9 = recalcForm<TaxData_Sch9>(document, FORM_SCH9);
-    sift->fld_taxableIncome.m_value = t3.fld_taxinc.m_value;
-    sift->fld_chart5From949.m_value = sch9 ? sch9->getRowAmount(949, 0) : 0.0;
+    setByRecalc(sift->fld_taxableIncome).m_value = t3.fld_taxinc.m_value;
+    setByRecalc(sift->fld_chart5From949).m_value = sch9 ? sch9->getRowAmount(949, 0) : 0.0;
     sift->Calculate();
 }
 
@@ -280,11 +286,11 @@ double calculateFederalForeignTaxCredits(IndividualTaxData const &document, TaxD
     double total = 0.0;
     for (CTaxData_Form *form : document.GetFormsByID(FORM_FFT)) {
         auto &credit = static_cast<TaxData_ForeignTaxCredit &>(*form);
-        credit.fld_NonBusiNetInc.m_value = netIncome;
-        credit.fld_BusiNetInc.m_value = netIncome;
-        credit.fld_NonBusiBasicFedTax.m_value = basicFederalTax;
-        credit.fld_BusiBasicFedTax.m_value = basicFederalTax;
-        credit.fld_BusiFedSurtax = sch11.fld_11160.m_value;
+        setByRecalc(credit.fld_NonBusiNetInc).m_value = netIncome;
+        setByRecalc(credit.fld_BusiNetInc).m_value = netIncome;
+        setByRecalc(credit.fld_NonBusiBasicFedTax).m_value = basicFederalTax;
+        setByRecalc(credit.fld_BusiBasicFedTax).m_value = basicFederalTax;
+        setByRecalc(credit.fld_BusiFedSurtax) = sch11.fld_11160.m_value;
         credit.CalculateFed();
         total += credit.fld_FedForeignTC.m_value;
     }
@@ -295,23 +301,23 @@ double calculateFederalForeignTaxCredits(IndividualTaxData const &document, TaxD
 // left it (0 without Schedule 11), and the totals of the foreign tax credit forms.
 void takeRegularFederalTax(IndividualTaxData const &document, TaxData_Sch11 const *sch11, TaxData_Sch12 &sch12)
 {
-    sch12.fld_FedTaxPayable.m_value = sch11 ? sch11->fld_FedTaxPayable.m_value : 0.0;
-    sch12.fld_BasicFedTaxSch11.m_value = sch11 ? sch11->fld_BasicTax.m_value : 0.0;
-    sch12.fld_payableB4Carryover.m_value = sch11 ? sch11->fld_AfterCredit.m_value : 0.0;
-    sch12.fld_DonaTCSch11.m_value = sch11 ? sch11->fld_Line16.m_value : 0.0;
-    sch12.fld_LogginTaxCredit.m_value = sch11 ? sch11->fld_11210.m_value + sch11->fld_11214.m_value : 0.0;
+    setByRecalc(sch12.fld_FedTaxPayable).m_value = sch11 ? sch11->fld_FedTaxPayable.m_value : 0.0;
+    setByRecalc(sch12.fld_BasicFedTaxSch11).m_value = sch11 ? sch11->fld_BasicTax.m_value : 0.0;
+    setByRecalc(sch12.fld_payableB4Carryover).m_value = sch11 ? sch11->fld_AfterCredit.m_value : 0.0;
+    setByRecalc(sch12.fld_DonaTCSch11).m_value = sch11 ? sch11->fld_Line16.m_value : 0.0;
+    setByRecalc(sch12.fld_LogginTaxCredit).m_value = sch11 ? sch11->fld_11210.m_value + sch11->fld_11214.m_value : 0.0;
     // The credits below basic federal tax that reduce the additional taxes carried over (lines 76
     // to 78).
-    sch12.fld_TCPolCntr.m_value = sch11 ? sch11->fld_11190.m_value : 0.0;
-    sch12.fld_TCEnvTrst.m_value = sch11 ? sch11->fld_11213.m_value : 0.0;
-    sch12.fld_TCLogging.m_value = sch12.fld_LogginTaxCredit.m_value;
+    setByRecalc(sch12.fld_TCPolCntr).m_value = sch11 ? sch11->fld_11190.m_value : 0.0;
+    setByRecalc(sch12.fld_TCEnvTrst).m_value = sch11 ? sch11->fld_11213.m_value : 0.0;
+    setByRecalc(sch12.fld_TCLogging).m_value = sch12.fld_LogginTaxCredit.m_value;
 
     const ForeignTaxCreditTotals foreign = ForeignTaxCreditTotals::of(document.GetFormsByID(FORM_FFT));
-    sch12.fld_FrgnNonBusiInc.m_value = foreign.nonBusinessIncome;
-    sch12.fld_FrgnBusiInc.m_value = foreign.businessIncome;
-    sch12.fld_FrgnNonBusiIncTax.m_value = foreign.nonBusinessTax;
-    sch12.fld_FrgnBusiIncTax.m_value = foreign.businessTax;
-    sch12.fld_FrgnTaxCredit.m_value = foreign.federalCredit;
+    setByRecalc(sch12.fld_FrgnNonBusiInc).m_value = foreign.nonBusinessIncome;
+    setByRecalc(sch12.fld_FrgnBusiInc).m_value = foreign.businessIncome;
+    setByRecalc(sch12.fld_FrgnNonBusiIncTax).m_value = foreign.nonBusinessTax;
+    setByRecalc(sch12.fld_FrgnBusiIncTax).m_value = foreign.businessTax;
+    setByRecalc(sch12.fld_FrgnTaxCredit).m_value = foreign.federalCredit;
 }
 
 // Schedule 12, Parts 2 to 7 and Chart 3. A trust subject to minimum tax pays line 71 as its
@@ -323,8 +329,8 @@ void calculateMinimumTax(IndividualTaxData const &document, TaxData_T3Ret &t3, T
     sch12.CalculatePart2or3();
     sch12.CalculateFedTax();
     if (sch12.isSubjectMinimumTax()) {
-        t3.fld_fed_tax.m_value = sch12.fld_12550.m_value;
-        t3.fld_ref_qc_abatement = sch12.fld_RefQCRebate.m_value;
+        setByRecalc(t3.fld_fed_tax).m_value = sch12.fld_12550.m_value;
+        setByRecalc(t3.fld_ref_qc_abatement) = sch12.fld_RefQCRebate.m_value;
     }
     sch12.CalculateTillEnd();
     sch12.CalculateProvTax();
@@ -340,25 +346,25 @@ void calculateFederalTax(IndividualTaxData const &document, TaxData_T3Ret &t3)
         sch12->CalculateMinimumTaxCarryover();
     TaxData_Sch11 *sch11 = recalcForm<TaxData_Sch11>(document, FORM_SCH11);
     if (!sch11) {
-        t3.fld_fed_tax.m_value = 0.0;
-        t3.fld_ref_qc_abatement = 0.0;
+        setByRecalc(t3.fld_fed_tax).m_value = 0.0;
+        setByRecalc(t3.fld_ref_qc_abatement) = 0.0;
     } else {
-        sch11->fld_11130.m_value = sch12 ? sch12->fld_CryOvrApplied.m_value : 0.0;
+        setByRecalc(sch11->fld_11130).m_value = sch12 ? sch12->fld_CryOvrApplied.m_value : 0.0;
         sch11->m_bSIFT = t3.isTrustCode338Seen();
-        sch11->fld_taxinc.m_value = t3.fld_taxinc.m_value;
+        setByRecalc(sch11->fld_taxinc).m_value = t3.fld_taxinc.m_value;
         if (sch11->m_bSIFT) {
             if (TaxData_CHRTS_SIFT const *sift = recalcForm<TaxData_CHRTS_SIFT>(document, FORM_SIFT))
-                sch11->fld_11080 = sift->fld_11080.m_value;
+                setByRecalc(sch11->fld_11080) = sift->fld_11080.m_value;
         }
         sch11->CalculateToBasicFedTax();
         TaxData_Sch11A const *sch11a = recalcForm<TaxData_Sch11A>(document, FORM_SCH11A);
-        sch11->fld_Line16.m_value = sch11a ? sch11a->fld_11120.m_value : 0.0;
+        setByRecalc(sch11->fld_Line16).m_value = sch11a ? sch11a->fld_11120.m_value : 0.0;
         sch11->CalculateAfter_Sch11A_Donation();
-        t3.fld_ref_qc_abatement = sch11->fld_RefQCAbatement.m_value;
+        setByRecalc(t3.fld_ref_qc_abatement) = sch11->fld_RefQCAbatement.m_value;
         sch11->CalculateBeforeFFT();
-        sch11->fld_11180.m_value = calculateFederalForeignTaxCredits(document, t3, *sch11);
+        setByRecalc(sch11->fld_11180).m_value = calculateFederalForeignTaxCredits(document, t3, *sch11);
         sch11->CalculateToEnd();
-        t3.fld_fed_tax.m_value = sch11->fld_FedTaxPayable.m_value;
+        setByRecalc(t3.fld_fed_tax).m_value = sch11->fld_FedTaxPayable.m_value;
     }
     if (sch12)
         calculateMinimumTax(document, t3, sch11, *sch12);
@@ -370,8 +376,10 @@ void calculateFederalTax(IndividualTaxData const &document, TaxData_T3Ret &t3)
 // managers worked out.
 void takeProvincialTaxBeforeCredit(IndividualTaxData const &document, StruT3FedDataCluster const &cluster)
 {
-    for (CTaxData_Form *form : document.GetFormsByID(FORM_FFT))
-        static_cast<TaxData_ForeignTaxCredit &>(*form).fld_ProvBasicTax.m_value = cluster.dProvTaxB4FFT;
+    for (CTaxData_Form *form : document.GetFormsByID(FORM_FFT)) {
+        auto &credit = static_cast<TaxData_ForeignTaxCredit &>(*form);
+        setByRecalc(credit.fld_ProvBasicTax).m_value = cluster.dProvTaxB4FFT;
+    }
 }
 
 // --- The credit step after the passes --------------------------------------------------------------
@@ -379,13 +387,13 @@ void takeProvincialTaxBeforeCredit(IndividualTaxData const &document, StruT3FedD
 // Form T2043, return of fuel charge proceeds to farmers.
 void takeFuelChargeCredit(TaxData_T3Ret &t3)
 {
-    t3.fld_fuel_charge.m_value = 0.0;
+    setByRecalc(t3.fld_fuel_charge).m_value = 0.0;
 }
 
 // Form T184, capital gains refund of a mutual fund trust.
 void takeCapitalGainsRefund(TaxData_T3Ret &t3)
 {
-    t3.fld_capgain_refund.m_value = 0.0;
+    setByRecalc(t3.fld_capgain_refund).m_value = 0.0;
 }
 
 // Schedule 10: its calculation, then its Part II.2 tax on repurchases of equity (line 53).
@@ -393,17 +401,17 @@ void takePartXII2Tax(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
     TaxData_Sch10 *sch10 = recalcForm<TaxData_Sch10>(document, FORM_SCH10);
     if (!sch10) {
-        t3.fld_80.m_value = 0.0;
+        setByRecalc(t3.fld_80).m_value = 0.0;
         return;
     }
     sch10->Calculate01();
-    t3.fld_80.m_value = sch10->fld_Part2_2Tax.m_value;
+    setByRecalc(t3.fld_80).m_value = sch10->fld_Part2_2Tax.m_value;
 }
 
 // Form T1098, clean technology investment tax credit.
 void takeCleanTechnologyCredit(TaxData_T3Ret &t3)
 {
-    t3.fld_881.m_value = 0.0;
+    setByRecalc(t3.fld_881).m_value = 0.0;
 }
 
 } // namespace
@@ -433,10 +441,10 @@ void takeSlipForeignTaxes(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION
     auto &credit = static_cast<TaxData_ForeignTaxCredit &>(*forms.front());
     if (credit.fld_ws_overwrite.m_value)
         return;
-    credit.fld_22091.m_value = nonBusinessTax;
-    credit.fld_22092.m_value = nonBusinessIncome;
-    credit.fld_22093.m_value = businessTax;
-    credit.fld_22094.m_value = businessIncome;
+    setByRecalc(credit.fld_22091).m_value = nonBusinessTax;
+    setByRecalc(credit.fld_22092).m_value = nonBusinessIncome;
+    setByRecalc(credit.fld_22093).m_value = businessTax;
+    setByRecalc(credit.fld_22094).m_value = businessIncome;
 }
 
 void calculateProvincialForeignTaxCredits(IndividualTaxData const &document, StruT3FedDataCluster &cluster)
@@ -459,11 +467,11 @@ void takeSlipInvestmentIncome(IndividualTaxData &document, STRU_SLIPDATA_CALCULA
     if (!sch8 && slipsReportIncome)
         sch8 = static_cast<TaxData_Sch8 *>(addFormInRound(document, FORM_SCH8));
     if (sch8) {
-        sch8->fld_ws_8110_slip.m_value = slips.sch8_line1_nonEligibleDividends;
-        sch8->fld_ws_8120_slip.m_value = slips.sch8_line2_eligibleDividends;
-        sch8->fld_ws_interest_fromslip.m_value = slips.sch8_line7_interest;
-        sch8->fld_ws_OtherFrgnInvInc_slip.m_value = slips.sch8_line5_otherForeignIncome;
-        sch8->fld_ws_OtherOther_slip.m_value = slips.sch8_line11_otherIncome;
+        setByRecalc(sch8->fld_ws_8110_slip).m_value = slips.sch8_line1_nonEligibleDividends;
+        setByRecalc(sch8->fld_ws_8120_slip).m_value = slips.sch8_line2_eligibleDividends;
+        setByRecalc(sch8->fld_ws_interest_fromslip).m_value = slips.sch8_line7_interest;
+        setByRecalc(sch8->fld_ws_OtherFrgnInvInc_slip).m_value = slips.sch8_line5_otherForeignIncome;
+        setByRecalc(sch8->fld_ws_OtherOther_slip).m_value = slips.sch8_line11_otherIncome;
         // Line 16 keeps a larger amount typed there.
         const double slipCharges = slips.sch8_line16_carryingCharges + slips.sch8_line16_otherCarryingCharges;
         if (slipCharges > sch8->fld_8190.m_value)
@@ -484,20 +492,20 @@ void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULAT
                   || std::fabs(slips.capitalGainsT5T5013T4PS) >= kZeroTolerance))
         sch1 = static_cast<TaxData_Sch1 *>(document.GetOrCreateForm(FORM_SCH1));
     if (!sch1) {
-        t3.fld_taxable_capgain.m_value = 0.0;
+        setByRecalc(t3.fld_taxable_capgain).m_value = 0.0;
         return;
     }
-    sch1->fld_1100.m_value = slips.capitalGainsT3;
-    sch1->fld_1101.m_value = slips.capitalGainsT5T5013T4PS;
-    sch1->fld_1170.m_value = sch2 ? sch2->fld_2363.m_value : 0.0;
+    setByRecalc(sch1->fld_1100).m_value = slips.capitalGainsT3;
+    setByRecalc(sch1->fld_1101).m_value = slips.capitalGainsT5T5013T4PS;
+    setByRecalc(sch1->fld_1170).m_value = sch2 ? sch2->fld_2363.m_value : 0.0;
     // The gifts of Schedule 1A join here with their form.
-    sch1->fld_ZeroIncRateAmt.m_value = 0.0;
+    setByRecalc(sch1->fld_ZeroIncRateAmt).m_value = 0.0;
     sch1->m_sch1AAmountFor1032 = 0.0;
     sch1->m_sch1AAmountFor1042 = 0.0;
     sch1->m_sch1AAmountFor1052 = 0.0;
     sch1->m_isGREorQDT = t3.isGREorQDT();
     sch1->Calculate();
-    t3.fld_taxable_capgain.m_value = sch1->getGainOrLoss(true);
+    setByRecalc(t3.fld_taxable_capgain).m_value = sch1->getGainOrLoss(true);
 }
 
 int IndividualTaxData::CalculatePass(int pass)
@@ -593,7 +601,7 @@ void IndividualTaxData::calculateProvincialTaxPass(TaxData_T3Ret &t3)
     StruT3FedDataCluster cluster;
     FillFedDataCluster(cluster);
     // Every provincial manager adds its tax.
-    t3.fld_prov_tax.m_value = 0.0;
+    setByRecalc(t3.fld_prov_tax).m_value = 0.0;
     calculateProvincialForeignTaxCredits(*this, cluster);
     m_provTaxMgr->Calculate_ProvTax(cluster);
 }

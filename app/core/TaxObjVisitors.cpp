@@ -21,14 +21,14 @@ bool CT2FormSetBasicInfoObj::VisitForm(CTaxData_Form &form)
 
     CString name;
     main->getName(name);
-    trustForm->fld_TrustName.m_value = name;
+    setByRecalc(trustForm->fld_TrustName).m_value = name;
     if (TaxData_T3Ret *t3 = m_document.GetT3Ret()) {
         trustForm->m_province = t3->fld_trust_iprov.m_value;
-        trustForm->fld_YearPrint.m_value = "2025";
-        trustForm->fld_TrustNumber.m_value = t3->fld_trust_num.m_value;
-        trustForm->fld_TrustName.m_value = t3->fld_trust_name.m_value;
-        trustForm->fld_TaxYearStart.m_value = t3->fld_start_date.m_value;
-        trustForm->fld_TaxYearEnd.m_value = t3->fld_end_date.m_value;
+        setByRecalc(trustForm->fld_YearPrint).m_value = "2025";
+        setByRecalc(trustForm->fld_TrustNumber).m_value = t3->fld_trust_num.m_value;
+        setByRecalc(trustForm->fld_TrustName).m_value = t3->fld_trust_name.m_value;
+        setByRecalc(trustForm->fld_TaxYearStart).m_value = t3->fld_start_date.m_value;
+        setByRecalc(trustForm->fld_TaxYearEnd).m_value = t3->fld_end_date.m_value;
     }
     trustForm->m_isGREorQDT = main->getTrustTypeLineCode() != 0;
     return true;

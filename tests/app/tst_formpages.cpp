@@ -3,6 +3,7 @@
 // form under the field's name, in a widget that can show it. The forms come from the factories, so
 // a new form is covered as soon as its factory case exists.
 #include "core/FormFactories.h"
+#include "core/IndividualTaxData.h"
 #include "plugins/CProvPluginLoader.h"
 #include "plugins/T2AllProvTaxMgr.h"
 
@@ -27,6 +28,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include "../support/TrustReturnData.h"
 
 #include <functional>
 #include <memory>
@@ -215,6 +218,96 @@ private slots:
         QLoggingCategory::setFilterRules(QString());
         QVERIFY2(faults.contains(QStringLiteral("TaxForm_T3Ret_tab2: %1 is bound to no field").arg(renamed)),
                  qPrintable(faults.join('\n')));
+    }
+
+    // What is typed on an open line stays through a recalculation: on the pages of a trust return
+    // that holds every form the program makes, an amount typed on every line left open at once
+    // is still there after the next recalculation, and every line a recalculation wrote is
+    // read-only.
+    void openLinesKeepTypedAmounts_data()
+    {
+        QTest::addColumn<int>("formId");
+        for (int id = 0; id < GLOBAL_FORMS_COUNT; ++id) {
+            if (std::unique_ptr<CTaxData_Form> made{NewFederalFormData(ENUMTYPE_FORM(id))})
+                QTest::newRow(Global_Forms_Info[id].title) << id;
+        }
+    }
+    void openLinesKeepTypedAmounts()
+    {
+        QFETCH(int, formId);
+        IndividualTaxData document(m_loader.get());
+        QCOMPARE(document.InitNewReturn(calendarYearTrust()), 0);
+        for (int id = 0; id < GLOBAL_FORMS_COUNT; ++id) {
+            if (std::unique_ptr<CTaxData_Form> made{NewFederalFormData(ENUMTYPE_FORM(id))})
+                document.AddForm(ENUMTYPE_FORM(id));
+        }
+        document.CalculateAll();
+        CTaxData_Form *form = document.GetFormByID(ENUMTYPE_FORM(formId));
+        QVERIFY(form);
+
+        QWidget owner;
+        QList<BaseTaxPage *> pages;
+        form->getUIPages(pages, &owner);
+        std::map<CFloatField *, double> typed;
+        QStringList faults;
+        for (BaseTaxPage *page : pages) {
+            page->syncData();
+            for (auto const &bound : page->m_floatEditToField) {
+                if (bound.second->m_setByRecalc && !bound.first->isReadOnly())
+                    faults << bound.first->objectName() + QStringLiteral(" is open, yet the recalculation writes it");
+                // Small amounts, which no line caps; a line shown twice gets one.
+                if (!bound.first->isReadOnly() && !typed.count(bound.second))
+                    typed[bound.second] = bound.second->m_value = double(typed.size() % 50) + 1.25;
+            }
+        }
+        // The trust return's pages hold some ninety amount lines; a form without pages yet, none.
+        if (formId == FORM_T3RET)
+            QVERIFY(typed.size() > 20);
+
+        document.CalculateAll();
+        for (auto const &line : typed) {
+            if (line.first->m_value != line.second)
+                faults << QStringLiteral("%1: %2 typed became %3")
+                              .arg(QString::fromStdString(line.first->m_name))
+                              .arg(line.second)
+                              .arg(line.first->m_value);
+        }
+        qDeleteAll(pages);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Lines of the trust return that other forms feed, by name, so that the check above cannot
+    // pass by leaving them out; and line 47, open exactly while its override box is ticked.
+    void trustReturnLinesFedByOtherFormsAreReadOnly()
+    {
+        IndividualTaxData document(m_loader.get());
+        QCOMPARE(document.InitNewReturn(calendarYearTrust()), 0);
+        document.CalculateAll();
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        QWidget owner;
+        QList<BaseTaxPage *> pages;
+        t3.getUIPages(pages, &owner);
+        std::map<QString, DoubleLineEdit *> edits;
+        for (BaseTaxPage *page : pages) {
+            page->syncData();
+            edits.insert(page->m_nameToFloatEdit.begin(), page->m_nameToFloatEdit.end());
+        }
+        for (char const *name :
+             {"fld_taxable_capgain", "fld_total_div", "fld_noneligible_div", "fld_foreign_inv", "fld_other_inv",
+              "fld_total_busi", "fld_net_busi", "fld_total_farm", "fld_net_farm", "fld_total_rental",
+              "fld_net_rental", "fld_deemed_disp", "fld_other_3", "fld_charges", "fld_line471", "fld_fed_tax",
+              "fld_prov_tax", "fld_80", "fld_net_deducted", "fld_totalOtherDeductions_1"}) {
+            QVERIFY2(edits.count(name), name);
+            QVERIFY2(edits[name]->isReadOnly(), name);
+        }
+        QVERIFY(!edits["fld_pension_inc"]->isReadOnly());
+
+        t3.fld_overwrite_line471.m_value = 1;
+        document.CalculateAll();
+        for (BaseTaxPage *page : pages)
+            page->GetDataFromDoc();
+        QVERIFY(!edits["fld_line471"]->isReadOnly());
+        qDeleteAll(pages);
     }
 
 private:

@@ -194,6 +194,7 @@ private slots:
     void unmatchedRadioValueShowsNoneAndCommitsMinusOne();
     void nullDateShowsBlankAndCommitsMinimumDate();
     void putDataToDocLeavesDisplayBindings();
+    void linesTheRecalculationWritesAreReadOnly();
     void syncDataBindsOnceAndStylesCheckBoxes();
     void worksheetLinePostsEventAndPageForwardsToOwner();
     void worksheetDialogEmitsNullFieldWhenClosed();
@@ -421,6 +422,41 @@ void TestBaseTaxPage::putDataToDocLeavesDisplayBindings()
     // Text that is no amount is refused: the amount stays and is shown again.
     QCOMPARE(m_form->fld_amount.m_value, 25.0);
     QCOMPARE(m_page->ui->fld_amount->text(), QStringLiteral("25.00"));
+}
+
+void TestBaseTaxPage::linesTheRecalculationWritesAreReadOnly()
+{
+    m_page->syncData();
+    Ui_TaxForm_Example_tab1 *ui = m_page->ui;
+    // Display-only repeats are read-only from the start; a worksheet line by its page.
+    QVERIFY(ui->fld_total_1->isReadOnly());
+    QVERIFY(ui->fld_date_1->isReadOnly());
+    QVERIFY(ui->fld_ws_line->isReadOnly());
+    QVERIFY(!ui->fld_amount->isReadOnly());
+
+    // A recalculation writes three lines: the page shows them read-only.
+    setByRecalc(m_form->fld_amount).m_value = 12.345;
+    setByRecalc(m_form->fld_name).m_value = "computed";
+    setByRecalc(m_form->fld_date).m_value = QDate(2025, 6, 30);
+    m_page->GetDataFromDoc();
+    QVERIFY(ui->fld_amount->isReadOnly());
+    QVERIFY(ui->fld_name->isReadOnly());
+    QVERIFY(ui->fld_date->isReadOnly());
+
+    // The next recalculation leaves them alone (an override box ticked): they open again, while
+    // a line read-only by its layout and a worksheet line stay so whatever their marks.
+    m_form->clearRecalcMarks();
+    setByRecalc(m_form->fld_ws_line);
+    setByRecalc(m_form->fld_total);
+    m_page->GetDataFromDoc();
+    QVERIFY(!ui->fld_amount->isReadOnly());
+    QVERIFY(!ui->fld_name->isReadOnly());
+    QVERIFY(!ui->fld_date->isReadOnly());
+    QVERIFY(ui->fld_ws_line->isReadOnly());
+    m_form->clearRecalcMarks();
+    m_page->GetDataFromDoc();
+    QVERIFY(ui->fld_ws_line->isReadOnly());
+    QVERIFY(ui->fld_total->isReadOnly());
 }
 
 void TestBaseTaxPage::syncDataBindsOnceAndStylesCheckBoxes()
