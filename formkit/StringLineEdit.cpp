@@ -2,6 +2,7 @@
 
 #include "CustomEvents.h"
 #include "FieldFloat.h"
+#include "InputRefusal.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,8 +10,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QStatusTipEvent>
-#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
@@ -231,12 +230,7 @@ bool DoubleLineEdit::acceptTypedAmount()
         : QCoreApplication::translate("DoubleLineEdit", "'%1' is not an amount").arg(typed.trimmed());
     setText(m_shownText);
     setModified(false);
-    // The status line of the window the edit is in, and a tip beside the edit for windows (the
-    // worksheet dialogs) that have no status line.
-    QStatusTipEvent tip(message);
-    QCoreApplication::sendEvent(this, &tip);
-    if (isVisible())
-        QToolTip::showText(mapToGlobal(QPoint(0, height())), message, this);
+    tellInputRefused(this, message);
     return false;
 }
 

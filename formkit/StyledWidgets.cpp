@@ -1,6 +1,14 @@
 #include "StyledWidgets.h"
 
+#include "DateUtils.h"
+#include "InputRefusal.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -14,6 +22,9 @@ const QString kCheckBoxBoldStyle =
     QStringLiteral("QCheckBox::indicator:!checked{border:2px solid black}  QCheckBox:checked{color:blue}");
 const QString kDateEditStyle = QStringLiteral("QDateEdit {     background-color: white;     border-style: solid;     border-width: 1px;     border-color: rgb(100,100,100);     spacing: 5px;  } QCalendarWidget QWidget#qt_calendar_navigationbar {    background-color: rgb(200,200,200); } QCalendarWidget QWidget#qt_calendar_navigationbar QToolButton{    background-color: rgb(51,234,255);     color: black;    border-width: 1;     border-style: solid;     border-color: black; }");
 const QString kDateNullText = QStringLiteral("0000/01/01");
+
+// The year whose calendar a blank date opens on; 0 for today's.
+int s_calendarYear = 0;
 
 } // namespace
 
@@ -125,6 +136,7 @@ QDate StyledDateEdit::nullDate() const
 
 void StyledDateEdit::setDate(const QDate &date)
 {
+    m_typing = false;
     if (!date.isValid())
         QDateEdit::setDate(minimumDate());
     QDateEdit::setDate(date);
@@ -132,7 +144,167 @@ void StyledDateEdit::setDate(const QDate &date)
 
 void StyledDateEdit::clear()
 {
+    m_typing = false;
     QDateEdit::setDate(minimumDate());
+}
+
+QDate StyledDateEdit::parseTypedDate(QString const &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+    static const QRegularExpression separated(QStringLiteral("^(\\d{4})([/-])(\\d{1,2})\\2(\\d{1,2})$"));
+    const QString trimmed = text.trimmed();
+    QRegularExpressionMatch match = digits.match(trimmed);
+    if (match.hasMatch())
+        return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    match = separated.match(trimmed);
+    if (match.hasMatch())
+        return QDate(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(4).toInt());
+    return QDate();
+}
+
+void StyledDateEdit::setCalendarYear(int year)
+{
+    s_calendarYear = year;
+}
+
+int StyledDateEdit::calendarYear()
+{
+    return s_calendarYear;
+}
+
+QDate StyledDateEdit::blankCalendarPage()
+{
+    const QDate today = GetCurrentDateTime().date();
+    if (s_calendarYear <= 0 || today.year() == s_calendarYear)
+        return QDate(today.year(), today.month(), 1);
+    return QDate(s_calendarYear, today.year() > s_calendarYear ? 12 : 1, 1);
+}
+
+QValidator::State StyledDateEdit::validate(QString &input, int &pos) const
+{
+    if (!m_typing)
+        return QDateEdit::validate(input, pos);
+    // Typed text is taken as a whole when the edit is left; until then any digits and separators
+    // may stand.
+    static const QRegularExpression typing(QStringLiteral("^\\s*[0-9/-]{0,10}\\s*$"));
+    return typing.match(input).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+void StyledDateEdit::finishTyping()
+{
+    if (!m_typing)
+        return;
+    const QString typed = lineEdit()->text().trimmed();
+    m_typing = false;
+    if (typed.isEmpty()) {
+        QDateEdit::setDate(minimumDate());
+        showDateAgain();
+        return;
+    }
+    const QDate typedDate = parseTypedDate(typed);
+    if (typedDate.isValid() && typedDate > minimumDate() && typedDate <= maximumDate()) {
+        QDateEdit::setDate(typedDate);
+        showDateAgain();
+        return;
+    }
+    showDateAgain();
+    tellInputRefused(this, tr("'%1' is not a date").arg(typed));
+}
+
+void StyledDateEdit::showDateAgain()
+{
+    // Setting the date it holds changes nothing on screen; another one and back, unheard,
+    // writes its text again.
+    const QDate shown = date();
+    const QSignalBlocker quiet(this);
+    QDateEdit::setDate(shown == maximumDate() ? minimumDate() : maximumDate());
+    QDateEdit::setDate(shown);
+}
+
+bool StyledDateEdit::focusNextPrevChild(bool next)
+{
+    // Tab leaves typed text for the next input, not for the next part of the date.
+    if (m_typing) {
+        finishTyping();
+        return QWidget::focusNextPrevChild(next);
+    }
+    return QDateEdit::focusNextPrevChild(next);
+}
+
+void StyledDateEdit::keyPressEvent(QKeyEvent *e)
+{
+    watchCalendar();
+    if (e->matches(QKeySequence::SelectAll)) {
+        lineEdit()->selectAll();
+        e->accept();
+        return;
+    }
+    const QString text = e->text();
+    const bool digit = text.size() == 1 && text.at(0).isDigit();
+    const bool erase = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete;
+    if (!m_typing && !isReadOnly() && (digit || erase)) {
+        const bool blank = date() == minimumDate();
+        const bool allSelected = lineEdit()->hasSelectedText() && lineEdit()->selectedText() == lineEdit()->text();
+        if (blank || allSelected) {
+            m_typing = true;
+            lineEdit()->setText(QString());
+            if (erase) {
+                e->accept();
+                return;
+            }
+        }
+    }
+    if (!m_typing) {
+        QDateEdit::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Taken; the page moves on to the next input.
+        finishTyping();
+        e->ignore();
+        return;
+    case Qt::Key_Escape:
+        m_typing = false;
+        showDateAgain();
+        e->accept();
+        return;
+    default:
+        // Digits, separators, erasing and moving the caret go to the text as typed.
+        QCoreApplication::sendEvent(lineEdit(), e);
+        return;
+    }
+}
+
+void StyledDateEdit::focusOutEvent(QFocusEvent *e)
+{
+    // A menu the edit opens itself (its context menu) does not end the typing.
+    if (!(e->reason() == Qt::PopupFocusReason && QApplication::activePopupWidget()
+          && isAncestorOf(QApplication::activePopupWidget())))
+        finishTyping();
+    QDateEdit::focusOutEvent(e);
+}
+
+void StyledDateEdit::watchCalendar()
+{
+    if (m_watchedCalendar || !calendarPopup())
+        return;
+    if (QCalendarWidget *calendar = calendarWidget()) {
+        m_watchedCalendar = calendar->window();
+        m_watchedCalendar->installEventFilter(this);
+    }
+}
+
+bool StyledDateEdit::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_watchedCalendar && e->type() == QEvent::Show && date() == minimumDate()) {
+        if (QCalendarWidget *calendar = calendarWidget()) {
+            const QDate page = blankCalendarPage();
+            calendar->setCurrentPage(page.year(), page.month());
+        }
+    }
+    return QDateEdit::eventFilter(watched, e);
 }
 
 void StyledDateEdit::wheelEvent(QWheelEvent *e)
@@ -142,6 +314,7 @@ void StyledDateEdit::wheelEvent(QWheelEvent *e)
 
 void StyledDateEdit::mousePressEvent(QMouseEvent *e)
 {
+    watchCalendar();
     QDateEdit::mousePressEvent(e);
 }
 

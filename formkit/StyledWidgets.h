@@ -61,6 +61,12 @@ protected:
 FORMKIT_EXPORT int ComboBoxSelectByData(StyledComboBox *combo, int data, int fallback);
 
 // The date edit of the pages. Its minimum date stands for "no date" and shows "0000/01/01".
+//
+// A date can be typed whole: into a blank edit, or over an edit whose text is all selected (Ctrl+A
+// selects it), "20250315", "2025/03/15" or "2025-3-15" give 15 March 2025 once the edit is left or
+// Enter is pressed. Deleting the whole text leaves the date blank. Typed text that is no date is
+// refused: the date shown before stays and the status line says why. A blank date's calendar
+// opens on the tax year (calendarYear) instead of on its minimum date.
 class FORMKIT_EXPORT StyledDateEdit : public QDateEdit
 {
     Q_OBJECT
@@ -72,16 +78,49 @@ public:
     // The date, or a null date while the edit shows its minimum date.
     QDate nullDate() const;
 
+    // A date as a preparer types it: "yyyyMMdd", or the year, month and day separated by "/" or by
+    // "-" (month and day of one or two digits), blanks around it. Null for any other text and for a
+    // day that does not exist.
+    static QDate parseTypedDate(QString const &text);
+
+    // The year whose calendar a blank date opens on; 0 (the default) opens on today's month. The
+    // program sets its tax year.
+    static void setCalendarYear(int year);
+    static int calendarYear();
+    // The month a blank date's calendar shows: today's in the calendar year (or with none set);
+    // otherwise January or December of that year, whichever lies nearer to today.
+    static QDate blankCalendarPage();
+
+    // Whether typed text is being collected (see the class comment).
+    bool isTyping() const { return m_typing; }
+
 public slots:
     // A date that is not valid (a null date among them) shows the minimum date, "0000/01/01".
     void setDate(const QDate &date);
     void clear() override;
 
 protected:
+    QValidator::State validate(QString &input, int &pos) const override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+
+private:
+    // Takes the typed text as the date; the text is no date: refused with a message, the date
+    // kept. Ends the typing either way.
+    void finishTyping();
+    // Shows the edit's date again in its display format (or "0000/01/01").
+    void showDateAgain();
+    // Watches the calendar pop-up, so that a blank date's calendar opens on blankCalendarPage.
+    void watchCalendar();
+
+    bool m_typing = false;
+    QWidget *m_watchedCalendar = nullptr;
 };
 
 // The date-and-time edit of the pages.

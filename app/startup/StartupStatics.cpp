@@ -1,7 +1,10 @@
 #include "startup/StartupStatics.h"
 
+#include "returnfile/ReturnFileFormat.h"
+
 #include "Fields.h"
 #include "StringLineEdit.h"
+#include "StyledWidgets.h"
 
 #include <csignal>
 
@@ -13,6 +16,8 @@ void applyStartupStatics()
     CFloatField::p_for_corvel = false;
     // Amount edits show cents.
     DoubleLineEdit::s_defDecimals = 2;
+    // A blank date's calendar opens on the tax year of the returns this program prepares.
+    StyledDateEdit::setCalendarYear(ReturnFile::kTaxYear);
 #ifdef SIGXFSZ
     // A write beyond the system's file-size limit fails with its reason (a save says so and keeps
     // the old file) instead of ending the program.

@@ -1,11 +1,14 @@
 #include "ActionOnEvent.h"
 #include "CustomEventRecorder.h"
 #include "CustomEvents.h"
+#include "DateUtils.h"
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -27,29 +30,28 @@ bool wheelTaken(QWidget *w)
     return wheel.isAccepted();
 }
 
-// A window with a status line and two amount edits, the first showing 12500.00, the first one
-// focused.
-struct AmountWindow {
+// A window with a status line and two inputs: a first one of kind W and an amount edit after it.
+template <class W>
+struct InputWindow {
     QMainWindow window;
-    DoubleLineEdit *first = nullptr;
+    W *first = nullptr;
     DoubleLineEdit *second = nullptr;
 
-    AmountWindow()
+    InputWindow()
     {
         auto *central = new QWidget(&window);
         auto *layout = new QVBoxLayout(central);
-        first = new DoubleLineEdit(central);
+        first = new W(central);
         second = new DoubleLineEdit(central);
         layout->addWidget(first);
         layout->addWidget(second);
         window.setCentralWidget(central);
         window.statusBar();
-        first->setDouble(12500);
-        second->setDouble(40);
         window.show();
         QApplication::setActiveWindow(&window);
     }
-    AmountWindow(AmountWindow const &) = delete;
+    InputWindow(InputWindow const &) = delete;
+    // Tabs into the first input.
     bool focusFirst()
     {
         if (!QTest::qWaitForWindowActive(&window))
@@ -60,6 +62,24 @@ struct AmountWindow {
         return QTest::qWaitFor([this] { return first->hasFocus(); });
     }
     QString status() const { return window.statusBar()->currentMessage(); }
+};
+
+// Two amount edits, the first showing 12500.00.
+struct AmountWindow : InputWindow<DoubleLineEdit> {
+    AmountWindow()
+    {
+        first->setDouble(12500);
+        second->setDouble(40);
+    }
+};
+
+// A date edit as the pages show it, then an amount edit.
+struct DateWindow : InputWindow<StyledDateEdit> {
+    DateWindow()
+    {
+        first->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+        first->setCalendarPopup(true);
+    }
 };
 
 } // namespace
@@ -88,6 +108,9 @@ private slots:
     void comboItemsByData();
     void wheelChangesNoValueAndScrollsPage();
     void dateEditNullDate();
+    void typedDates_data();
+    void typedDates();
+    void blankDateCalendarOpensOnTheTaxYear();
     void checkBoxStyles();
     void events();
 };
@@ -452,6 +475,91 @@ void TestStyledWidgets::wheelChangesNoValueAndScrollsPage()
     // What a plain combo box would do with the same turn.
     QVERIFY(wheelTaken(&plain));
     QCOMPARE(plain.currentIndex(), 1);
+}
+
+void TestStyledWidgets::typedDates_data()
+{
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<QString>("typed"); // empty: the text is deleted
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QDate>("date");     // null: blank
+    QTest::addColumn<QString>("status");
+
+    const QDate blank;
+    const QDate march15(2025, 3, 15);
+    QTest::newRow("digits into a blank date") << blank << "20250315" << false << march15 << "";
+    QTest::newRow("slashes into a blank date") << blank << "2025/03/15" << true << march15 << "";
+    QTest::newRow("short parts with dashes") << blank << "2025-3-5" << false << QDate(2025, 3, 5) << "";
+    QTest::newRow("over a filled date") << QDate(2024, 12, 31) << "20250315" << true << march15 << "";
+    QTest::newRow("cleared") << QDate(2024, 12, 31) << "" << false << blank << "";
+    QTest::newRow("cleared blank") << blank << "" << true << blank << "";
+    QTest::newRow("a year only") << blank << "2025" << false << blank << "'2025' is not a date";
+    QTest::newRow("no such day") << QDate(2024, 12, 31) << "20250230" << true << QDate(2024, 12, 31)
+                                 << "'20250230' is not a date";
+    QTest::newRow("mixed separators") << blank << "2025/03-15" << false << blank << "'2025/03-15' is not a date";
+}
+
+void TestStyledWidgets::typedDates()
+{
+    QFETCH(QDate, shown);
+    QFETCH(QString, typed);
+    QFETCH(bool, byEnter);
+    QFETCH(QDate, date);
+    QFETCH(QString, status);
+
+    DateWindow w;
+    w.first->setDate(shown);
+    QVERIFY(w.focusFirst());
+    QSignalSpy changed(w.first, &StyledDateEdit::dateChanged);
+    // Ctrl+A selects the whole date, blank or not.
+    QTest::keyClick(w.first, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(w.first->findChild<QLineEdit *>()->selectedText(), w.first->text());
+    if (typed.isEmpty())
+        QTest::keyClick(w.first, Qt::Key_Delete);
+    else
+        QTest::keyClicks(w.first, typed);
+    QCOMPARE(w.first->text(), typed);
+    if (byEnter)
+        QTest::keyClick(w.first, Qt::Key_Return);
+    else
+        w.second->setFocus(Qt::TabFocusReason);
+
+    QCOMPARE(w.first->nullDate(), date);
+    QCOMPARE(w.first->text(), date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : QStringLiteral("0000/01/01"));
+    QCOMPARE(changed.count(), date == shown ? 0 : 1);
+    QCOMPARE(w.status(), status);
+}
+
+void TestStyledWidgets::blankDateCalendarOpensOnTheTaxYear()
+{
+    StyledDateEdit::setCalendarYear(2025);
+    {
+        // Today within the tax year, after it and with no year set.
+        FixedCurrentDateTime june(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
+        QCOMPARE(StyledDateEdit::blankCalendarPage(), QDate(2025, 6, 1));
+    }
+    FixedCurrentDateTime february(QDateTime(QDate(2026, 2, 10), QTime(9, 0)));
+    QCOMPARE(StyledDateEdit::blankCalendarPage(), QDate(2025, 12, 1));
+
+    DateWindow w;
+    w.first->setDate(QDate());
+    QVERIFY(w.focusFirst());
+    // A click on the arrow at the right end opens the calendar.
+    QTest::mouseClick(w.first, Qt::LeftButton, Qt::NoModifier, QPoint(w.first->width() - 6, w.first->height() / 2));
+    QCalendarWidget *calendar = w.first->calendarWidget();
+    QVERIFY(calendar && calendar->isVisible());
+    QCOMPARE(calendar->yearShown(), 2025);
+    QCOMPARE(calendar->monthShown(), 12);
+    calendar->window()->hide();
+
+    // A filled date's calendar opens on its own month.
+    w.first->setDate(QDate(2024, 4, 2));
+    QTest::mouseClick(w.first, Qt::LeftButton, Qt::NoModifier, QPoint(w.first->width() - 6, w.first->height() / 2));
+    QVERIFY(calendar->isVisible());
+    QCOMPARE(calendar->yearShown(), 2024);
+    QCOMPARE(calendar->monthShown(), 4);
+    calendar->window()->hide();
+    StyledDateEdit::setCalendarYear(0);
 }
 
 void TestStyledWidgets::dateEditNullDate()
