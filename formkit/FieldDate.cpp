@@ -85,6 +85,11 @@ void CDateField::setCurTime()
 
 void CDateField::set1YLater()
 {
+    // A blank date (the widgets' minimum date among them) stays blank.
+    if (IsZero()) {
+        setNull();
+        return;
+    }
     m_value = QDate(m_value.year() + 1, m_value.month(), m_value.day());
 }
 

@@ -35,7 +35,8 @@ public:
     void setZero();
     // Today, as GetCurrentDateTime gives it.
     void setCurTime();
-    // The same month and day one year later; 29 February without one gives an invalid date.
+    // The same month and day one year later; 29 February without one gives an invalid date. A
+    // blank date (IsZero) becomes null.
     void set1YLater();
 
     // The parts of the date, 0 for a null date.

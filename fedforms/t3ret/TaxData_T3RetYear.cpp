@@ -18,12 +18,20 @@ void TaxData_T3Ret::ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &para
     if (param.bCopyAllOldData != 0)
         return;
 
-    const QDate oldEnd = fld_end_date.m_value;
-    fld_start_date.m_value = oldEnd.addDays(1);
-    fld_end_date.set1YLater();
-    // A year ending on 29 February ends on 28 February of the next year.
-    if (!fld_end_date.m_value.isValid() && oldEnd.isValid() && oldEnd.month() == 2 && oldEnd.day() == 29)
-        fld_end_date.m_value = QDate(oldEnd.year() + 1, 2, 28);
+    // "Don't change tax year start/end" keeps both dates. A blank date stays blank: the new year
+    // starts the day after the old one ended only when both were filled in.
+    if (param.bKeepTaxYear == 0) {
+        const bool startBlank = fld_start_date.IsZero();
+        const QDate oldEnd = fld_end_date.IsZero() ? QDate() : fld_end_date.m_value;
+        if (startBlank || !oldEnd.isValid())
+            fld_start_date.setNull();
+        else
+            fld_start_date.m_value = oldEnd.addDays(1);
+        fld_end_date.set1YLater();
+        // A year ending on 29 February ends on 28 February of the next year.
+        if (!fld_end_date.m_value.isValid() && oldEnd.isValid() && oldEnd.month() == 2 && oldEnd.day() == 29)
+            fld_end_date.m_value = QDate(oldEnd.year() + 1, 2, 28);
+    }
 
     fld_first_year.m_value = 1;
 

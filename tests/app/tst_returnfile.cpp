@@ -557,6 +557,24 @@ private slots:
         QCOMPARE(keepingNotes.ImportLastYearFile(file, param, message), 0);
         QCOMPARE(keepingNotes.Notes().size(), size_t(2));
 
+        // "Don't change tax year start/end" keeps last year's dates.
+        STRUCT_IMPORT_LASTYEAR_PARAM keepYear;
+        keepYear.bKeepTaxYear = 1;
+        IndividualTaxData keepingYear(&m_loader);
+        QCOMPARE(keepingYear.ImportLastYearFile(file, keepYear, message), 0);
+        QCOMPARE(keepingYear.GetT3Ret()->fld_start_date.m_value, QDate(2024, 1, 1));
+        QCOMPARE(keepingYear.GetT3Ret()->fld_end_date.m_value, QDate(2024, 12, 31));
+        QCOMPARE(keepingYear.GetT3Ret()->fld_ws_FileStatus.m_value, 0);
+
+        // A year end left blank (a cleared date stores the date edits' minimum date) stays blank.
+        t3->setTaxYearStartEnd(QDate(2024, 1, 1), CDateField::BlankDate());
+        QCOMPARE(last.SaveReturnFile(saved, message), 0);
+        writeAll(file, withInt(withoutTrailer(readText(saved)), kYearAt, 2024));
+        IndividualTaxData blankEnd(&m_loader);
+        QCOMPARE(blankEnd.ImportLastYearFile(file, STRUCT_IMPORT_LASTYEAR_PARAM(), message), 0);
+        QVERIFY(blankEnd.GetT3Ret()->fld_start_date.m_value.isNull());
+        QVERIFY(blankEnd.GetT3Ret()->fld_end_date.m_value.isNull());
+
         // This year's file is no previous-year file.
         IndividualTaxData wrongYear(&m_loader);
         QCOMPARE(wrongYear.ImportLastYearFile(saved, param, message), 99);

@@ -88,6 +88,45 @@ private slots:
         QCOMPARE(form.fld_end_date.m_value, QDate(2025, 2, 28));
     }
 
+    // Blank dates stay blank, whether null or the date widgets' minimum date that a cleared edit
+    // stores; "Don't change tax year start/end" keeps both dates as they were.
+    void taxYearDates_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<bool>("keepTaxYear");
+        QTest::addColumn<QDate>("newStart");
+        QTest::addColumn<QDate>("newEnd");
+        const QDate blank = CDateField::BlankDate();
+        QTest::newRow("blank end") << QDate(2024, 1, 1) << blank << false << QDate() << QDate();
+        QTest::newRow("null end") << QDate(2024, 1, 1) << QDate() << false << QDate() << QDate();
+        QTest::newRow("both blank") << blank << blank << false << QDate() << QDate();
+        QTest::newRow("blank start") << blank << QDate(2024, 12, 31) << false << QDate() << QDate(2025, 12, 31);
+        QTest::newRow("kept") << QDate(2024, 7, 1) << QDate(2025, 6, 30) << true << QDate(2024, 7, 1)
+                              << QDate(2025, 6, 30);
+        QTest::newRow("blank kept") << blank << blank << true << blank << blank;
+    }
+
+    void taxYearDates()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(bool, keepTaxYear);
+        QFETCH(QDate, newStart);
+        QFETCH(QDate, newEnd);
+        TaxData_T3Ret form;
+        lastYearsReturn(form);
+        form.setTaxYearStartEnd(start, end);
+        STRUCT_IMPORT_LASTYEAR_PARAM param;
+        param.bKeepTaxYear = keepTaxYear ? 1 : 0;
+        form.ChangeToNewYearData(param);
+        QCOMPARE(form.fld_start_date.m_value, newStart);
+        QCOMPARE(form.fld_end_date.m_value, newEnd);
+        // The rest of the roll-forward happens either way.
+        QCOMPARE(form.fld_year_last.m_value.m_str, QStringLiteral("2024"));
+        QCOMPARE(form.fld_first_year.m_value, 1);
+    }
+
     void importKeepingAllDataChangesOnlyTheFilingStatus()
     {
         TaxData_T3Ret form;

@@ -425,6 +425,13 @@ private slots:
         CDateField plain(QDate(2024, 3, 1), false, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion);
         plain.set1YLater();
         QCOMPARE(plain.m_value, QDate(2025, 3, 1));
+
+        // A blank date stays blank instead of becoming 14 September 1753.
+        CDateField blank(CDateField::BlankDate(), false, FIELD_ATTR_DATE_NEXT_YEAR, 0, kFieldFirstArchiveVersion);
+        blank.set1YLater();
+        QVERIFY(blank.m_value.isNull());
+        blank.set1YLater();
+        QVERIFY(blank.m_value.isNull());
     }
 
     void dateComparisons_data()
