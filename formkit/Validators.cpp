@@ -2,6 +2,7 @@
 
 #include "StringHelpers.h"
 
+#include <QRegularExpression>
 #include <cstring>
 
 namespace {
@@ -354,6 +355,25 @@ CString GetCARawPostcode(CString const &text)
 CString GetRawPostcode(CString const &text)
 {
     return GetCARawPostcode(text);
+}
+
+CString StoredPostalCode(CString const &text)
+{
+    static const QRegularExpression postalCode(
+        QStringLiteral("^\\s*([A-Za-z][0-9][A-Za-z])[ -]?([0-9][A-Za-z][0-9])\\s*$"));
+    const QRegularExpressionMatch match = postalCode.match(text.m_str);
+    if (!match.hasMatch())
+        return text;
+    return CString((match.captured(1) + QLatin1Char(' ') + match.captured(2)).toUpper());
+}
+
+CString StoredTrustNumber(CString const &text)
+{
+    static const QRegularExpression trustNumber(QStringLiteral("^\\s*([TtAa][0-9]{8})\\s*$"));
+    const QRegularExpressionMatch match = trustNumber.match(text.m_str);
+    if (!match.hasMatch())
+        return text;
+    return CString(match.captured(1).toUpper());
 }
 
 CString GetUSRawPostcode(CString const &text)

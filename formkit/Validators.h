@@ -86,3 +86,13 @@ FORMKIT_EXPORT CString GetCARawPostcode(CString const &text);
 FORMKIT_EXPORT CString GetRawPostcode(CString const &text);
 // The trimmed text cut to its first 5 characters.
 FORMKIT_EXPORT CString GetUSRawPostcode(CString const &text);
+
+// ---- Identifiers as stored ---------------------------------------------------
+
+// A Canadian postal code in the form the return stores and files: "m5h2n2", "M5H-2N2" and
+// " m5h 2n2 " give "M5H 2N2". Any other text (a US ZIP code, text that is no postal code) comes
+// back as it is.
+FORMKIT_EXPORT CString StoredPostalCode(CString const &text);
+// A trust account number as stored and filed: "t12345678" and " T12345678 " give "T12345678". Any
+// other text comes back as it is.
+FORMKIT_EXPORT CString StoredTrustNumber(CString const &text);

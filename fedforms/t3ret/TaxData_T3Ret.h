@@ -38,6 +38,9 @@ public:
     // amounts and dates, the next tax year, "not the first year of filing" and the year of the
     // last return filed.
     void ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param) override;
+    // The fields' own correction, then the trust account number and the Canadian postal codes in
+    // the form they are stored and filed in ("T12345678", "M5H 2N2").
+    int ValidateAndCorrect() override;
     // Appends one message per problem of the identification and information pages, in a fixed
     // order; returns how many it appended. Nothing in the return changes.
     int Validate(unsigned char mode, std::list<CString> &messages) override;

@@ -140,12 +140,12 @@ int TaxData_T3Ret::Validate(unsigned char /*mode*/, std::list<CString> &messages
     if (fld_decease_date1.IsValid()) {
         if (fld_decease_sin1.IsEmptyIfRemoveBlank()
             || !CheckSIN(fld_decease_sin1.m_value.toStdStringLatin1().c_str()))
-            out.add(CString().sprintf2023("%s is invalid.", "S.I.N. of the deceased is empty or invalid"));
+            out.add("S.I.N. of the deceased is empty or invalid.");
     } else if (fld_trust_create_date.IsValid()) {
         if (isUnanswered(fld_iNonProfit))
             out.answer("the question of whether the trust is a non-profit organization");
     } else {
-        out.answer("the date of deceased or the date of trust creation");
+        out.answer("the date of death or the date of trust creation");
     }
 
     if (fld_ws_othertype.m_value != 0 && fld_trust_code.IsEmptyIfRemoveBlank())
@@ -161,7 +161,7 @@ int TaxData_T3Ret::Validate(unsigned char /*mode*/, std::list<CString> &messages
     if (isUnanswered(fld_q_pay_bnf))
         out.answer("the question about requirement to pay beneficiaries");
     if (isUnanswered(fld_q_other_cash))
-        out.answer("whether the trust distributes asset other-than cash");
+        out.answer("whether the trust distributes assets other than cash");
     if (isUnanswered(fld_q_change_bnf))
         out.answer("whether there are changes in trust beneficiaries");
     checkQuestionWithDate(out, fld_q_bnf_die, fld_bnf_death_date, "whether lifetime beneficiary dies in the year",
@@ -171,15 +171,15 @@ int TaxData_T3Ret::Validate(unsigned char /*mode*/, std::list<CString> &messages
                           "the year of non-arm's length borrowing");
     checkQuestionWithYear(out, fld_q_chg_1984, fld_year_chg_1984, "the question 7 on page 2", "the year of question 7");
     if (isUnanswered(fld_q_hold_shares))
-        out.answer("whether the trust hold shares in private corp.");
+        out.answer("whether the trust holds shares in a private corporation");
     checkQuestionWithYear(out, fld_q_recv_prop, fld_year_recv_prop, "whether the trust receives additional property",
-                          "the year of receving additional property");
+                          "the year of receiving additional property");
     if (isUnanswered(fld_q_public))
         out.answer("whether it is a public trust");
     if (isUnanswered(fld_q_ifrs))
         out.answer("whether the trust uses IFRS");
     checkQuestionWithDate(out, fld_q_loss_event, fld_date_loss_event, "the question about loss restriction event",
-                          "a loss retriction event");
+                          "a loss restriction event");
     if (isUnanswered(fld_q_parag150))
         out.answer("the question about paragraph 150(1.2)(b)");
 
@@ -198,4 +198,13 @@ int TaxData_T3Ret::Validate(unsigned char /*mode*/, std::list<CString> &messages
         out.date("certification");
 
     return out.count();
+}
+
+int TaxData_T3Ret::ValidateAndCorrect()
+{
+    TaxData_T3Base::ValidateAndCorrect();
+    fld_trust_num.m_value = StoredTrustNumber(fld_trust_num.m_value);
+    for (CStringField *postalCode : {&fld_indv_postcode, &fld_trustee_postcode, &fld_mail_postcode, &fld_preparer_postal})
+        postalCode->m_value = StoredPostalCode(postalCode->m_value);
+    return 0;
 }

@@ -80,18 +80,18 @@ private slots:
             QStringLiteral("Please answer the trust is of type GRE or QDT"),
             QStringLiteral("Please answer if it is the first year of return filing."),
             QStringLiteral("Please answer the question of correspondence language option"),
-            QStringLiteral("Please answer the date of deceased or the date of trust creation"),
+            QStringLiteral("Please answer the date of death or the date of trust creation"),
             QStringLiteral("Please answer whether it is an amended return"),
             QStringLiteral("Please answer whether it is a final return"),
             QStringLiteral("Please answer whether the trust holds foreign property over 100k"),
             QStringLiteral("Please answer the question related to section 94"),
             QStringLiteral("Please answer the question about requirement to pay beneficiaries"),
-            QStringLiteral("Please answer whether the trust distributes asset other-than cash"),
+            QStringLiteral("Please answer whether the trust distributes assets other than cash"),
             QStringLiteral("Please answer whether there are changes in trust beneficiaries"),
             QStringLiteral("Please answer whether lifetime beneficiary dies in the year"),
             QStringLiteral("Please answer the question about borrowing from non-arm's length"),
             QStringLiteral("Please answer the question 7 on page 2"),
-            QStringLiteral("Please answer whether the trust hold shares in private corp."),
+            QStringLiteral("Please answer whether the trust holds shares in a private corporation"),
             QStringLiteral("Please answer whether the trust receives additional property"),
             QStringLiteral("Please answer whether it is a public trust"),
             QStringLiteral("Please answer whether the trust uses IFRS"),
@@ -167,7 +167,7 @@ private slots:
         QTest::newRow("first year without the document answer")
             << "first year" << QStringList{"Please answer how the trust document is/will be sent"};
         QTest::newRow("loss event yes without date")
-            << "loss event yes" << QStringList{"Date field of a loss retriction event is invalid."};
+            << "loss event yes" << QStringList{"Date field of a loss restriction event is invalid."};
         QTest::newRow("final return yes without date")
             << "final yes" << QStringList{"Date field of trust wound-up date is invalid."};
         QTest::newRow("beneficiary died without date")
@@ -179,13 +179,13 @@ private slots:
         QTest::newRow("question 7 yes without year")
             << "q7 yes" << QStringList{"Please answer the year of question 7"};
         QTest::newRow("property received yes without year")
-            << "recv yes" << QStringList{"Please answer the year of receving additional property"};
+            << "recv yes" << QStringList{"Please answer the year of receiving additional property"};
         QTest::newRow("one page-2 question unanswered")
             << "q19 unanswered" << QStringList{"Please answer the questions on page 2 of T3RET form"};
         QTest::newRow("bad SIN of the deceased")
-            << "bad sin" << QStringList{"S.I.N. of the deceased is empty or invalid is invalid."};
+            << "bad sin" << QStringList{"S.I.N. of the deceased is empty or invalid."};
         QTest::newRow("blank SIN of the deceased")
-            << "blank sin" << QStringList{"S.I.N. of the deceased is empty or invalid is invalid."};
+            << "blank sin" << QStringList{"S.I.N. of the deceased is empty or invalid."};
         QTest::newRow("inter vivos, non-profit unanswered")
             << "inter vivos"
             << QStringList{"Please answer the question of whether the trust is a non-profit organization"};
@@ -247,6 +247,32 @@ private slots:
         int result = -1;
         QCOMPARE(validate(form, &result), expected);
         QCOMPARE(result, expected.size());
+    }
+
+    // The recalculation's correction stores the trust number and the Canadian postal codes as
+    // they are filed; the checks then pass on them.
+    void identifiersStoredAsFiled()
+    {
+        TaxData_T3Ret form;
+        complete(form);
+        form.fld_trust_num.m_value = "t12345678";
+        form.fld_trustee_postcode.m_value = "m5h2n2";
+        form.fld_mail_postcode.m_value = "M5H-2N2";
+        form.fld_indv_postcode.m_value = "90210";
+        form.fld_preparer_postal.m_value = " k1a 0b1";
+        form.ValidateAndCorrect();
+        QCOMPARE(form.fld_trust_num.m_value.m_str, QStringLiteral("T12345678"));
+        QCOMPARE(form.fld_trustee_postcode.m_value.m_str, QStringLiteral("M5H 2N2"));
+        QCOMPARE(form.fld_mail_postcode.m_value.m_str, QStringLiteral("M5H 2N2"));
+        QCOMPARE(form.fld_indv_postcode.m_value.m_str, QStringLiteral("90210"));
+        QCOMPARE(form.fld_preparer_postal.m_value.m_str, QStringLiteral("K1A 0B1"));
+        QCOMPARE(validate(form), QStringList());
+
+        // What is no trust number stays as typed, and the check still says so.
+        form.fld_trust_num.m_value = "t1234567";
+        form.ValidateAndCorrect();
+        QCOMPARE(form.fld_trust_num.m_value.m_str, QStringLiteral("t1234567"));
+        QCOMPARE(validate(form).size(), 1);
     }
 
     void answeredNoNeedsNoDateOrYear()

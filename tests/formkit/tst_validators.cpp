@@ -208,6 +208,34 @@ private slots:
         QCOMPARE(GetRawPostcode(CString(text)).m_str, expected);
     }
 
+    // The form in which identifiers are stored: Canadian postal codes and trust numbers put
+    // right, every other text left as typed for the validation to judge.
+    void storedIdentifiers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("postalCode");
+        QTest::addColumn<QString>("trustNumber");
+        QTest::newRow("small letters") << "m5h2n2" << "M5H 2N2" << "m5h2n2";
+        QTest::newRow("hyphen") << "M5H-2N2" << "M5H 2N2" << "M5H-2N2";
+        QTest::newRow("blanks around") << " k1a 0b1 " << "K1A 0B1" << " k1a 0b1 ";
+        QTest::newRow("ZIP code") << "90210-1234" << "90210-1234" << "90210-1234";
+        QTest::newRow("two blanks inside") << "K1A  0B1" << "K1A  0B1" << "K1A  0B1";
+        QTest::newRow("small t") << "t12345678" << "t12345678" << "T12345678";
+        QTest::newRow("padded") << " T12345678 " << " T12345678 " << "T12345678";
+        QTest::newRow("account A") << "a00012345" << "a00012345" << "A00012345";
+        QTest::newRow("seven digits") << "t1234567" << "t1234567" << "t1234567";
+        QTest::newRow("empty") << "" << "" << "";
+    }
+
+    void storedIdentifiers()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, postalCode);
+        QFETCH(QString, trustNumber);
+        QCOMPARE(StoredPostalCode(CString(text)).m_str, postalCode);
+        QCOMPARE(StoredTrustNumber(CString(text)).m_str, trustNumber);
+    }
+
     void usRawPostcode()
     {
         QCOMPARE(GetUSRawPostcode(CString("  12345-6789 \t")).m_str, QString("12345"));
