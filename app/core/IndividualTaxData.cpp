@@ -190,6 +190,15 @@ CTaxData_Form *IndividualTaxData::AddForm(ENUMTYPE_FORM formId)
     return form;
 }
 
+bool IndividualTaxData::CanMakeForm(ENUMTYPE_FORM formId)
+{
+    if (formId <= FORM_NA || formId >= GLOBAL_FORMS_COUNT)
+        return false;
+    CTaxData_Form *made = createForm(formId, false);
+    freeForm(made, false);
+    return made != nullptr;
+}
+
 CTaxData_Form *IndividualTaxData::GetOrCreateForm(ENUMTYPE_FORM formId)
 {
     if (CTaxData_Form *form = GetFormByID(formId))

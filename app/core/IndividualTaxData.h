@@ -114,6 +114,9 @@ public:
     // A form a return holds at most once is returned as it is when the return already has it.
     // Null when this build cannot make the form.
     CTaxData_Form *AddForm(ENUMTYPE_FORM formId);
+    // Whether AddForm can make a form of the id: its factory case exists in this build, or the
+    // plug-in of its province makes it.
+    bool CanMakeForm(ENUMTYPE_FORM formId);
     // The first form of the id, created when the return has none (null when it cannot be made).
     CTaxData_Form *GetOrCreateForm(ENUMTYPE_FORM formId);
     // Removes the form from the list and frees it. Returns 0, or -1 when the form is not listed

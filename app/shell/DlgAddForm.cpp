@@ -4,16 +4,18 @@
 #include "ui_DlgAddForm.h"
 
 #include <QPushButton>
+#include <utility>
 
 namespace {
 // Forms a T3 trust return may hold (bit 0 of the return-kind mask).
 constexpr unsigned char kTrustReturnMask = 1;
 } // namespace
 
-DlgAddForm::DlgAddForm(std::list<unsigned int> const &provinces, QWidget *parent)
+DlgAddForm::DlgAddForm(std::list<unsigned int> const &provinces, CanMake canMake, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::DlgAddForm)
     , m_provinces(provinces)
+    , m_canMake(std::move(canMake))
 {
     ui->setupUi(this);
     reload(QString());
@@ -66,6 +68,13 @@ void DlgAddForm::reload(QString const &filter)
         QSignalBlocker block(ui->cmbForms);
         ui->cmbForms->clear();
         ui->cmbForms->LoadTaxForms(kTrustReturnMask, m_provinces, CString(filter));
+        // A form the return cannot make is not offered, rather than refused once chosen.
+        if (m_canMake) {
+            for (int i = ui->cmbForms->GetCount() - 1; i >= 1; --i) {
+                if (!m_canMake(ui->cmbForms->GetItemData(i)))
+                    ui->cmbForms->removeItem(i);
+            }
+        }
         // Keep the form chosen before the filter changed when it is still offered; with exactly
         // one match, choose it.
         if (previous <= 0 || !ui->cmbForms->SetCurSelData(previous)) {

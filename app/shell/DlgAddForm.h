@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <list>
 
 namespace Ui {
@@ -9,14 +10,18 @@ class DlgAddForm;
 
 // Chooses a form to add to the return: "Choose a Form Type", then the forms of the given
 // jurisdictions, then the federal forms a trust return may hold (except the return kinds and the
-// summary), optionally narrowed to the titles that contain a text. OK is offered only once a form
-// is chosen.
+// summary) that the return can make, optionally narrowed to the titles that contain a text. OK is
+// offered only once a form is chosen.
 class DlgAddForm : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit DlgAddForm(std::list<unsigned int> const &provinces, QWidget *parent = nullptr);
+    // Whether the return can make the form of an id (its factory or its province's plug-in).
+    using CanMake = std::function<bool(int formId)>;
+
+    // Without `canMake`, every form of the lists is offered.
+    explicit DlgAddForm(std::list<unsigned int> const &provinces, CanMake canMake = {}, QWidget *parent = nullptr);
     ~DlgAddForm() override;
 
     // The chosen form id; 0 while none is chosen.
@@ -37,4 +42,5 @@ private:
 
     Ui::DlgAddForm *ui;
     std::list<unsigned int> m_provinces;
+    CanMake m_canMake;
 };

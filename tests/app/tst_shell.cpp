@@ -897,20 +897,31 @@ void TestShell::addFormDialogOffersFederalForms()
     QVERIFY(dialog.offeredFormIds().isEmpty());
     QVERIFY(!ok->isEnabled());
 
-    // Through the menu: a form this build cannot make is refused with a message.
+    // Through the menu only what the return can make is offered, and the form chosen is added
+    // without a word.
     MainWindow main;
     Form_Return *window = newReturnThroughWizard(main);
-    size_t const before = window->document()->Forms().size();
-    m_prompts.onExec = [](QDialog *d) {
+    IndividualTaxData *document = window->document();
+    QList<int> offeredInMenu;
+    m_prompts.onExec = [&offeredInMenu](QDialog *d) {
         auto *add = qobject_cast<DlgAddForm *>(d);
-        return add && add->selectFormId(FORM_T184) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        if (!add)
+            return int(QDialog::Rejected);
+        offeredInMenu = add->offeredFormIds();
+        return add->selectFormId(FORM_SCH8) ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };
     m_prompts.shown.clear();
     main.findChild<QAction *>(QStringLiteral("actionAddForm"))->trigger();
-    if (window->document()->Forms().size() == before)
-        QCOMPARE(m_prompts.shown.size(), 1);
-    else
-        QCOMPARE(window->currentObject(), window->document()->GetFormByID(FORM_T184));
+    QVERIFY(offeredInMenu.contains(FORM_SCH8));
+    for (int id : offered) {
+        if (!document->CanMakeForm(ENUMTYPE_FORM(id)))
+            QVERIFY2(!offeredInMenu.contains(id), Global_Forms_Info[id].title);
+    }
+    for (int id : offeredInMenu)
+        QVERIFY2(document->CanMakeForm(ENUMTYPE_FORM(id)), Global_Forms_Info[id].title);
+    QVERIFY(offeredInMenu.size() < offered.size());
+    QCOMPARE(window->currentObject(), document->GetFormByID(FORM_SCH8));
+    QVERIFY(m_prompts.shown.isEmpty());
 }
 
 void TestShell::importOptionsFillTheFourFlags()
