@@ -47,8 +47,8 @@ std::int64_t wholeDollars(double amount)
     return static_cast<std::int64_t>(shifted);
 }
 
-// Fixed notation with the given decimals, from the exact binary value (12.345, held just below
-// it, gives 12.34), with a full stop whatever the locale.
+// Fixed notation with the given decimals, rounded from the exact binary value (the double nearest
+// 12.345 lies just above it and gives 12.35), with a full stop whatever the locale.
 std::string fixedText(double amount, int decimals)
 {
     std::string text(400 + std::size_t(decimals), '\0');
