@@ -22,7 +22,10 @@
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T4AP.h"
+#include "slips/received/TaxData_Slip_T4RIF.h"
 #include "slips/received/TaxData_Slip_T5.h"
+#include "slips/received/TaxData_Slip_T5013.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
@@ -148,6 +151,32 @@ void buildReturn(IndividualTaxData &document, int notes)
         t5->box_16.m_value = 18.0;
         t5->box_24.m_value = 700.0;
         t5->box_25.m_value = 966.0;
+    }
+    // Pension slips.
+    auto *t4ap = static_cast<CSlipData_T4AP *>(document.AddSlip(SLIP_T4AP, IndividualTaxData::kReceivedSlip));
+    t4ap->box_IsCPP.m_value = 0;
+    t4ap->box_14.m_value = 8400.0;
+    t4ap->box_16.m_value = 1200.0;
+    t4ap->box_21.m_value = 4.0;
+    t4ap->box_22.m_value = 960.0;
+    auto *t4rif = static_cast<TaxData_Slip_T4RIF *>(document.AddSlip(SLIP_T4RIF, IndividualTaxData::kReceivedSlip));
+    t4rif->box_title.m_value = "RRIF of the settlor";
+    t4rif->box_16.m_value = 6200.0;
+    t4rif->box_22.m_value = -150.0;
+    t4rif->box_28.m_value = 620.0;
+    // Partnership slips, one Canadian and one foreign.
+    for (int foreign : {0, 1}) {
+        auto *t5013 = static_cast<TaxData_Slip_T5013 *>(document.AddSlip(SLIP_T5013, IndividualTaxData::kReceivedSlip));
+        t5013->box_name.m_value = foreign ? "Harbour LP" : "Maple LP";
+        t5013->box_m_isForeignSlip.m_value = foreign;
+        t5013->box_percent.m_value = 40.0;
+        t5013->box_104.m_value = -1500.0;
+        t5013->box_128.m_value = 220.0;
+        t5013->box_129.m_value = 300.0;
+        t5013->box_146.m_value = 180.0;
+        t5013->box_151.m_value = 640.0;
+        t5013->box_171.m_value = 27.0;
+        t5013->box_210.m_value = 45.0;
     }
 
     // Schedule 2 with a reserve in every row, handed to Schedule 1's line 1170.

@@ -7,8 +7,11 @@
 
 struct STRU_SLIPDATA_CALCULATION;
 struct StruT3FedDataCluster;
+class CSlipData_T4AP;
 class TaxData_Slip_T3;
+class TaxData_Slip_T4RIF;
 class TaxData_Slip_T5;
+class TaxData_Slip_T5013;
 
 // The document's first form of the id as its class, null when the return has none. The id
 // decides the class: the factories make every form of one id with one class.
@@ -44,3 +47,6 @@ void calculateProvincialForeignTaxCredits(IndividualTaxData const &document, Str
 void addReceivedSlipToTotals(CTaxData_Form const &slip, STRU_SLIPDATA_CALCULATION &totals);
 void addSlipToTotals(TaxData_Slip_T3 const &slip, STRU_SLIPDATA_CALCULATION &totals);
 void addSlipToTotals(TaxData_Slip_T5 const &slip, STRU_SLIPDATA_CALCULATION &totals);
+void addSlipToTotals(TaxData_Slip_T5013 const &slip, STRU_SLIPDATA_CALCULATION &totals);
+void addSlipToTotals(CSlipData_T4AP const &slip, STRU_SLIPDATA_CALCULATION &totals);
+void addSlipToTotals(TaxData_Slip_T4RIF const &slip, STRU_SLIPDATA_CALCULATION &totals);

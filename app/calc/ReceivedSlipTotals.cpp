@@ -1,5 +1,6 @@
 // What each received slip adds to the slip totals: its claimed amounts, in Canadian dollars and
-// for the trust's share, by the line or schedule that takes them.
+// for the trust's share, by the line or schedule that takes them. A T5013 slip claims its
+// percentage of each box; the pension and other-income slips are taken in full.
 //
 // An amount already reported on a business statement (T3 box 26 marked as included in a T2125,
 // T5 royalties from the recipient's own work or invention) stays out of the investment income.
@@ -8,7 +9,10 @@
 #include "calc/RecalcSteps.h"
 
 #include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T4AP.h"
+#include "slips/received/TaxData_Slip_T4RIF.h"
 #include "slips/received/TaxData_Slip_T5.h"
+#include "slips/received/TaxData_Slip_T5013.h"
 #include "t3ret/SlipTotals.h"
 
 void addSlipToTotals(TaxData_Slip_T3 const &slip, STRU_SLIPDATA_CALCULATION &totals)
@@ -41,6 +45,42 @@ void addSlipToTotals(TaxData_Slip_T5 const &slip, STRU_SLIPDATA_CALCULATION &tot
     totals.capitalGainsT5T5013T4PS += slip.box_18_percent.m_value;
 }
 
+void addSlipToTotals(TaxData_Slip_T5013 const &slip, STRU_SLIPDATA_CALCULATION &totals)
+{
+    const bool foreign = slip.box_m_isForeignSlip.m_value;
+    const double box146 = slip.claimOf(slip.box_146);
+    totals.sch8_line1_nonEligibleDividends += slip.claimOf(slip.box_129);
+    totals.sch8_line2_eligibleDividends += slip.claimOf(slip.box_132);
+    totals.sch8_line5_otherForeignIncome += slip.claimOf(slip.box_135) + (foreign ? box146 : 0.0);
+    totals.sch8_line7_interest += slip.claimOf(slip.box_128);
+    if (!foreign)
+        totals.sch8_line11_otherIncome += box146;
+    totals.sch8_line16_carryingCharges += slip.claimOf(slip.box_210);
+    totals.sch8_line16_otherCarryingCharges += slip.claimOf(slip.box_145);
+    totals.t5013_box135_total += slip.claimOf(slip.box_135);
+    if (foreign)
+        totals.t5013_box146_foreign_total += box146;
+    totals.t5013_box171_total += slip.claimOf(slip.box_171);
+    totals.t5013_box172_total += slip.claimOf(slip.box_172);
+    totals.capitalGainsT5T5013T4PS += slip.claimOf(slip.box_151);
+    totals.otherIncome += slip.claimOf(slip.box_114);
+    totals.taxDeducted += slip.claimOf(slip.box_168);
+}
+
+void addSlipToTotals(CSlipData_T4AP const &slip, STRU_SLIPDATA_CALCULATION &totals)
+{
+    // Income exempt under the Indian Act gives only its tax deducted.
+    if (!slip.box_IsIndian.m_value)
+        totals.otherIncome += slip.box_20.m_value;
+    totals.taxDeducted += slip.box_22.m_value;
+}
+
+void addSlipToTotals(TaxData_Slip_T4RIF const &slip, STRU_SLIPDATA_CALCULATION &totals)
+{
+    totals.otherIncome += slip.box_16.m_value + slip.box_18.m_value + slip.box_20.m_value + slip.box_22.m_value;
+    totals.taxDeducted += slip.box_28.m_value;
+}
+
 void addReceivedSlipToTotals(CTaxData_Form const &slip, STRU_SLIPDATA_CALCULATION &totals)
 {
     // The slip factory makes every slip of a type with one class.
@@ -50,6 +90,15 @@ void addReceivedSlipToTotals(CTaxData_Form const &slip, STRU_SLIPDATA_CALCULATIO
         break;
     case SLIP_T5:
         addSlipToTotals(static_cast<TaxData_Slip_T5 const &>(slip), totals);
+        break;
+    case SLIP_T4AP:
+        addSlipToTotals(static_cast<CSlipData_T4AP const &>(slip), totals);
+        break;
+    case SLIP_T4RIF:
+        addSlipToTotals(static_cast<TaxData_Slip_T4RIF const &>(slip), totals);
+        break;
+    case SLIP_T5013:
+        addSlipToTotals(static_cast<TaxData_Slip_T5013 const &>(slip), totals);
         break;
     default:
         break;

@@ -12,7 +12,10 @@
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T4AP.h"
+#include "slips/received/TaxData_Slip_T4RIF.h"
 #include "slips/received/TaxData_Slip_T5.h"
+#include "slips/received/TaxData_Slip_T5013.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
@@ -63,6 +66,13 @@ CTaxData_Form *NewSlipData(ENUMTYPE_SLIP slipType, int origin)
         return new TaxData_Slip_T5(origin);
     case SLIP_T3:
         return new TaxData_Slip_T3(origin);
+    case SLIP_T4AP:
+        return new CSlipData_T4AP(origin);
+    case SLIP_T4RIF:
+        return new TaxData_Slip_T4RIF(origin);
+    case SLIP_T5013:
+        // Always a slip the trust received.
+        return new TaxData_Slip_T5013;
     default:
         return nullptr;
     }

@@ -18,6 +18,8 @@
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
+#include "slips/received/TaxData_Slip_T5013.h"
+#include "slips/received/TaxData_Slip_T4AP.h"
 #include "t3ret/SlipTotals.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
@@ -89,6 +91,10 @@ std::vector<std::pair<QString, double STRU_SLIPDATA_CALCULATION::*>> const &slip
         {"t3_box42_total", &T::t3_box42_total},
         {"t5_box15_total", &T::t5_box15_total},
         {"t5_box16_total", &T::t5_box16_total},
+        {"t5013_box135_total", &T::t5013_box135_total},
+        {"t5013_box146_foreign_total", &T::t5013_box146_foreign_total},
+        {"t5013_box171_total", &T::t5013_box171_total},
+        {"t5013_box172_total", &T::t5013_box172_total},
         {"sch8_line1", &T::sch8_line1_nonEligibleDividends},
         {"sch8_line2", &T::sch8_line2_eligibleDividends},
         {"sch8_line5", &T::sch8_line5_otherForeignIncome},
@@ -857,6 +863,33 @@ private slots:
         row("T5 box 19", SLIP_T5, {"box_19"}, {"sch8_line11"});
         row("T5 box 24", SLIP_T5, {"box_24"}, {"sch8_line2"});
         row("T5 boxes feeding nothing", SLIP_T5, {"box_11", "box_12", "box_25", "box_26"}, {});
+        row("T5013 box 114", SLIP_T5013, {"box_114"}, {"otherIncome"});
+        row("T5013 box 128", SLIP_T5013, {"box_128"}, {"sch8_line7"});
+        row("T5013 box 129", SLIP_T5013, {"box_129"}, {"sch8_line1"});
+        row("T5013 box 132", SLIP_T5013, {"box_132"}, {"sch8_line2"});
+        row("T5013 box 135", SLIP_T5013, {"box_135"}, {"sch8_line5", "t5013_box135_total"});
+        row("T5013 box 145", SLIP_T5013, {"box_145"}, {"sch8_line16_otherCarryingCharges"});
+        row("T5013 box 146", SLIP_T5013, {"box_146"}, {"sch8_line11"});
+        row("T5013 box 146, foreign slip", SLIP_T5013, {"box_146", "box_m_isForeignSlip"},
+            {"sch8_line5", "t5013_box146_foreign_total"});
+        row("T5013 box 151", SLIP_T5013, {"box_151"}, {"capitalGainsT5T5013T4PS"});
+        row("T5013 box 168", SLIP_T5013, {"box_168"}, {"taxDeducted"});
+        row("T5013 box 171", SLIP_T5013, {"box_171"}, {"t5013_box171_total"});
+        row("T5013 box 172", SLIP_T5013, {"box_172"}, {"t5013_box172_total"});
+        row("T5013 box 210", SLIP_T5013, {"box_210"}, {"sch8_line16_carryingCharges"});
+        row("T4A(P) box 20", SLIP_T4AP, {"box_14"}, {"otherIncome"});
+        row("T4A(P) box 22", SLIP_T4AP, {"box_22"}, {"taxDeducted"});
+        row("T4A(P) under the Indian Act", SLIP_T4AP, {"box_IsIndian", "box_16", "box_22"}, {"taxDeducted"});
+        row("T4RIF box 16", SLIP_T4RIF, {"box_16"}, {"otherIncome"});
+        row("T4RIF box 18", SLIP_T4RIF, {"box_18"}, {"otherIncome"});
+        row("T4RIF box 20", SLIP_T4RIF, {"box_20"}, {"otherIncome"});
+        row("T4RIF box 22", SLIP_T4RIF, {"box_22"}, {"otherIncome"});
+        row("T4RIF box 28", SLIP_T4RIF, {"box_28"}, {"taxDeducted"});
+        row("T4RIF boxes feeding nothing", SLIP_T4RIF, {"box_24", "box_36", "box_37"}, {});
+        row("T5013 boxes feeding nothing", SLIP_T5013,
+            {"box_30", "box_101", "box_103", "box_104", "box_107", "box_108", "box_109", "box_113", "box_116",
+             "box_118", "box_130", "box_131", "box_133", "box_134", "box_137", "box_236"},
+            {});
     }
     void eachSlipBoxFeedsItsTotals()
     {
@@ -869,13 +902,42 @@ private slots:
         QVERIFY(slip);
         for (QString const &field : fields)
             setSlipField(*slip, field, 100.0);
-        // A box is claimed for the trust's share.
-        static_cast<CReceivedCurrencySlip *>(slip)->box_percent.m_value = 25.0;
+        // A box is claimed for the trust's share; a slip without one is taken in full.
+        const bool shared = formField(*slip, "box_percent") != nullptr;
+        if (shared)
+            setSlipField(*slip, QStringLiteral("box_percent"), 25.0);
         document.CalculateAll();
         for (auto const &member : slipTotalMembers()) {
-            const double expected = totals.contains(member.first) ? 25.0 : 0.0;
+            const double expected = totals.contains(member.first) ? (shared ? 25.0 : 100.0) : 0.0;
             QVERIFY2(document.SlipTotals().*member.second == expected, qPrintable(member.first));
         }
+    }
+
+    void partnershipSlipClaimsItsShare()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        auto &slip = *static_cast<TaxData_Slip_T5013 *>(document.AddSlip(SLIP_T5013, IndividualTaxData::kReceivedSlip));
+        slip.box_percent.m_value = 50.0;
+        slip.box_129.m_value = 1000.0;
+        slip.box_210.m_value = 80.0;
+        document.CalculateAll();
+        QCOMPARE(document.SlipTotals().sch8_line1_nonEligibleDividends, 500.0);
+        auto *sch8 = static_cast<TaxData_Sch8 *>(document.GetFormByID(FORM_SCH8));
+        QVERIFY(sch8);
+        QCOMPARE(sch8->fld_ws_8110_slip.m_value, 500.0);
+        QCOMPARE(sch8->fld_8190.m_value, 40.0);
+    }
+
+    void pensionSlipReachesLine19()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        auto &slip = *static_cast<CSlipData_T4AP *>(document.AddSlip(SLIP_T4AP, IndividualTaxData::kReceivedSlip));
+        slip.box_14.m_value = 150.0;
+        document.CalculateAll();
+        QCOMPARE(slip.box_20.m_value, 150.0);
+        QCOMPARE(document.GetT3Ret()->fld_other_3.m_value, 150.0);
     }
 
     void receivedSlipsReachTheReturn()

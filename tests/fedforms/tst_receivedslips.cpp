@@ -1,5 +1,8 @@
 #include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T4AP.h"
+#include "slips/received/TaxData_Slip_T4RIF.h"
 #include "slips/received/TaxData_Slip_T5.h"
+#include "slips/received/TaxData_Slip_T5013.h"
 
 #include "../formkit/CustomEventRecorder.h"
 #include "../support/FormChecks.h"
@@ -35,6 +38,18 @@ public:
     }
     CFloatField box_10{{this, "box_10"}, 0.0, 10};
     CPercentField fld_percent{{this, "fld_percent"}, 100.0, 0, false, kFieldFirstArchiveVersion};
+};
+
+// A T5013 slip of an earlier release, which numbered the interest box 50 and the rental box 23.
+class EarlierT5013Body : public CSlipTaxDataBase01
+{
+public:
+    EarlierT5013Body()
+        : CSlipTaxDataBase01(SLIP_T5013, FROM_RECEIVED_SLIP)
+    {
+    }
+    CFloatField box_50{{this, "box_50"}, 0.0, 50};
+    CFloatField box_23{{this, "box_23"}, false, 0.0, 23, false, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
 };
 
 // The slip's one page, bound and loaded as the return window shows it.
@@ -99,12 +114,26 @@ private slots:
         compareFieldsWithTable(t3, kSlipBaseFields + 5, QStringLiteral("slip_t3_fields.txt"));
         TaxData_Slip_T5 t5;
         compareFieldsWithTable(t5, kSlipBaseFields + 5, QStringLiteral("slip_t5_fields.txt"));
+        TaxData_Slip_T5013 t5013;
+        QCOMPARE(t5013.getSlipID(), SLIP_T5013);
+        QCOMPARE(t5013.m_from, FROM_RECEIVED_SLIP);
+        compareFieldsWithTable(t5013, kSlipBaseFields, QStringLiteral("slip_t5013_fields.txt"));
+        CSlipData_T4AP t4ap;
+        QCOMPARE(t4ap.getSlipID(), SLIP_T4AP);
+        compareFieldsWithTable(t4ap, kSlipBaseFields, QStringLiteral("slip_t4ap_fields.txt"));
+        QCOMPARE(t4ap.box_overwrite_20.m_lastVersion, 65695u);
+        TaxData_Slip_T4RIF t4rif;
+        QCOMPARE(t4rif.getSlipID(), SLIP_T4RIF);
+        compareFieldsWithTable(t4rif, kSlipBaseFields, QStringLiteral("slip_t4rif_fields.txt"));
     }
 
     void bodyRoundTripKeepsEveryField()
     {
         checkBodyRoundTrip<TaxData_Slip_T3>();
         checkBodyRoundTrip<TaxData_Slip_T5>();
+        checkBodyRoundTrip<TaxData_Slip_T5013>();
+        checkBodyRoundTrip<CSlipData_T4AP>();
+        checkBodyRoundTrip<TaxData_Slip_T4RIF>();
     }
 
     void formerPercentageNameStillLoads()
@@ -116,6 +145,17 @@ private slots:
         QCOMPARE(readFormBody(read, writeFormBody(earlier)), QDataStream::Ok);
         QCOMPARE(read.box_10.m_value, 12.0);
         QCOMPARE(read.box_percent.m_value, 40.0);
+    }
+
+    void formerT5013BoxNamesStillLoad()
+    {
+        EarlierT5013Body earlier;
+        earlier.box_50.m_value = 75.0;
+        earlier.box_23.m_value = -40.0;
+        TaxData_Slip_T5013 read;
+        QCOMPARE(readFormBody(read, writeFormBody(earlier)), QDataStream::Ok);
+        QCOMPARE(read.box_128.m_value, 75.0);
+        QCOMPARE(read.box_107.m_value, -40.0);
     }
 
     void claimedT5AmountsAreNeitherStoredNorCopied()
@@ -326,6 +366,171 @@ private slots:
 
     // --- Names and the next year ---
 
+    // --- T5013 ---
+
+    void t5013ZeroClaimIsReported_data()
+    {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("corrected");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("0") << 0.0 << 0.0 << 1;
+        QTest::newRow("0.005") << 0.005 << 0.005 << 1;
+        QTest::newRow("0.01") << 0.01 << 0.01 << 0;
+        QTest::newRow("250") << 250.0 << 100.0 << 0;
+        QTest::newRow("new slip") << 100.0 << 100.0 << 0;
+    }
+    void t5013ZeroClaimIsReported()
+    {
+        QFETCH(double, percent);
+        QFETCH(double, corrected);
+        QFETCH(int, messages);
+        TaxData_Slip_T5013 slip;
+        slip.box_percent.m_value = percent;
+        slip.ValidateAndCorrect();
+        slip.Calculate02();
+        QCOMPARE(slip.box_percent.m_value, corrected);
+        std::list<CString> texts;
+        QCOMPARE(slip.Validate(0, texts), messages);
+        QCOMPARE(int(texts.size()), messages);
+        if (messages)
+            QCOMPARE(texts.back().m_str, QStringLiteral("ownership percentage is zero"));
+    }
+
+    void t5013KeepsLossesButNoNegativeCarryforward()
+    {
+        TaxData_Slip_T5013 slip;
+        slip.box_101.m_value = -1200.0;
+        slip.box_151.m_value = -30.0;
+        slip.box_108.m_value = -500.0;
+        slip.box_114.m_value = -5.0;
+        // The calculation alone mends box 108, then the recalculation's correction and calculation.
+        slip.Calculate02();
+        QCOMPARE(slip.box_108.m_value, 0.0);
+        slip.box_108.m_value = -500.0;
+        slip.ValidateAndCorrect();
+        slip.Calculate02();
+        QCOMPARE(slip.box_101.m_value, -1200.0);
+        QCOMPARE(slip.box_151.m_value, -30.0);
+        QCOMPARE(slip.box_108.m_value, 0.0);
+        QCOMPARE(slip.box_114.m_value, 0.0);
+    }
+
+    void t5013NextYearKeepsTheClaim()
+    {
+        TaxData_Slip_T5013 slip;
+        slip.box_name.m_value = "Maple LP";
+        slip.box_m_isForeignSlip.m_value = 1;
+        slip.box_percent.m_value = 35.0;
+        slip.box_129.m_value = 900.0;
+        slip.ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM());
+        QCOMPARE(slip.box_percent.m_value, 35.0);
+        QCOMPARE(slip.box_129.m_value, 0.0);
+        QCOMPARE(slip.box_name.m_value.m_str, QStringLiteral("Maple LP"));
+        QCOMPARE(slip.box_m_isForeignSlip.m_value, 1);
+        std::list<CString> texts;
+        QCOMPARE(slip.Validate(0, texts), 0);
+    }
+
+    // --- T4A(P) ---
+
+    void t4apBox20IsTheSumOfTheBenefits()
+    {
+        CSlipData_T4AP slip;
+        slip.box_14.m_value = 8000.50;
+        slip.box_16.m_value = 1200.0;
+        slip.box_18.m_value = 2500.0;
+        slip.box_19.m_value = 99.99;
+        slip.box_20.m_value = 5.0;
+        slip.Calculate02();
+        QCOMPARE(slip.box_20.m_value, 11800.49);
+        slip.box_15.m_value = -40.0;
+        slip.box_20.m_value = 99999.0;
+        slip.Calculate02();
+        QCOMPARE(slip.box_15.m_value, 0.0);
+        QCOMPARE(slip.box_20.m_value, 11800.49);
+    }
+
+    void t4apMonthsAreKeptWithinAYear_data()
+    {
+        QTest::addColumn<double>("box21");
+        QTest::addColumn<double>("box23");
+        QTest::addColumn<double>("months21");
+        QTest::addColumn<double>("months23");
+        QTest::newRow("above 12") << 15.0 << 14.0 << 12.0 << 12.0;
+        QTest::newRow("negative") << -3.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("within") << 6.0 << 12.0 << 6.0 << 12.0;
+    }
+    void t4apMonthsAreKeptWithinAYear()
+    {
+        QFETCH(double, box21);
+        QFETCH(double, box23);
+        QFETCH(double, months21);
+        QFETCH(double, months23);
+        CSlipData_T4AP slip;
+        slip.box_21.m_value = box21;
+        slip.box_23.m_value = box23;
+        slip.Calculate02();
+        QCOMPARE(slip.box_21.m_value, months21);
+        QCOMPARE(slip.box_23.m_value, months23);
+    }
+
+    void t4apMessages_data()
+    {
+        QTest::addColumn<int>("plan");
+        QTest::addColumn<double>("box16");
+        QTest::addColumn<double>("box21");
+        QTest::addColumn<double>("box14");
+        QTest::addColumn<double>("box23");
+        QTest::addColumn<QStringList>("expected");
+        const QString plan = QStringLiteral("Please specify the T4A(P) slip is from CPP or QPP benefit.");
+        const QString months21 = QStringLiteral(
+            "The number of months in box 21 on T4A(P) slip is not needed since no disability benefit is entered.");
+        const QString months23 = QStringLiteral(
+            "The number of months in box 23 on T4A(P) slip is not needed since no retirement benefit is entered.");
+        QTest::newRow("new slip") << -1 << 0.0 << 0.0 << 0.0 << 0.0 << QStringList{plan};
+        QTest::newRow("CPP chosen") << 0 << 0.0 << 0.0 << 0.0 << 0.0 << QStringList{};
+        QTest::newRow("QPP, months with benefits") << 1 << 300.0 << 6.0 << 500.0 << 5.0 << QStringList{};
+        QTest::newRow("months below a cent") << 0 << 0.0 << 0.005 << 0.0 << 0.0 << QStringList{};
+        QTest::newRow("all three, in order") << -1 << 0.0 << 6.0 << 0.0 << 5.0 << QStringList{plan, months21, months23};
+    }
+    void t4apMessages()
+    {
+        QFETCH(int, plan);
+        QFETCH(double, box16);
+        QFETCH(double, box21);
+        QFETCH(double, box14);
+        QFETCH(double, box23);
+        QFETCH(QStringList, expected);
+        CSlipData_T4AP slip;
+        slip.box_IsCPP.m_value = plan;
+        slip.box_16.m_value = box16;
+        slip.box_21.m_value = box21;
+        slip.box_14.m_value = box14;
+        slip.box_23.m_value = box23;
+        std::list<CString> texts{CString("earlier")};
+        QCOMPARE(slip.Validate(0, texts), expected.size());
+        texts.pop_front();
+        QStringList got;
+        for (CString const &text : texts)
+            got << text.m_str;
+        QCOMPARE(got, expected);
+    }
+
+    void t4rifKeepsOnlyBox22Negative()
+    {
+        TaxData_Slip_T4RIF slip;
+        slip.box_22.m_value = -300.0;
+        slip.box_16.m_value = -5.0;
+        slip.box_26.m_value = 3;
+        slip.ValidateAndCorrect();
+        QCOMPARE(slip.Calculate02(), 0);
+        QCOMPARE(slip.box_22.m_value, -300.0);
+        QCOMPARE(slip.box_16.m_value, 0.0);
+        QCOMPARE(slip.box_26.m_value, 3);
+        std::list<CString> texts;
+        QCOMPARE(slip.Validate(0, texts), 0);
+    }
+
     void displayNameIsThePayerOrUntitled()
     {
         TaxData_Slip_T3 t3;
@@ -339,6 +544,21 @@ private slots:
         t3.box_name.m_value = "Maple Income Fund";
         t3.GetDisplayName(name);
         QCOMPARE(name.m_str, QStringLiteral("Maple Income Fund"));
+        TaxData_Slip_T5013 t5013;
+        t5013.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("T5013 - Untitled"));
+        t5013.box_name.m_value = "Maple LP";
+        t5013.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("Maple LP"));
+        CSlipData_T4AP t4ap;
+        t4ap.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("T4A(P) - Untitled"));
+        t4ap.box_title.m_value = "CPP 2025";
+        t4ap.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("CPP 2025"));
+        TaxData_Slip_T4RIF t4rif;
+        t4rif.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("T4RIF - Untitled"));
     }
 
     // --- Pages ---
@@ -444,12 +664,119 @@ private slots:
         QCOMPARE(amountEdit(*page, "box_13")->text(), QStringLiteral("10.00"));
     }
 
+    void t5013PageShowsTheBoxesAsPrinted()
+    {
+        QWidget owner;
+        TaxData_Slip_T5013 slip;
+        slip.box_116.m_value = 410.0;
+        std::unique_ptr<BaseTaxPage> page = shownPage(slip, &owner);
+        QVERIFY(page);
+        QCOMPARE(page->getTitle(), QStringLiteral("Page 1"));
+        // 34 bindings: 27 amounts with the percentage, 6 texts, 1 check box.
+        QCOMPARE(bindingCounts(*page), (QVector<int>{27, 0, 6, 1, 0}));
+        QVERIFY(readOnlyAmounts(*page).isEmpty());
+        for (char const *name : {"box_18_notused", "box_116", "box_118", "box_162", "box_164", "box_166", "box_43"})
+            QVERIFY2(!page->findChild<QWidget *>(QLatin1String(name)), name);
+        for (char const *name : {"box_partnershipID", "box_taxshelterID", "box_name", "box_GSTNumber", "box_IndustryCode"})
+            QCOMPARE(page->findChild<QLineEdit *>(QLatin1String(name))->maxLength(), 20);
+        QCOMPARE(amountEdit(*page, "box_percent")->text(), QStringLiteral("100.0000"));
+
+        QSignalSpy calc(page.get(), &BaseTaxPage::signalCalc);
+        typeInto(amountEdit(*page, "box_percent"), QStringLiteral("12.5"));
+        typeInto(amountEdit(*page, "box_101"), QStringLiteral("-250"));
+        typeInto(page->findChild<QLineEdit *>(QStringLiteral("box_name")), QStringLiteral("Maple LP"));
+        page->findChild<QCheckBox *>(QStringLiteral("box_m_isForeignSlip"))->click();
+        QCOMPARE(calc.count(), 4);
+        QCOMPARE(slip.box_percent.m_value, 12.5);
+        QCOMPARE(slip.box_m_isForeignSlip.m_value, 1);
+        slip.ValidateAndCorrect();
+        slip.Calculate02();
+        page->GetDataFromDoc();
+        QCOMPARE(amountEdit(*page, "box_percent")->text(), QStringLiteral("12.5000"));
+        QCOMPARE(amountEdit(*page, "box_101")->text(), QStringLiteral("-250.00"));
+        QCOMPARE(slip.box_116.m_value, 410.0);
+        CString name;
+        slip.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("Maple LP"));
+    }
+
+    void t4apPageTakesWholeMonthsAndShowsBox20()
+    {
+        QWidget owner;
+        CSlipData_T4AP slip;
+        slip.box_title.m_value = "Pension";
+        std::unique_ptr<BaseTaxPage> page = shownPage(slip, &owner);
+        QVERIFY(page);
+        // 13 bindings: 9 amounts, box 20 shown, 2 check boxes, the plan's radio group.
+        QCOMPARE(bindingCounts(*page), (QVector<int>{9, 1, 0, 2, 1}));
+        QCOMPARE(displayBoxes(*page), QStringList{"box_20=box_20"});
+        auto *cpp = page->findChild<QAbstractButton *>(QStringLiteral("box_IsCPP_0"));
+        auto *qpp = page->findChild<QAbstractButton *>(QStringLiteral("box_IsCPP_1"));
+        QVERIFY(cpp && qpp);
+        QVERIFY(!cpp->isChecked() && !qpp->isChecked());
+
+        QSignalSpy calc(page.get(), &BaseTaxPage::signalCalc);
+        qpp->click();
+        QCOMPARE(slip.box_IsCPP.m_value, 1);
+        typeInto(amountEdit(*page, "box_21"), QStringLiteral("7.9"));
+        QCOMPARE(slip.box_21.m_value, 7.0);
+        typeInto(amountEdit(*page, "box_14"), QStringLiteral("1,500"));
+        QCOMPARE(slip.box_14.m_value, 1500.0);
+        typeInto(amountEdit(*page, "box_16"), QStringLiteral("50"));
+        QCOMPARE(calc.count(), 4);
+        slip.ValidateAndCorrect();
+        slip.Calculate02();
+        page->GetDataFromDoc();
+        QCOMPARE(amountEdit(*page, "box_21")->text(), QStringLiteral("7"));
+        QCOMPARE(amountEdit(*page, "box_14")->text(), QStringLiteral("1500.00"));
+        QCOMPARE(amountEdit(*page, "box_20")->text(), QStringLiteral("1550.00"));
+        // Box 20 is never written back; a plan set back to none unchecks the buttons.
+        slip.box_20.m_value = 1.0;
+        page->PutDataToDoc();
+        QCOMPARE(slip.box_20.m_value, 1.0);
+        slip.box_IsCPP.m_value = -1;
+        page->GetDataFromDoc();
+        QVERIFY(!cpp->isChecked() && !qpp->isChecked());
+        QCOMPARE(slip.box_title.m_value.m_str, QStringLiteral("Pension"));
+    }
+
+    void t4rifPageTitleNamesTheSlip()
+    {
+        QWidget owner;
+        TaxData_Slip_T4RIF slip;
+        slip.box_26.m_value = 4;
+        slip.box_36.m_value = 12.0;
+        std::unique_ptr<BaseTaxPage> page = shownPage(slip, &owner);
+        QVERIFY(page);
+        // 10 bindings: 7 amounts, the title, 2 check boxes.
+        QCOMPARE(bindingCounts(*page), (QVector<int>{7, 0, 1, 2, 0}));
+        typeInto(page->findChild<QLineEdit *>(QStringLiteral("box_title")), QStringLiteral("Fund of J. Doe"));
+        typeInto(amountEdit(*page, "box_22"), QStringLiteral("-300"));
+        page->findChild<QCheckBox *>(QStringLiteral("box_spousedeath"))->click();
+        page->PutDataToDoc();
+        QCOMPARE(slip.box_22.m_value, -300.0);
+        QCOMPARE(slip.box_spousedeath.m_value, 1);
+        QCOMPARE(slip.box_deathRRIF.m_value, 0);
+        QCOMPARE(slip.box_26.m_value, 4);
+        QCOMPARE(slip.box_36.m_value, 12.0);
+        CString name;
+        slip.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("Fund of J. Doe"));
+        page->GetDataFromDoc();
+        QCOMPARE(amountEdit(*page, "box_22")->text(), QStringLiteral("-300.00"));
+    }
+
     void deleteButtonAsksTheWindow()
     {
         CustomEventRecorder owner;
         TaxData_Slip_T3 t3;
         TaxData_Slip_T5 t5;
-        for (CTaxData_Form *slip : {static_cast<CTaxData_Form *>(&t3), static_cast<CTaxData_Form *>(&t5)}) {
+        TaxData_Slip_T5013 t5013;
+        CSlipData_T4AP t4ap;
+        TaxData_Slip_T4RIF t4rif;
+        for (CTaxData_Form *slip : {static_cast<CTaxData_Form *>(&t3), static_cast<CTaxData_Form *>(&t5),
+                                    static_cast<CTaxData_Form *>(&t5013), static_cast<CTaxData_Form *>(&t4ap),
+                                    static_cast<CTaxData_Form *>(&t4rif)}) {
             owner.received.clear();
             std::unique_ptr<BaseTaxPage> page = shownPage(*slip, &owner);
             QVERIFY(page);

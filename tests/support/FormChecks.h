@@ -47,6 +47,10 @@ inline void fillEveryField(CTaxData_Form &form)
     int i = 0;
     for (CField *field : form.m_vecFields) {
         ++i;
+        // A retired field ("notused", or one whose archive window has closed) is no longer
+        // stored, so it keeps its initial value.
+        if (field->m_lastVersion != kFieldLastArchiveVersion || !field->canFieldSavedInXML())
+            continue;
         switch (field->getFieldType()) {
         case FIELD_TYPE_INT:
             static_cast<CIntField *>(field)->m_value = i;
@@ -174,10 +178,10 @@ inline void checkBodyRoundTrip()
     const QByteArray stored = writeFormBody(original);
     Form read;
     QCOMPARE(readFormBody(read, stored), QDataStream::Ok);
-    QVERIFY(!(read != original));
     QCOMPARE(read.m_vecFields.size(), original.m_vecFields.size());
     for (size_t i = 0; i < original.m_vecFields.size(); ++i)
         QCOMPARE(fieldValueText(read.m_vecFields[i]), fieldValueText(original.m_vecFields[i]));
+    QVERIFY(!(read != original));
     QCOMPARE(writeFormBody(read), stored);
 }
 

@@ -1,10 +1,19 @@
 #include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T4AP.h"
+#include "slips/received/TaxData_Slip_T4RIF.h"
 #include "slips/received/TaxData_Slip_T5.h"
+#include "slips/received/TaxData_Slip_T5013.h"
 #include "slips/received/TaxForm_Slip_T3_tab1.h"
+#include "slips/received/TaxForm_Slip_T4AP_tab1.h"
+#include "slips/received/TaxForm_Slip_T4RIF_tab1.h"
 #include "slips/received/TaxForm_Slip_T5_tab1.h"
+#include "slips/received/TaxForm_Slip_T5013_tab1.h"
 
 #include "ui_TaxForm_Slip_T3_tab1.h"
+#include "ui_TaxForm_Slip_T4AP_tab1.h"
+#include "ui_TaxForm_Slip_T4RIF_tab1.h"
 #include "ui_TaxForm_Slip_T5_tab1.h"
+#include "ui_TaxForm_Slip_T5013_tab1.h"
 
 int TaxData_Slip_T3::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
 {
@@ -15,6 +24,12 @@ int TaxData_Slip_T3::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
 int TaxData_Slip_T5::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
 {
     pages.append(new TaxForm_Slip_T5_tab1(1, this, parent));
+    return 1;
+}
+
+int TaxData_Slip_T5013::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.append(new TaxForm_Slip_T5013_tab1(1, this, parent));
     return 1;
 }
 
@@ -29,4 +44,23 @@ void TaxForm_Slip_T5_tab1::AssociateFormData()
         }
     }
     SlipPage::AssociateFormData();
+}
+
+int CSlipData_T4AP::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.append(new TaxForm_Slip_T4AP_tab1(1, this, parent));
+    return 1;
+}
+
+void TaxForm_Slip_T4AP_tab1::AssociateFormData()
+{
+    if (auto *slip = dynamic_cast<CSlipData_T4AP *>(getFormData()))
+        bindFloatView(ui->box_20, &slip->box_20);
+    SlipPage::AssociateFormData();
+}
+
+int TaxData_Slip_T4RIF::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.append(new TaxForm_Slip_T4RIF_tab1(1, this, parent));
+    return 1;
 }
