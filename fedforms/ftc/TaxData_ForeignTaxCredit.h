@@ -32,6 +32,9 @@ public:
     TaxData_ForeignTaxCredit();
     ~TaxData_ForeignTaxCredit() override;
 
+    // The federal and the provincial page, titled by name; the caller owns them. Returns 1.
+    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
 

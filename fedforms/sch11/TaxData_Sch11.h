@@ -38,6 +38,9 @@ public:
     TaxData_Sch11();
     ~TaxData_Sch11() override;
 
+    // The two pages, titled by number; the caller owns them. Returns 1.
+    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // The tax and credit lines in cents, line 11191 (political contributions) in whole dollars.

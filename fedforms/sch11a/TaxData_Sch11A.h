@@ -28,6 +28,9 @@ public:
     TaxData_Sch11A();
     ~TaxData_Sch11A() override;
 
+    // The one page, titled by number; the caller owns it. Returns 1.
+    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // The typed donation lines in whole dollars; the computed lines are not filed.

@@ -30,6 +30,9 @@ public:
     TaxData_CHRTS_SIFT();
     ~TaxData_CHRTS_SIFT() override;
 
+    // The two pages, titled by number; the caller owns them. Returns 1.
+    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Lines 57, 473 and 8241 in whole dollars.

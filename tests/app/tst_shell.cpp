@@ -22,6 +22,7 @@
 #include "startup/TabWndApp.h"
 #include "notes/TaxData_TaxNote.h"
 #include "sch8/TaxData_Sch8.h"
+#include "ftc/TaxData_ForeignTaxCredit.h"
 #include "sch9/TaxData_Sch9.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "t3ret/SlipTotals.h"
@@ -118,6 +119,7 @@ private slots:
     void amountOnPage2RecalculatesPage3();
     void slipPageEditsReachTheReturn();
     void schedulePagesFollowTheRecalculation();
+    void foreignTaxCreditTakesTheSlipsUnlessOverwritten();
     void saveThenOpenGivesAnEqualReturn();
     void savingUnderATypedNameAsksBeforeReplacingAnotherFile();
     void modifiedMarkerFollowsEditsAndSaves();
@@ -470,6 +472,42 @@ void TestShell::schedulePagesFollowTheRecalculation()
     QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("fld_total_A_resident"))->text(), QStringLiteral("100.00"));
     QCOMPARE(sch8->fld_NonEgblDivToBene.m_value, 100.0);
     QCOMPARE(sch8->fld_NonEgblDivNotDsgn.m_value, 0.0);
+}
+
+void TestShell::foreignTaxCreditTakesTheSlipsUnlessOverwritten()
+{
+    MainWindow main;
+    main.show();
+    Form_Return *window = newReturnThroughWizard(main);
+    QVERIFY(window);
+    auto *ftc = dynamic_cast<TaxData_ForeignTaxCredit *>(window->addForm(FORM_FFT));
+    QVERIFY(ftc);
+    QCOMPARE(window->pages().size(), 2);
+    QCOMPARE(window->pageTabs()->tabText(0), QStringLiteral("Federal Foreign Tax Credit"));
+    QCOMPARE(window->pageTabs()->tabText(1), QStringLiteral("Provincial Foreign Tax Credit"));
+    BaseTaxPage *page = window->pages().at(0);
+    auto *line1 = page->findChild<QLineEdit *>(QStringLiteral("fld_22091"));
+    auto *overwrite = page->findChild<QCheckBox *>(QStringLiteral("fld_ws_overwrite"));
+    QVERIFY(line1 && overwrite);
+
+    // The only form, box clear: line 1 is the slips' total (none here) and takes no typing; an
+    // amount that reaches the field all the same is replaced by the next recalculation.
+    QVERIFY(line1->isReadOnly());
+    line1->setText(QStringLiteral("250"));
+    QMetaObject::invokeMethod(line1, "editingFinished");
+    QCOMPARE(ftc->fld_22091.m_value, 0.0);
+    QCOMPARE(line1->text(), QStringLiteral("0.00"));
+
+    // Ticked, the typed amount stays through every recalculation; cleared, the slips take over.
+    overwrite->click();
+    QVERIFY(!line1->isReadOnly());
+    typeAmount(line1, QStringLiteral("250"));
+    QCOMPARE(ftc->fld_22091.m_value, 250.0);
+    typeAmount(page->findChild<QLineEdit *>(QStringLiteral("fld_Country")), QStringLiteral("Japan"));
+    QCOMPARE(line1->text(), QStringLiteral("250.00"));
+    overwrite->click();
+    QVERIFY(line1->isReadOnly());
+    QCOMPARE(line1->text(), QStringLiteral("0.00"));
 }
 
 void TestShell::saveThenOpenGivesAnEqualReturn()

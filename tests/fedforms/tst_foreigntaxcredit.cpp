@@ -1,6 +1,7 @@
 #include "ftc/TaxData_ForeignTaxCredit.h"
 
 #include "../support/FormChecks.h"
+#include "../support/PageChecks.h"
 
 #include <QtTest>
 
@@ -193,8 +194,56 @@ private slots:
         QCOMPARE(netfileLinesText(lines), QStringLiteral("22091=0.02 22092=1500 22093=0.75"));
     }
 
+    // --- The pages ---
+
+    void twoPagesTitledByName()
+    {
+        BoundPages<TaxData_ForeignTaxCredit> pages;
+        QCOMPARE(pages.pages.size(), 2);
+        QCOMPARE(pages.pages[0]->getTitle(), QStringLiteral("Federal Foreign Tax Credit"));
+        QCOMPARE(pages.pages[1]->getTitle(), QStringLiteral("Provincial Foreign Tax Credit"));
+        QCOMPARE(pages.pages[0]->objectName(), QStringLiteral("TaxForm_ForeignTaxCredit_tab1"));
+        QCOMPARE(pages.pages[1]->objectName(), QStringLiteral("TaxForm_ForeignTaxCredit_tab2"));
+        // Page 1: 18 amounts, line 10 again, the country and the box; page 2: 8 amounts.
+        QCOMPARE(bindingCounts(*pages.pages[0]), (QVector<int>{18, 1, 1, 1, 0}));
+        QCOMPARE(bindingCounts(*pages.pages[1]), (QVector<int>{8, 0, 0, 0, 0}));
+        QCOMPARE(displayBoxes(*pages.pages[0]), QStringList{"fld_Busiline10_1=fld_Busiline10"});
+        QCOMPARE(pages.widget<QLineEdit>(0, "fld_Country")->maxLength(), 40);
+        QCOMPARE(pages.widget<QCheckBox>(0, "fld_ws_overwrite")->focusPolicy(), Qt::StrongFocus);
+        // The recalculation sets every amount of page 2.
+        QCOMPARE(readOnlyAmounts(*pages.pages[1]).size(), 8);
+    }
+
+    // Lines 22091 to 22094 come from the slips unless "Overwrite the amounts" is ticked: they take
+    // typing only while it is. The 14 other amounts of page 1 are always read-only.
+    void slipLinesFollowTheOverwriteBox()
+    {
+        BoundPages<TaxData_ForeignTaxCredit> pages;
+        const QStringList slipLines{"fld_22091", "fld_22092", "fld_22093", "fld_22094"};
+        QCOMPARE(readOnlyAmounts(*pages.pages[0]).size(), 18);
+        QSignalSpy calc(pages.pages[0], &BaseTaxPage::signalCalc);
+        pages.widget<QCheckBox>(0, "fld_ws_overwrite")->click();
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(pages.form.fld_ws_overwrite.m_value, 1);
+        QCOMPARE(readOnlyAmounts(*pages.pages[0]).size(), 14);
+        for (QString const &line : slipLines)
+            QVERIFY(!pages.widget(0, line)->isReadOnly());
+        typeInto(pages.widget(0, "fld_22091"), "250");
+        QCOMPARE(pages.form.fld_22091.m_value, 250.0);
+        QCOMPARE(calc.count(), 2);
+        // Showing the form again follows its flag.
+        pages.form.fld_ws_overwrite.m_value = 0;
+        pages.refresh();
+        QCOMPARE(readOnlyAmounts(*pages.pages[0]).size(), 18);
+        // The country is the instance's own.
+        typeInto(pages.widget<QLineEdit>(0, "fld_Country"), "Japan");
+        QCOMPARE(QString(pages.form.fld_Country.m_value.m_str), QString("Japan"));
+        BoundPages<TaxData_ForeignTaxCredit> other;
+        QCOMPARE(other.widget<QLineEdit>(0, "fld_Country")->text(), QString());
+    }
+
     void validateReportsNothing() { checkValidationSilent<TaxData_ForeignTaxCredit>(); }
 };
 
-QTEST_GUILESS_MAIN(TestForeignTaxCredit)
+QTEST_MAIN(TestForeignTaxCredit)
 #include "tst_foreigntaxcredit.moc"

@@ -1,6 +1,7 @@
 #include "sch11/TaxData_Sch11.h"
 
 #include "../support/FormChecks.h"
+#include "../support/PageChecks.h"
 
 #include "NetfileLineMap.h"
 
@@ -19,6 +20,33 @@ QString chartColumn(TaxData_Sch11 &form, int column)
         cells << fieldValueText(cell);
     }
     return cells.join(' ');
+}
+
+// Schedule 11's pages, recalculated after every edit through the schedule's steps, as a trust
+// return in Ontario recalculates them.
+struct RecalculatedPages : BoundPages<TaxData_Sch11> {
+    int recalculations = 0;
+    RecalculatedPages()
+    {
+        form.m_province = PROV_ON;
+        for (BaseTaxPage *page : pages) {
+            QObject::connect(page, &BaseTaxPage::signalCalc, page, [this]() {
+                ++recalculations;
+                form.ValidateAndCorrect();
+                form.CalculateToBasicFedTax();
+                form.CalculateAfter_Sch11A_Donation();
+                form.CalculateBeforeFFT();
+                form.CalculateToEnd();
+                refresh();
+            });
+        }
+    }
+};
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
 }
 
 } // namespace
@@ -272,6 +300,104 @@ private slots:
         QCOMPARE(form.fld_FedTaxPayable.m_value, -1.0);
     }
 
+    // --- The pages ---
+
+    void twoPagesBindEveryLine()
+    {
+        BoundPages<TaxData_Sch11> pages;
+        QCOMPARE(pages.pages.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(pages.pages[i]->getTitle(), QStringLiteral("Page %1").arg(i + 1));
+            QCOMPARE(pages.pages[i]->objectName(), QStringLiteral("TaxForm_Sch11_tab%1").arg(i + 1));
+            QCOMPARE(pages.pages[i]->size(), QSize(735, 630));
+        }
+        // 43 amounts on page 1 (two of them display copies), 15 on page 2 (one).
+        QCOMPARE(bindingCounts(*pages.pages[0]), (QVector<int>{41, 2, 0, 0, 0}));
+        QCOMPARE(bindingCounts(*pages.pages[1]), (QVector<int>{14, 1, 0, 0, 0}));
+        QCOMPARE(displayBoxes(*pages.pages[0]),
+                 (QStringList{"fld_11110_1=fld_11110", "fld_TotalCredit_1=fld_TotalCredit"}));
+        QCOMPARE(displayBoxes(*pages.pages[1]), (QStringList{"fld_after_11214_1=fld_after_11214"}));
+        for (auto const &bound : pages.pages[1]->m_floatEditToField)
+            QCOMPARE(bound.first->text(), QString("0.00"));
+        // The chart's constants are texts of the layout.
+        QStringList texts;
+        for (QLabel *label : pages.pages[0]->findChildren<QLabel *>())
+            texts << label->text();
+        for (char const *text : {"253,414.00", "58,399.85", "14.5%", "X 33%", "X 54.5455% =", "11110=", "12A",
+                                 "Labour requirements addition to tax (line 8 of T1098)"})
+            QVERIFY2(texts.contains(text), text);
+    }
+
+    // Every line the recalculation sets is read-only, the gross-ups, donations credit and
+    // foreign tax credit it takes from other forms included: 37 of page 1's 41 inputs and 8 of
+    // page 2's 14.
+    void onlyTypedLinesTakeTyping()
+    {
+        BoundPages<TaxData_Sch11> pages;
+        QStringList typed[2];
+        for (int page = 0; page < 2; ++page) {
+            for (auto const &bound : pages.pages[page]->m_floatEditToField) {
+                if (!bound.first->isReadOnly())
+                    typed[page] << bound.first->objectName();
+            }
+            typed[page].sort();
+        }
+        QCOMPARE(typed[0], sorted({"fld_11100", "fld_11101", "fld_11102", "fld_Line20Part"}));
+        QCOMPARE(typed[1], sorted({"fld_11191", "fld_11200", "fld_11210", "fld_11213", "fld_11214", "fld_FromT1172"}));
+        QCOMPARE(readOnlyAmounts(*pages.pages[0]).size(), 37);
+        QCOMPARE(readOnlyAmounts(*pages.pages[1]).size(), 8);
+        for (auto const &bound : pages.pages[0]->m_floatViewToField)
+            QVERIFY(!bound.first->isEnabled());
+    }
+
+    void editsShowTheRecalculatedLines_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("political contributions") << 1 << QStringList{"fld_11191=1,250"}
+                                                 << QStringList{"fld_11191=1250.00", "fld_11190=641.67"};
+        QTest::newRow("recovery tax") << 0 << QStringList{"fld_11100=1,234.5"}
+                                      << QStringList{"fld_11100=1234.50", "fld_after_11100=1234.50", "fld_Line22=1234.50"};
+        QTest::newRow("credits on line 32 twice")
+            << 1 << QStringList{"fld_11200=100", "fld_11214=20.5"}
+            << QStringList{"fld_after_11214=120.50", "fld_after_11214_1=120.50", "fld_Line31=0.00"};
+        QTest::newRow("surtax held at basic tax") << 0 << QStringList{"fld_11100=1000", "fld_Line20Part=5000"}
+                                                  << QStringList{"fld_Line20Part=1000.00", "fld_11160=480.00",
+                                                                 "fld_Line22=1480.00"};
+    }
+
+    void editsShowTheRecalculatedLines()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        RecalculatedPages pages;
+        for (QString const &entry : typed)
+            typeInto(pages.widget(page, entry.section('=', 0, 0)), entry.section('=', 1));
+        QCOMPARE(pages.recalculations, typed.size());
+        for (QString const &entry : shown)
+            QCOMPARE(entry.section('=', 0, 0) + "=" + pages.widget(page, entry.section('=', 0, 0))->text(), entry);
+    }
+
+    void stepTwoValuesOfTheCalculation()
+    {
+        RecalculatedPages pages;
+        pages.form.fld_taxinc.m_value = 100000.0;
+        pages.form.fld_EligibleDiv.m_value = 380.0;
+        typeInto(pages.widget(1, "fld_11191"), "400");
+        QCOMPARE(pages.form.fld_11191.m_value, 400.0);
+        QCOMPARE(pages.widget(0, "fld_line9")->text(), QString("33000.00"));
+        QCOMPARE(pages.widget(0, "fld_11110")->text(), QString("207.27"));
+        QCOMPARE(pages.widget(0, "fld_11110_1")->text(), QString("207.27"));
+        QCOMPARE(pages.widget(1, "fld_Line22Again")->text(), QString("32792.73"));
+        QCOMPARE(pages.widget(1, "fld_FedTaxPayable")->text(), QString("32492.73"));
+        // A display copy is never written back.
+        pages.widget(0, "fld_11110_1")->setText("5");
+        pages.pages[0]->PutDataToDoc();
+        QCOMPARE(pages.form.fld_11110.m_value, 207.27);
+    }
+
     void validateReportsNothing() { checkValidationSilent<TaxData_Sch11>(); }
 
     void netfileLines_data()
@@ -309,5 +435,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSch11)
+QTEST_MAIN(TestSch11)
 #include "tst_sch11.moc"

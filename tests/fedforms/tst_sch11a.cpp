@@ -1,12 +1,36 @@
 #include "sch11a/TaxData_Sch11A.h"
 
 #include "../support/FormChecks.h"
+#include "../support/PageChecks.h"
 
 #include <QtTest>
 
 namespace {
 
 constexpr size_t kTrustFields = 5;
+
+// Schedule 11A's page, recalculated after every edit as a trust return with this net and
+// taxable income recalculates it.
+struct RecalculatedPages : BoundPages<TaxData_Sch11A> {
+    int recalculations = 0;
+    RecalculatedPages()
+    {
+        QObject::connect(pages[0], &BaseTaxPage::signalCalc, pages[0], [this]() {
+            ++recalculations;
+            form.fld_NetInc.m_value = 100000.0;
+            form.fld_TaxInc.m_value = 100000.0;
+            form.ValidateAndCorrect();
+            form.Calculate();
+            refresh();
+        });
+    }
+};
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
 
 } // namespace
 
@@ -155,6 +179,54 @@ private slots:
         QCOMPARE(form.fld_NetInc.m_value, -10.0);
     }
 
+    // --- The page ---
+
+    void pageBindsEveryLine()
+    {
+        BoundPages<TaxData_Sch11A> pages;
+        QCOMPARE(pages.pages.size(), 1);
+        QCOMPARE(pages.pages[0]->getTitle(), QStringLiteral("Page 1"));
+        QCOMPARE(pages.pages[0]->objectName(), QStringLiteral("TaxForm_Sch11A_tab1"));
+        QCOMPARE(bindingCounts(*pages.pages[0]), (QVector<int>{31, 0, 0, 0, 0}));
+        // The lines from the return and from the calculation are read-only: 20 of the 31.
+        QCOMPARE(readOnlyAmounts(*pages.pages[0]),
+                 sorted({"fld_11121", "fld_NetInc", "fld_75PcntNetInc", "fld_after_11124", "fld_AllowableDonAmt",
+                         "fld_TotalDonAmt", "fld_200orless", "fld_after_200orless", "fld_after_200orless_1",
+                         "fld_11119_1", "fld_sub_1", "fld_TaxInc", "fld_line23", "fld_Pcnt33Amt", "fld_Pcnt33Credit",
+                         "fld_Pcnt29Amt", "fld_Pcnt29Credit", "fld_Pcnt15Amt", "fld_Pcnt15Credit", "fld_11120"}));
+        QStringList texts;
+        for (QLabel *label : pages.pages[0]->findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY(texts.contains("253,414"));
+        QVERIFY(texts.contains("X 14.5% ="));
+        QVERIFY(texts.contains("Total donations limit (total of lines 6, 7 and 8, or in the amount on line 33 of the T3 "
+                               "return, whichever is less)"));
+    }
+
+    void editsShowTheRecalculatedLines_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("line 5") << QStringList{"fld_11126=1,500", "fld_11117=200"}
+                                << QStringList{"fld_11126=1500.00", "fld_11121=1300.00"};
+        QTest::newRow("line 14 above line 13") << QStringList{"fld_11126=1000", "fld_11125=5000"}
+                                               << QStringList{"fld_TotalDonAmt=1000.00", "fld_11125=1000.00"};
+        QTest::newRow("memo line above its lines") << QStringList{"fld_11126=100", "fld_11129=900"}
+                                                   << QStringList{"fld_11129=100.00"};
+    }
+
+    void editsShowTheRecalculatedLines()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        RecalculatedPages pages;
+        for (QString const &entry : typed)
+            typeInto(pages.widget(0, entry.section('=', 0, 0)), entry.section('=', 1));
+        QCOMPARE(pages.recalculations, typed.size());
+        for (QString const &entry : shown)
+            QCOMPARE(entry.section('=', 0, 0) + "=" + pages.widget(0, entry.section('=', 0, 0))->text(), entry);
+    }
+
     void validateReportsNothing() { checkValidationSilent<TaxData_Sch11A>(); }
 
     void netfileLines_data()
@@ -186,5 +258,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSch11A)
+QTEST_MAIN(TestSch11A)
 #include "tst_sch11a.moc"

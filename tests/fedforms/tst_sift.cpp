@@ -1,12 +1,14 @@
 #include "sift/TaxData_CHRTS_SIFT.h"
 
 #include "../support/FormChecks.h"
+#include "../support/PageChecks.h"
 
 #include <QtTest>
 
 namespace {
 
 constexpr size_t kTrustFields = 5;
+
 
 } // namespace
 
@@ -119,6 +121,71 @@ private slots:
         QTEST(formNetfileLines(form), "lines");
     }
 
+    // --- The pages ---
+
+    void twoPagesBindEveryLine()
+    {
+        BoundPages<TaxData_CHRTS_SIFT> pages;
+        QCOMPARE(pages.pages.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(pages.pages[i]->getTitle(), QStringLiteral("Page %1").arg(i + 1));
+        QCOMPARE(bindingCounts(*pages.pages[0]), (QVector<int>{23, 0, 0, 0, 0}));
+        QCOMPARE(bindingCounts(*pages.pages[1]), (QVector<int>{39, 1, 0, 0, 0}));
+        QCOMPARE(displayBoxes(*pages.pages[1]), QStringList{"fld_chart6FromLine3=fld_chart6Line1Divide"});
+        // Page 1: every line but the line 473 amount, the three rates and the net income of
+        // Chart 4 is set by the recalculation, so 18 of the 23 are read-only. Page 2's worksheets
+        // are all typed.
+        QStringList typed;
+        for (auto const &bound : pages.pages[0]->m_floatEditToField) {
+            if (!bound.first->isReadOnly())
+                typed << bound.first->objectName();
+        }
+        typed.sort();
+        QCOMPARE(typed, (QStringList{"fld_473", "fld_chart4NetIncome", "fld_rate1", "fld_rate2", "fld_rate3"}));
+        QCOMPARE(readOnlyAmounts(*pages.pages[0]).size(), 18);
+        QCOMPARE(readOnlyAmounts(*pages.pages[1]), QStringList());
+        QStringList texts;
+        for (BaseTaxPage *page : pages.pages) {
+            for (QLabel *label : page->findChildren<QLabel *>())
+                texts << label->text();
+        }
+        for (char const *text : {"58 =", "8241=", " 33% =", "X 16.5%", "0.10"})
+            QVERIFY2(texts.contains(text), text);
+    }
+
+    void ratesKeepWhatWasTypedThroughASave()
+    {
+        BoundPages<TaxData_CHRTS_SIFT> pages;
+        QSignalSpy calc(pages.pages[0], &BaseTaxPage::signalCalc);
+        typeInto(pages.widget(0, "fld_rate2"), "12.3456");
+        typeInto(pages.widget(0, "fld_rate3"), "-1.5");
+        typeInto(pages.widget(0, "fld_rate1"), "12.3456");
+        QCOMPARE(calc.count(), 3);
+        pages.refresh();
+        QCOMPARE(pages.widget(0, "fld_rate2")->text(), QString("12.3456"));
+        QCOMPARE(pages.widget(0, "fld_rate1")->text(), QString("12.35"));
+        // The commit before a save writes the shown values back.
+        pages.pages[0]->PutDataToDoc();
+        TaxData_CHRTS_SIFT reread;
+        QCOMPARE(readFormBody(reread, writeFormBody(pages.form)), QDataStream::Ok);
+        QCOMPARE(reread.fld_rate2.m_value, 12.3456);
+        QCOMPARE(reread.fld_rate3.m_value, -1.5);
+        QCOMPARE(reread.fld_rate1.m_value, 12.35);
+    }
+
+    void chart6Line5ShowsLine3()
+    {
+        BoundPages<TaxData_CHRTS_SIFT> pages;
+        auto *line5 = pages.widget(1, "fld_chart6FromLine3");
+        QVERIFY(!line5->isEnabled());
+        typeInto(pages.widget(1, "fld_chart6Line1Divide"), "0.25");
+        pages.refresh();
+        QCOMPARE(line5->text(), QString("0.25"));
+        line5->setText("9");
+        pages.pages[1]->PutDataToDoc();
+        QCOMPARE(pages.form.fld_chart6Line1Divide.m_value, 0.25);
+    }
+
     void validateReportsNothing() { checkValidationSilent<TaxData_CHRTS_SIFT>(); }
 
     void netfileLines_data()
@@ -144,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSift)
+QTEST_MAIN(TestSift)
 #include "tst_sift.moc"
