@@ -54,6 +54,12 @@ std::set<CField const *> fieldsOf(CTaxData_Form const &form)
     return fields;
 }
 
+// Display boxes that repeat a line under a name of the form's own wording rather than "<field>_<n>":
+// line 5 of the SIFT charts' Chart 6 repeats line 3.
+const QHash<QString, QString> kNamedRepeats{
+    {QStringLiteral("fld_chart6FromLine3"), QStringLiteral("fld_chart6Line1Divide")},
+};
+
 // What is wrong with the bindings of a bound page, one text per fault.
 QStringList bindingFaults(BaseTaxPage &page, CTaxData_Form const &form)
 {
@@ -66,7 +72,8 @@ QStringList bindingFaults(BaseTaxPage &page, CTaxData_Form const &form)
     auto check = [&](QObject *widget, CField const *field, bool view) {
         const QString name = widget->objectName();
         const QString fieldName = QString::fromStdString(field->m_name);
-        const bool twins = repeat.match(name).captured(1) == fieldName || repeat.match(fieldName).captured(1) == name;
+        const bool twins = repeat.match(name).captured(1) == fieldName || repeat.match(fieldName).captured(1) == name
+                           || kNamedRepeats.value(name) == fieldName;
         if (!fields.count(field))
             faults << QStringLiteral("%1 is bound to a field of another form").arg(name);
         else if (name != fieldName && !(view && twins))

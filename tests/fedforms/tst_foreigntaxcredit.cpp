@@ -3,6 +3,7 @@
 #include "../support/FormChecks.h"
 #include "../support/PageChecks.h"
 
+#include <QCheckBox>
 #include <QtTest>
 
 #include <memory>

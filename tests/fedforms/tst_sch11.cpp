@@ -320,9 +320,7 @@ private slots:
         for (auto const &bound : pages.pages[1]->m_floatEditToField)
             QCOMPARE(bound.first->text(), QString("0.00"));
         // The chart's constants are texts of the layout.
-        QStringList texts;
-        for (QLabel *label : pages.pages[0]->findChildren<QLabel *>())
-            texts << label->text();
+        const QStringList texts = labelTexts(*pages.pages[0]);
         for (char const *text : {"253,414.00", "58,399.85", "14.5%", "X 33%", "X 54.5455% =", "11110=", "12A",
                                  "Labour requirements addition to tax (line 8 of T1098)"})
             QVERIFY2(texts.contains(text), text);

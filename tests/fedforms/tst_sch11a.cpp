@@ -194,9 +194,7 @@ private slots:
                          "fld_TotalDonAmt", "fld_200orless", "fld_after_200orless", "fld_after_200orless_1",
                          "fld_11119_1", "fld_sub_1", "fld_TaxInc", "fld_line23", "fld_Pcnt33Amt", "fld_Pcnt33Credit",
                          "fld_Pcnt29Amt", "fld_Pcnt29Credit", "fld_Pcnt15Amt", "fld_Pcnt15Credit", "fld_11120"}));
-        QStringList texts;
-        for (QLabel *label : pages.pages[0]->findChildren<QLabel *>())
-            texts << label->text();
+        const QStringList texts = labelTexts(*pages.pages[0]);
         QVERIFY(texts.contains("253,414"));
         QVERIFY(texts.contains("X 14.5% ="));
         QVERIFY(texts.contains("Total donations limit (total of lines 6, 7 and 8, or in the amount on line 33 of the T3 "

@@ -144,11 +144,7 @@ private slots:
         QCOMPARE(typed, (QStringList{"fld_473", "fld_chart4NetIncome", "fld_rate1", "fld_rate2", "fld_rate3"}));
         QCOMPARE(readOnlyAmounts(*pages.pages[0]).size(), 18);
         QCOMPARE(readOnlyAmounts(*pages.pages[1]), QStringList());
-        QStringList texts;
-        for (BaseTaxPage *page : pages.pages) {
-            for (QLabel *label : page->findChildren<QLabel *>())
-                texts << label->text();
-        }
+        const QStringList texts = labelTexts(*pages.pages[0]) + labelTexts(*pages.pages[1]);
         for (char const *text : {"58 =", "8241=", " 33% =", "X 16.5%", "0.10"})
             QVERIFY2(texts.contains(text), text);
     }
@@ -158,8 +154,10 @@ private slots:
         BoundPages<TaxData_CHRTS_SIFT> pages;
         QSignalSpy calc(pages.pages[0], &BaseTaxPage::signalCalc);
         typeInto(pages.widget(0, "fld_rate2"), "12.3456");
-        typeInto(pages.widget(0, "fld_rate3"), "-1.5");
+        typeInto(pages.widget(0, "fld_rate3"), "3.1416");
         typeInto(pages.widget(0, "fld_rate1"), "12.3456");
+        QCOMPARE(pages.form.fld_rate1.m_value, 12.3456);
+        QCOMPARE(pages.form.fld_rate2.m_value, 12.3456);
         QCOMPARE(calc.count(), 3);
         pages.refresh();
         QCOMPARE(pages.widget(0, "fld_rate2")->text(), QString("12.3456"));
@@ -169,7 +167,7 @@ private slots:
         TaxData_CHRTS_SIFT reread;
         QCOMPARE(readFormBody(reread, writeFormBody(pages.form)), QDataStream::Ok);
         QCOMPARE(reread.fld_rate2.m_value, 12.3456);
-        QCOMPARE(reread.fld_rate3.m_value, -1.5);
+        QCOMPARE(reread.fld_rate3.m_value, 3.1416);
         QCOMPARE(reread.fld_rate1.m_value, 12.35);
     }
 

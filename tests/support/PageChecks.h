@@ -9,6 +9,7 @@
 #include "Fields.h"
 #include "StringLineEdit.h"
 
+#include <QLabel>
 #include <QList>
 #include <QStringList>
 #include <QVector>
@@ -83,6 +84,15 @@ inline QStringList displayBoxes(BaseTaxPage const &page)
     }
     pairs.sort();
     return pairs;
+}
+
+// The texts of the page's labels, in the layout's order: the fixed texts of a chart or a rate.
+inline QStringList labelTexts(QWidget const &page)
+{
+    QStringList texts;
+    for (QLabel const *label : page.findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
 }
 
 // Types the text into the box and leaves it, as a preparer would.
