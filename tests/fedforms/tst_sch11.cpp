@@ -371,11 +371,8 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, shown);
         RecalculatedPages pages;
-        for (QString const &entry : typed)
-            typeInto(pages.widget(page, entry.section('=', 0, 0)), entry.section('=', 1));
+        typeThenCheckShown(pages, page, typed, shown);
         QCOMPARE(pages.recalculations, typed.size());
-        for (QString const &entry : shown)
-            QCOMPARE(entry.section('=', 0, 0) + "=" + pages.widget(page, entry.section('=', 0, 0))->text(), entry);
     }
 
     void stepTwoValuesOfTheCalculation()

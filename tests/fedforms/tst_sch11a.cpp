@@ -218,11 +218,8 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, shown);
         RecalculatedPages pages;
-        for (QString const &entry : typed)
-            typeInto(pages.widget(0, entry.section('=', 0, 0)), entry.section('=', 1));
+        typeThenCheckShown(pages, 0, typed, shown);
         QCOMPARE(pages.recalculations, typed.size());
-        for (QString const &entry : shown)
-            QCOMPARE(entry.section('=', 0, 0) + "=" + pages.widget(0, entry.section('=', 0, 0))->text(), entry);
     }
 
     void validateReportsNothing() { checkValidationSilent<TaxData_Sch11A>(); }

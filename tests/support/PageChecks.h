@@ -102,3 +102,14 @@ inline void typeInto(QLineEdit *edit, QString const &text)
     edit->setText(text);
     emit edit->editingFinished();
 }
+
+// Types each "box=text" of `typed` into the page (index from 0), then checks that each "box=text"
+// of `shown` is what the box shows.
+template <class Pages>
+inline void typeThenCheckShown(Pages &pages, int page, QStringList const &typed, QStringList const &shown)
+{
+    for (QString const &entry : typed)
+        typeInto(pages.widget(page, entry.section('=', 0, 0)), entry.section('=', 1));
+    for (QString const &entry : shown)
+        QCOMPARE(entry.section('=', 0, 0) + "=" + pages.widget(page, entry.section('=', 0, 0))->text(), entry);
+}
