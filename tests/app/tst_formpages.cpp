@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -59,6 +60,11 @@ std::set<CField const *> fieldsOf(CTaxData_Form const &form)
 const QHash<QString, QString> kNamedRepeats{
     {QStringLiteral("fld_chart6FromLine3"), QStringLiteral("fld_chart6Line1Divide")},
 };
+
+// Typed lines that the form's calculation holds at a limit of the form itself, as the tax rules
+// want: Schedule 11A's donations claimed (line 14, at most line 13) and its ecological gifts
+// (line 15, at most line 14). They stay open; an amount within the limit is kept.
+const QSet<QString> kCappedEntries{QStringLiteral("fld_11125"), QStringLiteral("fld_11119")};
 
 // What is wrong with the bindings of a bound page, one text per fault.
 QStringList bindingFaults(BaseTaxPage &page, CTaxData_Form const &form)
@@ -273,7 +279,7 @@ private slots:
 
         document.CalculateAll();
         for (auto const &line : typed) {
-            if (line.first->m_value != line.second)
+            if (line.first->m_value != line.second && !kCappedEntries.contains(QString::fromStdString(line.first->m_name)))
                 faults << QStringLiteral("%1: %2 typed became %3")
                               .arg(QString::fromStdString(line.first->m_name))
                               .arg(line.second)
