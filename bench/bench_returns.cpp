@@ -18,6 +18,8 @@
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
 #include "sch2/TaxData_Sch2.h"
+#include "sch7/TaxData_Sch7.h"
+#include "summary/TaxData_T1KSNew.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -187,6 +189,23 @@ void buildReturn(IndividualTaxData &document, int notes)
     sch2->fld_2322.m_value = 1000.0;
     sch2->fld_2341.m_value = 2000.0;
     sch2->fld_2342.m_value = 2500.0;
+
+    // Schedule 7 with pension income in every column.
+    auto *sch7 = static_cast<TaxData_Sch7 *>(document.AddForm(FORM_SCH7));
+    sch7->fld_colA_1a.m_value = 12000.0;
+    sch7->fld_colB_1b.m_value = 3000.0;
+    sch7->fld_colD_1b.m_value = 3000.0;
+    sch7->fld_colB_2a.m_value = 8400.0;
+    sch7->fld_colC_2a.m_value = 8400.0;
+    sch7->fld_colB_7.m_value = 600.0;
+
+    // The summary with an invoice of every line, one of them without sales tax.
+    auto *summary = static_cast<TaxData_T1KSNew *>(document.GetOrCreateForm(FORM_SUMMARY));
+    summary->fld_InvNumber.m_value = "BEN-2026-001";
+    for (int line = 1; line <= TaxData_T1KSNew::kInvoiceLines; ++line)
+        summary->itemAmount(line).m_value = 75.0 * line;
+    summary->fld_item_notax_8.m_value = 1;
+    summary->fld_tax_rate.m_value = 13.0;
 
     // Form T183 as a preparer fills it before asking for the signature.
     TaxData_T183Trust *t183 = document.GetT183();

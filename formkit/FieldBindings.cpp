@@ -306,6 +306,22 @@ void FieldBindings::followRecalcMark(W *edit, CField const &field)
     }
 }
 
+void FieldBindings::bindFloatViewsByName(QWidget *page, CTaxData_Form &form, QStringList const &names)
+{
+    for (QString const &name : names) {
+        auto *edit = page->findChild<DoubleLineEdit *>(name);
+        if (!edit)
+            continue;
+        for (CField *field : form.m_vecFields) {
+            if (field && QString::fromStdString(field->m_name) == name) {
+                if (auto *amount = dynamic_cast<CFloatField *>(field))
+                    bindFloatView(edit, amount);
+                break;
+            }
+        }
+    }
+}
+
 void FieldBindings::showBindings(UnmatchedRadio unmatched, MultiLineTexts multiLine)
 {
     for (auto const &bound : m_floatEditToField) {

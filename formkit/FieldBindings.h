@@ -96,6 +96,11 @@ public:
     // nothing: no field has their name, the field is of another kind, or a combo box names no
     // known code table.
     QStringList bindByName(QWidget *page, CTaxData_Form &form);
+    // Binds the page's amount edits of these object names display-only, each to the form's amount
+    // field of its name: lines only the calculation sets, shown in an edit named as the line.
+    // Called before bindByName, which leaves them bound so. A name without such an edit and field
+    // is skipped (bindByName reports the edit).
+    void bindFloatViewsByName(QWidget *page, CTaxData_Form &form, QStringList const &names);
     // Whether an object name is a line's: "fld_..." on forms, "box_..." on slips.
     static bool namesALine(QString const &objectName);
     // Whether the widget (or radio group) is in any binding.

@@ -45,8 +45,10 @@
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
+#include "sch7/TaxData_Sch7.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
+#include "summary/TaxData_T1KSNew.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t3ret/SlipTotals.h"
@@ -211,9 +213,19 @@ int IndividualTaxData::AutoFillIssuingT3Slips()
 
 int IndividualTaxData::CalculateSummary()
 {
-    // Nothing to do while the summary form has no class in this build.
-    GetOrCreateForm(FORM_SUMMARY);
-    return 0;
+    auto *summary = dynamic_cast<TaxData_T1KSNew *>(GetOrCreateForm(FORM_SUMMARY));
+    if (!summary)
+        return 0;
+    // A trust return's summary shows its results; the corporate lines (business limit, active
+    // income, Part I and Part IV tax) stay as they are, and other return kinds copy nothing.
+    if (TaxData_T3Ret const *t3 = GetT3Ret()) {
+        summary->fld_fedtax.m_value = t3->fld_fed_tax.m_value;
+        summary->fld_provtax.m_value = t3->fld_prov_tax.m_value;
+        summary->fld_totaltax.m_value = t3->fld_tax_pay.m_value;
+        summary->fld_netincome.m_value = t3->fld_net_inc.m_value;
+        summary->fld_taxincome.m_value = t3->fld_taxinc.m_value;
+    }
+    return summary->Calculate();
 }
 
 void IndividualTaxData::FillFedDataCluster(StruT3FedDataCluster &cluster) const
@@ -221,6 +233,7 @@ void IndividualTaxData::FillFedDataCluster(StruT3FedDataCluster &cluster) const
     cluster = StruT3FedDataCluster();
     cluster.pT3Ret = GetT3Ret();
     cluster.pSch1 = recalcForm<TaxData_Sch1>(*this, FORM_SCH1);
+    cluster.pSch7 = recalcForm<TaxData_Sch7>(*this, FORM_SCH7);
     cluster.pSch8 = recalcForm<TaxData_Sch8>(*this, FORM_SCH8);
     cluster.pSch11 = recalcForm<TaxData_Sch11>(*this, FORM_SCH11);
     cluster.pSch11A = recalcForm<TaxData_Sch11A>(*this, FORM_SCH11A);

@@ -24,6 +24,7 @@
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
 #include "sch2/TaxData_Sch2.h"
+#include "sch7/TaxData_Sch7.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -586,6 +587,9 @@ void IndividualTaxData::calculateFederalTaxPass(TaxData_T3Ret &t3)
     m_provTaxMgr->CalculateBefore_FedTax(cluster);
     calculateSiftCharts(*this, t3);
     calculateFederalTax(*this, t3);
+    // Schedule 7 reads only its own lines.
+    if (TaxData_Sch7 *sch7 = recalcForm<TaxData_Sch7>(*this, FORM_SCH7))
+        sch7->Calculate();
 }
 
 void IndividualTaxData::calculateProvincialB4FFTPass(TaxData_T3Ret & /*t3*/)

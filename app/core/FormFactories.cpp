@@ -8,9 +8,11 @@
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
 #include "sch2/TaxData_Sch2.h"
+#include "sch7/TaxData_Sch7.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
+#include "summary/TaxData_T1KSNew.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T4AP.h"
 #include "slips/received/TaxData_Slip_T4RIF.h"
@@ -33,8 +35,12 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_Sch1;
     case FORM_SCH2:
         return new TaxData_Sch2;
+    case FORM_SCH7:
+        return new TaxData_Sch7;
     case FORM_SCH8:
         return new TaxData_Sch8;
+    case FORM_SUMMARY:
+        return new TaxData_T1KSNew(FORM_SUMMARY);
     case FORM_SCH9:
         return new TaxData_Sch9;
     case FORM_SCH10:

@@ -180,7 +180,8 @@ public:
     int AutoFillIssuingT3Slips();
     // Notes, T183 and Schedule 15 before any form is calculated.
     int SyncBeforeCalculate();
-    // The summary form, last step of every recalculation.
+    // The summary form, last step of every recalculation: created when missing, a trust return's
+    // results copied into it, then calculated.
     int CalculateSummary();
     // Totals the received slips into the slip totals; returns the forms and slips it added.
     int SumSlipData();

@@ -1,5 +1,9 @@
 #include "TaxData_TaxNote.h"
 
+#include "notes/TaxForm_TaxNote_tab1.h"
+
+#include "ui_TaxForm_TaxNote_tab1.h"
+
 namespace {
 
 using Spec = CStringField TaxData_TaxNote::*;
@@ -26,6 +30,12 @@ TaxData_TaxNote::TaxData_TaxNote()
 }
 
 TaxData_TaxNote::~TaxData_TaxNote() = default;
+
+int TaxData_TaxNote::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.append(new TaxForm_TaxNote_tab1(1, this, parent));
+    return 1;
+}
 
 void TaxData_TaxNote::GetDisplayName(CString &name)
 {

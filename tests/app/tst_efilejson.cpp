@@ -15,6 +15,8 @@
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
 #include "sch2/TaxData_Sch2.h"
+#include "sch7/TaxData_Sch7.h"
+#include "summary/TaxData_T1KSNew.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -158,6 +160,27 @@ private slots:
         QCOMPARE(lines["1170"], std::string("600"));
         QCOMPARE(lines["1220"], std::string("1301"));
         QCOMPARE(lines.count("2321"), size_t(0));
+    }
+
+    // Schedule 7 files its column C total; the summary's line codes never reach the filing.
+    void pensionLineFiledAndSummaryNot()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        auto *sch7 = static_cast<TaxData_Sch7 *>(doc.AddForm(FORM_SCH7));
+        sch7->fld_colB_2a.m_value = 1000.0;
+        sch7->fld_colC_2a.m_value = 1000.0;
+        doc.CalculateAll();
+        const std::map<std::string, std::string> before = returnLines(doc);
+        QCOMPARE(before.at("7931"), std::string("1000.00"));
+
+        auto *summary = static_cast<TaxData_T1KSNew *>(doc.GetFormByID(FORM_SUMMARY));
+        QVERIFY(summary);
+        for (CFloatField *line : {&summary->fld_400, &summary->fld_700, &summary->fld_712, &summary->fld_432,
+                                  &summary->fld_Refund, &summary->fld_Balance, &summary->fld_AT1Refund,
+                                  &summary->fld_AT1Balance})
+            line->m_value = 4321.0;
+        QVERIFY(returnLines(doc) == before);
     }
 
     void foreignTaxCreditsFileByCountry()

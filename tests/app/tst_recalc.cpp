@@ -13,6 +13,8 @@
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
 #include "sch2/TaxData_Sch2.h"
+#include "sch7/TaxData_Sch7.h"
+#include "summary/TaxData_T1KSNew.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -500,6 +502,80 @@ private slots:
         document.CalculateAll();
         QCOMPARE(t3.fld_taxable_capgain.m_value, 0.0);
         QVERIFY(!document.GetFormByID(FORM_SCH1));
+    }
+
+    // Every return gets one summary at its first recalculation, blank but for what it shows of
+    // the trust return's results; later recalculations keep that one.
+    void summaryComesWithTheFirstRecalculation()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        document.CalculateAll();
+        document.CalculateAll();
+        QCOMPARE(document.GetFormsByID(FORM_SUMMARY).size(), size_t(1));
+        auto *summary = dynamic_cast<TaxData_T1KSNew *>(document.GetFormByID(FORM_SUMMARY));
+        QVERIFY(summary);
+        for (size_t i = 5; i < summary->m_vecFields.size(); ++i) {
+            CField *field = summary->m_vecFields[i];
+            const char *name = field->m_name.c_str();
+            switch (field->getFieldType()) {
+            case FIELD_TYPE_FLOAT:
+                QVERIFY2(static_cast<CFloatField *>(field)->m_value == 0.0, name);
+                break;
+            case FIELD_TYPE_INT:
+                QVERIFY2(static_cast<CIntField *>(field)->m_value == -1, name);
+                break;
+            case FIELD_TYPE_STRING:
+                QVERIFY2(static_cast<CStringField *>(field)->m_value.IsEmpty(), name);
+                break;
+            case FIELD_TYPE_DATE:
+                QVERIFY2(static_cast<CDateField *>(field)->m_value.isNull(), name);
+                break;
+            default:
+                QVERIFY2(static_cast<CBoolField *>(field)->m_value == 0, name);
+                break;
+            }
+        }
+
+        // The trust return's results, then the percentages of them.
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_fed_tax.m_value = 8000.0;
+        t3.fld_prov_tax.m_value = 2000.0;
+        t3.fld_tax_pay.m_value = 10000.0;
+        t3.fld_net_inc.m_value = 52000.0;
+        t3.fld_taxinc.m_value = 50000.0;
+        summary->fld_400.m_value = 7.0;
+        QCOMPARE(document.CalculateSummary(), 0);
+        QCOMPARE(summary->fld_fedtax.m_value, 8000.0);
+        QCOMPARE(summary->fld_provtax.m_value, 2000.0);
+        QCOMPARE(summary->fld_totaltax.m_value, 10000.0);
+        QCOMPARE(summary->fld_netincome.m_value, 52000.0);
+        QCOMPARE(summary->fld_taxincome.m_value, 50000.0);
+        QCOMPARE(summary->fld_PcntProvTax.m_value, 20.0);
+        QCOMPARE(summary->fld_PcntTaxInc.m_value, 20.0);
+        // The corporate lines are no trust's.
+        QCOMPARE(summary->fld_400.m_value, 7.0);
+    }
+
+    // Schedule 7's totals are set at every recalculation, typed values in them replaced; the
+    // provincial plug-ins find the schedule in the cluster.
+    void pensionAllocationsAreTotalled()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        auto *sch7 = static_cast<TaxData_Sch7 *>(document.AddForm(FORM_SCH7));
+        QVERIFY(sch7);
+        sch7->fld_colB_2a.m_value = 1000.0;
+        sch7->fld_colC_2a.m_value = 1000.0;
+        sch7->fld_colA_total.m_value = 55.0;
+        document.CalculateAll();
+        QCOMPARE(sch7->fld_colA_total.m_value, 0.0);
+        QCOMPARE(sch7->fld_colB_total.m_value, 1000.0);
+        QCOMPARE(sch7->fld_7931.m_value, 1000.0);
+        QCOMPARE(sch7->fld_totalPensionIncome.m_value, 1000.0);
+        StruT3FedDataCluster cluster;
+        document.FillFedDataCluster(cluster);
+        QCOMPARE(cluster.pSch7, sch7);
     }
 
     // Schedule 2 is calculated first and its line 2363 becomes Schedule 1's line 1170.

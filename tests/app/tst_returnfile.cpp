@@ -7,11 +7,14 @@
 #include "returnfile/ReturnFileFormat.h"
 #include "startup/TabWndApp.h"
 
+#include "DateUtils.h"
 #include "MyDataStream.h"
 #include "ftc/TaxData_ForeignTaxCredit.h"
 #include "notes/TaxData_TaxNote.h"
 #include "sch1/TaxData_Sch1.h"
 #include "sch2/TaxData_Sch2.h"
+#include "sch7/TaxData_Sch7.h"
+#include "summary/TaxData_T1KSNew.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
@@ -580,6 +583,55 @@ private slots:
         QCOMPARE(wrongYear.ImportLastYearFile(saved, param, message), 99);
         QVERIFY(message.m_str.contains("tax year 2025, not 2024"));
         QCOMPARE(wrongYear.GetReturnKind(), FORM_NA);
+    }
+
+    // The summary goes first into the file with the day of the save, and into the next year with
+    // its invoice unchanged; Schedule 7 is dropped there unless every form is kept.
+    void summaryTravelsAndRollsForward()
+    {
+        FixedCurrentDateTime now(QDateTime(QDate(2026, 4, 30), QTime(16, 45)));
+        IndividualTaxData last(&m_loader);
+        fillSample(last);
+        last.GetT3Ret()->setTaxYearStartEnd(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        static_cast<TaxData_Sch7 *>(last.AddForm(FORM_SCH7))->fld_colB_7.m_value = 600.0;
+        last.CalculateAll();
+        auto *summary = static_cast<TaxData_T1KSNew *>(last.GetFormByID(FORM_SUMMARY));
+        QVERIFY(summary);
+        summary->fld_InvNumber.m_value = "2026-014";
+        summary->fld_item_1.m_value = 350.0;
+        summary->fld_tax_rate.m_value = 13.0;
+        last.CalculateAll();
+        CString message;
+        const QString saved = path("summary.d25");
+        QCOMPARE(last.SaveReturnFile(saved, message), 0);
+        QCOMPARE(summary->fld_DateOfSavingFile.m_value, QDate(2026, 4, 30));
+        QCOMPARE(qFromLittleEndian<qint32>(readText(saved).constData() + kFirstMarkerAt), qint32(FORM_SUMMARY));
+
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(saved, message), 0);
+        auto *read = static_cast<TaxData_T1KSNew *>(loaded.GetFormByID(FORM_SUMMARY));
+        QVERIFY(read);
+        QCOMPARE(read->fld_DateOfSavingFile.m_value, QDate(2026, 4, 30));
+        QVERIFY(!(loaded != last));
+
+        const QString file = path("summary.d24");
+        writeAll(file, withInt(withoutTrailer(readText(saved)), kYearAt, 2024));
+        for (int keepAll : {0, 1}) {
+            STRUCT_IMPORT_LASTYEAR_PARAM param;
+            param.bKeepAllForms = keepAll;
+            IndividualTaxData imported(&m_loader);
+            QCOMPARE(imported.ImportLastYearFile(file, param, message), 0);
+            auto *kept = static_cast<TaxData_T1KSNew *>(imported.GetFormByID(FORM_SUMMARY));
+            QVERIFY(kept);
+            QCOMPARE(kept->fld_InvNumber.m_value.m_str, QString("2026-014"));
+            QCOMPARE(kept->fld_item_1.m_value, 350.0);
+            QCOMPARE(kept->fld_tax_rate.m_value, 13.0);
+            QCOMPARE(kept->fld_fee_total.m_value, 395.5);
+            auto *sch7 = static_cast<TaxData_Sch7 *>(imported.GetFormByID(FORM_SCH7));
+            QCOMPARE(sch7 != nullptr, keepAll == 1);
+            if (sch7)
+                QCOMPARE(sch7->fld_totalPensionIncome.m_value, 600.0);
+        }
     }
 
     // Business statements go to the file with their worksheets and the count of their extra CCA

@@ -352,9 +352,19 @@ void TestShell::t3ReturnPagesAreTabsInOrder()
         QVERIFY(page->isSynced());
     qDeleteAll(expected);
 
-    // "Result" shows the summary's pages, or none when the return has no summary form.
+    // "Result" shows the summary's two pages; an invoice line typed on page 2 comes back in the
+    // subtotal and total once the edit's recalculation has run.
     window->selectResult();
-    QVERIFY(tabs->count() == 0 || window->currentObject() == window->document()->GetFormByID(FORM_SUMMARY));
+    QVERIFY(window->currentObject() == window->document()->GetFormByID(FORM_SUMMARY));
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Page 1"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Page 2"));
+    BaseTaxPage *invoice = window->pages().at(1);
+    auto *line = invoice->findChild<QLineEdit *>(QStringLiteral("fld_item_3"));
+    QVERIFY(line);
+    typeAmount(line, QStringLiteral("250"));
+    QCOMPARE(invoice->findChild<QLineEdit *>(QStringLiteral("fld_sub_total"))->text(), QStringLiteral("250.00"));
+    QCOMPARE(invoice->findChild<QLineEdit *>(QStringLiteral("fld_fee_total"))->text(), QStringLiteral("250.00"));
     // Back on the return, the pages come again.
     QVERIFY(window->selectObject(t3));
     QCOMPARE(tabs->count(), 5);

@@ -1,5 +1,7 @@
 #include "notes/TaxData_TaxNote.h"
 
+#include "../support/PageChecks.h"
+
 #include <QtTest>
 
 class TestTaxNote : public QObject
@@ -56,7 +58,33 @@ private slots:
         QCOMPARE(static_cast<CField *>(&note.rowSpec(1)), note.m_vecFields[1]);
         QCOMPARE(static_cast<CField *>(&note.rowAmount(15)), note.m_vecFields[30]);
     }
+
+    // The name, fifteen descriptions and fifteen amounts are inputs; the total only shows. A row
+    // takes a negative amount, which the total counts.
+    void thePage()
+    {
+        BoundPages<TaxData_TaxNote> bound;
+        QCOMPARE(bound.pages.size(), 1);
+        BaseTaxPage &page = *bound.pages[0];
+        QCOMPARE(page.getTitle(), QString("Page 1"));
+        QCOMPARE(bindingCounts(page), (QVector<int>{15, 1, 16, 0, 0}));
+        QCOMPARE(displayBoxes(page), QStringList{"box_16=box_16"});
+        QCOMPARE(bound.widget<QLineEdit>(0, "box_name")->maxLength(), 80);
+
+        typeInto(bound.widget(0, "box_1"), "100");
+        typeInto(bound.widget(0, "box_15"), "-40");
+        QCOMPARE(bound.form.box_15.m_value, -40.0);
+        bound.form.Calculate02();
+        bound.refresh();
+        QCOMPARE(bound.widget(0, "box_16")->text(), QString("60.00"));
+        CString name;
+        bound.form.GetDisplayName(name);
+        QCOMPARE(name.m_str, QString("Note - un-named"));
+        typeInto(bound.widget<QLineEdit>(0, "box_name"), "Rent");
+        bound.form.GetDisplayName(name);
+        QCOMPARE(name.m_str, QString("Note - Rent"));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestTaxNote)
+QTEST_MAIN(TestTaxNote)
 #include "tst_taxnote.moc"
