@@ -213,9 +213,19 @@ int IndividualTaxData::AutoFillIssuingT3Slips()
 
 int IndividualTaxData::CalculateSummary()
 {
+    // The summary is shown through the tree's fixed "Result" entry, not listed with the forms, so
+    // making it is no addition the recalculation reports.
+    const unsigned long addedBefore = m_objectsAdded;
     auto *summary = dynamic_cast<TaxData_T1KSNew *>(GetOrCreateForm(FORM_SUMMARY));
     if (!summary)
         return 0;
+    if (m_objectsAdded != addedBefore) {
+        // Made now, after the basic information reached the other forms: it gets it too, so the
+        // return settles in this recalculation.
+        m_objectsAdded = addedBefore;
+        CT2FormSetBasicInfoObj basicInfo(*this);
+        EnumTaxForms(basicInfo);
+    }
     // A trust return's summary shows its results; the corporate lines (business limit, active
     // income, Part I and Part IV tax) stay as they are, and other return kinds copy nothing.
     if (TaxData_T3Ret const *t3 = GetT3Ret()) {

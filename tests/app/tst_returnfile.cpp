@@ -605,7 +605,7 @@ private slots:
         const QString saved = path("summary.d25");
         QCOMPARE(last.SaveReturnFile(saved, message), 0);
         QCOMPARE(summary->fld_DateOfSavingFile.m_value, QDate(2026, 4, 30));
-        QCOMPARE(qFromLittleEndian<qint32>(readText(saved).constData() + kFirstMarkerAt), qint32(FORM_SUMMARY));
+        QCOMPARE(qFromLittleEndian<qint32>(readText(saved).constData() + kFormCountAt + 4), qint32(FORM_SUMMARY));
 
         IndividualTaxData loaded(&m_loader);
         QCOMPARE(loaded.LoadReturnFile(saved, message), 0);
