@@ -268,6 +268,10 @@ private slots:
             for (auto const &bound : page->m_floatEditToField) {
                 if (bound.second->m_setByRecalc && !bound.first->isReadOnly())
                     faults << bound.first->objectName() + QStringLiteral(" is open, yet the recalculation writes it");
+                // The summary's fee tax is open only while no rate is given, and this check types a
+                // rate too without the recalculation between that closes it on the page.
+                if (formId == FORM_SUMMARY && bound.first->objectName() == QLatin1String("fld_fee_tax"))
+                    continue;
                 // Small amounts, which no line caps; a line shown twice gets one.
                 if (!bound.first->isReadOnly() && !typed.count(bound.second))
                     typed[bound.second] = bound.second->m_value = double(typed.size() % 50) + 1.25;
