@@ -56,24 +56,20 @@ int TaxData_T3Ret::updateT183Trust(TaxData_T183Trust *t183)
     t183->lineFromReturn(t183->fld_TN).m_value = fld_trust_num.m_value;
     t183->lineFromReturn(t183->fld_bFirstTime).m_value = fld_first_year.m_value == 0 ? 1 : 0;
 
-    if (fld_bTrusteeIsPerson.m_value == 0) {
-        t183->lineFromReturn(t183->fld_trustee_name).m_value =
-            fld_indv_fname.m_value.m_str + QLatin1Char(' ') + fld_indv_lname.m_value.m_str;
-        t183->lineFromReturn(t183->fld_addr).m_value = fld_indv_addr.m_value;
-        t183->lineFromReturn(t183->fld_city).m_value = fld_indv_city.m_value;
-        t183->lineFromReturn(t183->fld_prov).m_value = fld_indv_prov.m_value;
-        t183->lineFromReturn(t183->fld_postcode).m_value = fld_indv_postcode.m_value;
-        t183->lineFromReturn(t183->fld_country).m_value = fld_indv_country.m_value;
-        t183->lineFromReturn(t183->fld_phone).m_value = fld_indv_phone.m_value;
-    } else {
-        t183->lineFromReturn(t183->fld_trustee_name).m_value = fld_trustee_orgname.m_value;
-        t183->lineFromReturn(t183->fld_addr).m_value = fld_trustee_addr.m_value;
-        t183->lineFromReturn(t183->fld_city).m_value = fld_trustee_city.m_value;
-        t183->lineFromReturn(t183->fld_prov).m_value = fld_trustee_prov.m_value;
-        t183->lineFromReturn(t183->fld_postcode).m_value = fld_trustee_postcode.m_value;
-        t183->lineFromReturn(t183->fld_country).m_value = fld_trustee_country.m_value;
-        t183->lineFromReturn(t183->fld_phone).m_value = fld_trustee_phone.m_value;
-    }
+    // The trustee block comes from the person's lines or the organisation's, whichever the
+    // trustee is.
+    bool const person = fld_bTrusteeIsPerson.m_value == 0;
+    t183->lineFromReturn(t183->fld_trustee_name).m_value =
+        person ? fld_indv_fname.m_value.m_str + QLatin1Char(' ') + fld_indv_lname.m_value.m_str
+               : fld_trustee_orgname.m_value.m_str;
+    t183->lineFromReturn(t183->fld_addr).m_value = (person ? fld_indv_addr : fld_trustee_addr).m_value;
+    t183->lineFromReturn(t183->fld_city).m_value = (person ? fld_indv_city : fld_trustee_city).m_value;
+    t183->lineFromReturn(t183->fld_prov).m_value = (person ? fld_indv_prov : fld_trustee_prov).m_value;
+    t183->lineFromReturn(t183->fld_postcode).m_value =
+        (person ? fld_indv_postcode : fld_trustee_postcode).m_value;
+    t183->lineFromReturn(t183->fld_country).m_value =
+        (person ? fld_indv_country : fld_trustee_country).m_value;
+    t183->lineFromReturn(t183->fld_phone).m_value = (person ? fld_indv_phone : fld_trustee_phone).m_value;
 
     t183->lineFromReturn(t183->fld_t3_type).m_value = 0;
 
