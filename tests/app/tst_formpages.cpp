@@ -63,8 +63,11 @@ const QHash<QString, QString> kNamedRepeats{
 
 // Typed lines that the form's calculation holds at a limit of the form itself, as the tax rules
 // want: Schedule 11A's donations claimed (line 14, at most line 13) and its ecological gifts
-// (line 15, at most line 14). They stay open; an amount within the limit is kept.
-const QSet<QString> kCappedEntries{QStringLiteral("fld_11125"), QStringLiteral("fld_11119")};
+// (line 15, at most line 14), and its lines 7 and 8, which raise the 75% limit and are cleared
+// while donations stay under that limit (whether they do depends on the order amounts are typed).
+// They stay open; an amount within the limit is kept.
+const QSet<QString> kCappedEntries{QStringLiteral("fld_11125"), QStringLiteral("fld_11119"),
+                                   QStringLiteral("fld_11123"), QStringLiteral("fld_11124")};
 
 // What is wrong with the bindings of a bound page, one text per fault.
 QStringList bindingFaults(BaseTaxPage &page, CTaxData_Form const &form)
