@@ -24,8 +24,11 @@
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T4A.h"
 #include "slips/received/TaxData_Slip_T4AP.h"
+#include "slips/received/TaxData_Slip_T4NR.h"
 #include "slips/received/TaxData_Slip_T4RIF.h"
+#include "slips/received/TaxData_Slip_TextPlain.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "slips/received/TaxData_Slip_T5013.h"
 #include "t183/TaxData_T183Trust.h"
@@ -166,6 +169,23 @@ void buildReturn(IndividualTaxData &document, int notes)
     t4rif->box_16.m_value = 6200.0;
     t4rif->box_22.m_value = -150.0;
     t4rif->box_28.m_value = 620.0;
+    auto *t4a = static_cast<TaxData_Slip_T4A *>(document.AddSlip(SLIP_T4A, IndividualTaxData::kReceivedSlip));
+    t4a->box_title.m_value = "Annuity and scholarship";
+    t4a->box_16.m_value = 3100.0;
+    t4a->box_24.m_value = 1450.0;
+    t4a->box_28.m_value = 260.0;
+    t4a->box_105.m_value = 2400.0;
+    t4a->box_105_edueligible.m_value = TaxData_Slip_T4A::kScholarship500Deductible;
+    t4a->box_22.m_value = 410.0;
+    // A non-resident slip and a document kept as text: stored, copied and rolled only.
+    auto *t4nr = static_cast<TaxData_Slip_T4NR *>(document.AddSlip(SLIP_T4NR, IndividualTaxData::kReceivedSlip));
+    t4nr->fld_18.m_value = 5200.0;
+    t4nr->fld_22.m_value = 1300.0;
+    t4nr->fld_personName.m_value = "Beneficiary abroad";
+    t4nr->fld_FreeText.m_value = QString(180, QLatin1Char('n'));
+    auto *text = static_cast<TaxData_Slip_TextPlain *>(document.AddSlip(SLIP_PLAINTEXT, IndividualTaxData::kReceivedSlip));
+    text->fld_iDocType.m_value = 17;
+    text->fld_content.m_value = QString(1000, QLatin1Char('p'));
     // Partnership slips, one Canadian and one foreign.
     for (int foreign : {0, 1}) {
         auto *t5013 = static_cast<TaxData_Slip_T5013 *>(document.AddSlip(SLIP_T5013, IndividualTaxData::kReceivedSlip));

@@ -27,8 +27,9 @@ inline bool makeReturn(IndividualTaxData &document, int kind)
         if (getFormProv(static_cast<ENUMTYPE_FORM>(id)) == 0)
             document.AddForm(static_cast<ENUMTYPE_FORM>(id));
     document.AddTaxNote(2);
-    for (ENUMTYPE_SLIP slip : {SLIP_T5, SLIP_T3})
-        document.AddSlip(slip, IndividualTaxData::kReceivedSlip);
+    // Received slips this build lacks give null.
+    for (int slip = SLIP_PLAINTEXT; slip <= SLIP_T5013; ++slip)
+        document.AddSlip(static_cast<ENUMTYPE_SLIP>(slip), IndividualTaxData::kReceivedSlip);
     for (ENUMTYPE_SLIP slip : {SLIP_ISSUING_T3, SLIP_ISSUING_NR4, SLIP_ISSUING_FILINGINFO})
         document.AddSlip(slip, IndividualTaxData::kIssuedSlip);
     return true;

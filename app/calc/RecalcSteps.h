@@ -8,6 +8,7 @@
 struct STRU_SLIPDATA_CALCULATION;
 struct StruT3FedDataCluster;
 class CSlipData_T4AP;
+class TaxData_Slip_T4A;
 class TaxData_Slip_T3;
 class TaxData_Slip_T4RIF;
 class TaxData_Slip_T5;
@@ -48,5 +49,6 @@ void addReceivedSlipToTotals(CTaxData_Form const &slip, STRU_SLIPDATA_CALCULATIO
 void addSlipToTotals(TaxData_Slip_T3 const &slip, STRU_SLIPDATA_CALCULATION &totals);
 void addSlipToTotals(TaxData_Slip_T5 const &slip, STRU_SLIPDATA_CALCULATION &totals);
 void addSlipToTotals(TaxData_Slip_T5013 const &slip, STRU_SLIPDATA_CALCULATION &totals);
+void addSlipToTotals(TaxData_Slip_T4A const &slip, STRU_SLIPDATA_CALCULATION &totals);
 void addSlipToTotals(CSlipData_T4AP const &slip, STRU_SLIPDATA_CALCULATION &totals);
 void addSlipToTotals(TaxData_Slip_T4RIF const &slip, STRU_SLIPDATA_CALCULATION &totals);

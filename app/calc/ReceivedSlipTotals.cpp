@@ -1,6 +1,8 @@
 // What each received slip adds to the slip totals: its claimed amounts, in Canadian dollars and
 // for the trust's share, by the line or schedule that takes them. A T5013 slip claims its
-// percentage of each box; the pension and other-income slips are taken in full.
+// percentage of each box; the pension and other-income slips are taken in full. A slip whose
+// income is exempt under the Indian Act gives only its tax deducted; T4NR slips and plain-text
+// documents give nothing.
 //
 // An amount already reported on a business statement (T3 box 26 marked as included in a T2125,
 // T5 royalties from the recipient's own work or invention) stays out of the investment income.
@@ -9,6 +11,7 @@
 #include "calc/RecalcSteps.h"
 
 #include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T4A.h"
 #include "slips/received/TaxData_Slip_T4AP.h"
 #include "slips/received/TaxData_Slip_T4RIF.h"
 #include "slips/received/TaxData_Slip_T5.h"
@@ -75,6 +78,19 @@ void addSlipToTotals(CSlipData_T4AP const &slip, STRU_SLIPDATA_CALCULATION &tota
     totals.taxDeducted += slip.box_22.m_value;
 }
 
+void addSlipToTotals(TaxData_Slip_T4A const &slip, STRU_SLIPDATA_CALCULATION &totals)
+{
+    // Boxes 20 and 48 are claimed through the commission and business statements.
+    if (!slip.box_isIndian.m_value) {
+        totals.otherIncome += slip.box_16.m_value + slip.box_18.m_value + slip.box_24.m_value + slip.box_106.m_value
+                              + slip.box_107.m_value + slip.box_109.m_value + slip.scholarshipIncome();
+        if (!slip.box_28_included.m_value)
+            totals.otherIncome += slip.box_28.m_value;
+    }
+    if (!slip.box_not_5345.m_value)
+        totals.taxDeducted += slip.box_22.m_value;
+}
+
 void addSlipToTotals(TaxData_Slip_T4RIF const &slip, STRU_SLIPDATA_CALCULATION &totals)
 {
     totals.otherIncome += slip.box_16.m_value + slip.box_18.m_value + slip.box_20.m_value + slip.box_22.m_value;
@@ -90,6 +106,9 @@ void addReceivedSlipToTotals(CTaxData_Form const &slip, STRU_SLIPDATA_CALCULATIO
         break;
     case SLIP_T5:
         addSlipToTotals(static_cast<TaxData_Slip_T5 const &>(slip), totals);
+        break;
+    case SLIP_T4A:
+        addSlipToTotals(static_cast<TaxData_Slip_T4A const &>(slip), totals);
         break;
     case SLIP_T4AP:
         addSlipToTotals(static_cast<CSlipData_T4AP const &>(slip), totals);

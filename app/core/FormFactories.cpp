@@ -14,10 +14,13 @@
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "summary/TaxData_T1KSNew.h"
 #include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T4A.h"
 #include "slips/received/TaxData_Slip_T4AP.h"
+#include "slips/received/TaxData_Slip_T4NR.h"
 #include "slips/received/TaxData_Slip_T4RIF.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "slips/received/TaxData_Slip_T5013.h"
+#include "slips/received/TaxData_Slip_TextPlain.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
@@ -68,6 +71,12 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
 CTaxData_Form *NewSlipData(ENUMTYPE_SLIP slipType, int origin)
 {
     switch (slipType) {
+    case SLIP_PLAINTEXT:
+        return new TaxData_Slip_TextPlain(origin);
+    case SLIP_T4NR:
+        return new TaxData_Slip_T4NR(origin);
+    case SLIP_T4A:
+        return new TaxData_Slip_T4A(origin);
     case SLIP_T5:
         return new TaxData_Slip_T5(origin);
     case SLIP_T3:
@@ -82,6 +91,11 @@ CTaxData_Form *NewSlipData(ENUMTYPE_SLIP slipType, int origin)
     default:
         return nullptr;
     }
+}
+
+bool ReceivedSlipHasPage(ENUMTYPE_SLIP slipType)
+{
+    return slipType != SLIP_PLAINTEXT && slipType != SLIP_T4NR;
 }
 
 TaxData_TaxNote *NewTaxNoteData()

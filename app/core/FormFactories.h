@@ -17,5 +17,10 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId);
 // is passed).
 CTaxData_Form *NewSlipData(ENUMTYPE_SLIP slipType, int origin);
 
+// Whether the preparer enters a received slip of the type on a page of its own, so that Add Slip
+// offers it. Plain-text documents and T4NR slips have no page: they come only with a return file
+// (and are read, written, copied and rolled forward like the others).
+bool ReceivedSlipHasPage(ENUMTYPE_SLIP slipType);
+
 // An empty tax note.
 TaxData_TaxNote *NewTaxNoteData();

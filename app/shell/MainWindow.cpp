@@ -132,6 +132,8 @@ void MainWindow::setCurrentReturn(Form_Return *window)
 void MainWindow::buildSlipMenu()
 {
     for (int slipType = SLIP_PLAINTEXT; slipType <= SLIP_T5013; ++slipType) {
+        if (!ReceivedSlipHasPage(static_cast<ENUMTYPE_SLIP>(slipType)))
+            continue;
         QAction *action = ui->menuAddSlip->addAction(slipTitle(slipType));
         action->setObjectName(QStringLiteral("actionAddSlip%1").arg(slipType));
         action->setData(slipType);

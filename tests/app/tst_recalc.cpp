@@ -21,6 +21,7 @@
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "slips/received/TaxData_Slip_T5013.h"
+#include "slips/received/TaxData_Slip_T4A.h"
 #include "slips/received/TaxData_Slip_T4AP.h"
 #include "t3ret/SlipTotals.h"
 #include "t183/TaxData_T183Trust.h"
@@ -956,6 +957,18 @@ private slots:
         row("T4A(P) box 20", SLIP_T4AP, {"box_14"}, {"otherIncome"});
         row("T4A(P) box 22", SLIP_T4AP, {"box_22"}, {"taxDeducted"});
         row("T4A(P) under the Indian Act", SLIP_T4AP, {"box_IsIndian", "box_16", "box_22"}, {"taxDeducted"});
+        for (char const *box : {"box_16", "box_18", "box_24", "box_28", "box_106", "box_107", "box_109"})
+            row(qPrintable(QStringLiteral("T4A %1").arg(box)), SLIP_T4A, {box}, {"otherIncome"});
+        row("T4A box 28 included elsewhere", SLIP_T4A, {"box_28", "box_28_included"}, {});
+        row("T4A box 22", SLIP_T4A, {"box_22"}, {"taxDeducted"});
+        row("T4A box 22 not withheld", SLIP_T4A, {"box_22", "box_not_5345"}, {});
+        row("T4A under the Indian Act", SLIP_T4A, {"box_isIndian", "box_16", "box_28", "box_22"}, {"taxDeducted"});
+        row("T4A box 105 without a treatment", SLIP_T4A, {"box_105"}, {});
+        row("T4A boxes feeding nothing", SLIP_T4A,
+            {"box_20", "box_30", "box_32", "box_fn_rpp", "box_34", "box_46", "box_48", "box_104", "box_117", "box_124",
+             "box_150", "box_201", "box_211"},
+            {});
+        row("T4NR amounts", SLIP_T4NR, {"fld_18", "fld_22", "fld_26"}, {});
         row("T4RIF box 16", SLIP_T4RIF, {"box_16"}, {"otherIncome"});
         row("T4RIF box 18", SLIP_T4RIF, {"box_18"}, {"otherIncome"});
         row("T4RIF box 20", SLIP_T4RIF, {"box_20"}, {"otherIncome"});
@@ -1014,6 +1027,26 @@ private slots:
         document.CalculateAll();
         QCOMPARE(slip.box_20.m_value, 150.0);
         QCOMPARE(document.GetT3Ret()->fld_other_3.m_value, 150.0);
+    }
+
+    void otherIncomeSlipTakesItsScholarshipAndWithheldTax()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        auto &slip = *static_cast<TaxData_Slip_T4A *>(document.AddSlip(SLIP_T4A, IndividualTaxData::kReceivedSlip));
+        slip.box_105.m_value = 800.0;
+        slip.box_105_edueligible.m_value = TaxData_Slip_T4A::kScholarship500Deductible;
+        slip.box_22.m_value = 100.0;
+        slip.box_not_5345.m_value = 1;
+        document.CalculateAll();
+        QCOMPARE(document.SlipTotals().otherIncome, 300.0);
+        QCOMPARE(document.SlipTotals().taxDeducted, 0.0);
+        QCOMPARE(document.GetT3Ret()->fld_other_3.m_value, 300.0);
+        slip.box_not_5345.m_value = 0;
+        slip.box_105_edueligible.m_value = TaxData_Slip_T4A::kScholarshipRegular;
+        document.CalculateAll();
+        QCOMPARE(document.SlipTotals().otherIncome, 800.0);
+        QCOMPARE(document.SlipTotals().taxDeducted, 100.0);
     }
 
     void receivedSlipsReachTheReturn()

@@ -198,9 +198,12 @@ void TestShell::menusHoldTheirEntries()
         QVERIFY2(main.findChild<QAction *>(name), qPrintable(name));
     auto *slips = main.findChild<QMenu *>(QStringLiteral("menuAddSlip"));
     QVERIFY(slips);
-    QCOMPARE(slips->actions().size(), 8);
-    QCOMPARE(slips->actions().first()->data().toInt(), 1);
-    QCOMPARE(slips->actions().last()->data().toInt(), 8);
+    // Every received slip entered on a page; plain-text documents and T4NR slips have none.
+    QList<int> offered;
+    for (QAction *action : slips->actions())
+        offered << action->data().toInt();
+    QCOMPARE(offered, (QList<int>{SLIP_T4A, SLIP_T4AP, SLIP_T5, SLIP_T3, SLIP_T4RIF, SLIP_T5013}));
+    QCOMPARE(slips->actions().first()->text(), QStringLiteral("T4A - Statement of Pension, Retirement, Annuity, and Other Income"));
 
     // The online services are offered for an open return only.
     char const *const online[] = {"actionPrint", "actionT3InternetFiling", "actionSendT3Slips"};
@@ -213,6 +216,8 @@ void TestShell::menusHoldTheirEntries()
         QVERIFY(action->isEnabled());
     }
     QVERIFY(main.findChild<QAction *>(QStringLiteral("actionSave"))->isEnabled());
+    for (QAction *action : slips->actions())
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
     // No development command without the development setting.
     for (QAction *action : main.findChildren<QAction *>())
         QVERIFY(!action->text().contains(QLatin1String("Generate Print Files")));

@@ -1,8 +1,11 @@
 #include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T4A.h"
 #include "slips/received/TaxData_Slip_T4AP.h"
+#include "slips/received/TaxData_Slip_T4NR.h"
 #include "slips/received/TaxData_Slip_T4RIF.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "slips/received/TaxData_Slip_T5013.h"
+#include "slips/received/TaxData_Slip_TextPlain.h"
 
 #include "../formkit/CustomEventRecorder.h"
 #include "../support/FormChecks.h"
@@ -10,6 +13,7 @@
 #include "../support/PageChecks.h"
 
 #include "BaseTaxPage.h"
+#include "FormBodyXml.h"
 #include "StringLineEdit.h"
 
 #include <QCheckBox>
@@ -79,6 +83,8 @@ private slots:
     {
         qRegisterMetaType<CTaxData_Form *>();
         qRegisterMetaType<CField *>();
+        // As the program does at start: large texts are stored behind the form body.
+        CStringField::setLargeSizeSerializeOption(65942, 512);
     }
 
     // --- Fields and storing ---
@@ -125,6 +131,16 @@ private slots:
         TaxData_Slip_T4RIF t4rif;
         QCOMPARE(t4rif.getSlipID(), SLIP_T4RIF);
         compareFieldsWithTable(t4rif, kSlipBaseFields, QStringLiteral("slip_t4rif_fields.txt"));
+        TaxData_Slip_T4A t4a;
+        QCOMPARE(t4a.getSlipID(), SLIP_T4A);
+        QCOMPARE(t4a.m_from, FROM_RECEIVED_SLIP);
+        compareFieldsWithTable(t4a, kSlipBaseFields, QStringLiteral("slip_t4a_fields.txt"));
+        TaxData_Slip_TextPlain text;
+        QCOMPARE(text.getSlipID(), SLIP_PLAINTEXT);
+        compareFieldsWithTable(text, kSlipBaseFields, QStringLiteral("slip_textplain_fields.txt"));
+        TaxData_Slip_T4NR t4nr;
+        QCOMPARE(t4nr.getSlipID(), SLIP_T4NR);
+        compareFieldsWithTable(t4nr, kSlipBaseFields, QStringLiteral("slip_t4nr_fields.txt"));
     }
 
     void bodyRoundTripKeepsEveryField()
@@ -134,6 +150,9 @@ private slots:
         checkBodyRoundTrip<TaxData_Slip_T5013>();
         checkBodyRoundTrip<CSlipData_T4AP>();
         checkBodyRoundTrip<TaxData_Slip_T4RIF>();
+        checkBodyRoundTrip<TaxData_Slip_T4A>();
+        checkBodyRoundTrip<TaxData_Slip_TextPlain>();
+        checkBodyRoundTrip<TaxData_Slip_T4NR>();
     }
 
     void formerPercentageNameStillLoads()
@@ -531,6 +550,161 @@ private slots:
         QCOMPARE(slip.Validate(0, texts), 0);
     }
 
+    // --- T4A ---
+
+    void t4aCalculationClearsTheWorksheetAmounts()
+    {
+        TaxData_Slip_T4A slip;
+        QCOMPARE(slip.box_201_FedOrProv.m_value, 0);
+        QCOMPARE(slip.box_105_edueligible.m_value, -1);
+        QCOMPARE(slip.box_124_iForZoneAorB.m_value, -1);
+        slip.box_124.m_value = -50.0;
+        slip.box_ws_28_6811.m_value = 12.0;
+        slip.box_ws_28_6810.m_value = 34.0;
+        slip.box_16.m_value = 900.0;
+        QCOMPARE(slip.Calculate02(), 0);
+        QCOMPARE(slip.box_124.m_value, 0.0);
+        QCOMPARE(slip.box_ws_28_6811.m_value, 0.0);
+        QCOMPARE(slip.box_ws_28_6810.m_value, 0.0);
+        QCOMPARE(slip.box_16.m_value, 900.0);
+        // Stored amounts are cleared again at the next calculation; other negatives go at the
+        // field correction.
+        slip.box_ws_28_6811.m_value = 5.0;
+        slip.box_18.m_value = -10.0;
+        slip.ValidateAndCorrect();
+        slip.Calculate02();
+        QCOMPARE(slip.box_ws_28_6811.m_value, 0.0);
+        QCOMPARE(slip.box_18.m_value, 0.0);
+        std::list<CString> texts;
+        QCOMPARE(slip.Validate(0, texts), 0);
+    }
+
+    void t4aScholarshipIncome_data()
+    {
+        QTest::addColumn<int>("treatment");
+        QTest::addColumn<double>("box105");
+        QTest::addColumn<double>("income");
+        QTest::newRow("not chosen") << int(TaxData_Slip_T4A::kScholarshipNotChosen) << 800.0 << 0.0;
+        QTest::newRow("$500 deductible") << int(TaxData_Slip_T4A::kScholarship500Deductible) << 800.0 << 300.0;
+        QTest::newRow("$500 deductible, below it") << int(TaxData_Slip_T4A::kScholarship500Deductible) << 300.0 << 0.0;
+        QTest::newRow("fully exempt") << int(TaxData_Slip_T4A::kScholarshipExempt) << 800.0 << 0.0;
+        QTest::newRow("regular") << int(TaxData_Slip_T4A::kScholarshipRegular) << 800.0 << 800.0;
+    }
+    void t4aScholarshipIncome()
+    {
+        QFETCH(int, treatment);
+        QFETCH(double, box105);
+        QFETCH(double, income);
+        TaxData_Slip_T4A slip;
+        slip.box_105_edueligible.m_value = treatment;
+        slip.box_105.m_value = box105;
+        QCOMPARE(slip.scholarshipIncome(), income);
+    }
+
+    // --- Plain-text documents and T4NR slips ---
+
+    void plainTextIsNamedByItsDocumentType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("new") << 0 << 0 << "Information Slips";
+        QTest::newRow("partnership numbers") << 17 << 17 << "List of Partnership account numbers";
+        QTest::newRow("last row") << 36 << 36 << QString::fromLatin1(Global_DocTypes_Info[36].description);
+        QTest::newRow("past the table") << 37 << 0 << "Information Slips";
+        QTest::newRow("negative") << -2 << 0 << "Information Slips";
+    }
+    void plainTextIsNamedByItsDocumentType()
+    {
+        QFETCH(int, type);
+        QFETCH(int, kept);
+        QFETCH(QString, description);
+        TaxData_Slip_TextPlain slip;
+        slip.fld_iDocType.m_value = type;
+        CString name;
+        slip.GetDocName(name);
+        QCOMPARE(name.m_str, description);
+        QCOMPARE(slip.fld_iDocType.m_value, kept);
+        QCOMPARE(slip.fld_name.m_value.m_str, description);
+        slip.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("Plain Text Doc. - ") + description);
+        std::list<CString> texts;
+        QCOMPARE(slip.Validate(0, texts), 0);
+        QVERIFY(texts.empty());
+    }
+
+    void plainTextIsStoredBehindTheFormBody()
+    {
+        TaxData_Slip_TextPlain slip;
+        slip.fld_iDocType.m_value = 17;
+        const QString content = QString(999, QLatin1Char('x')) + QStringLiteral("\u00e9");
+        slip.fld_content.m_value = content;
+        const QByteArray stored = writeFormBody(slip);
+
+        TaxData_Slip_TextPlain read;
+        qint64 left = -1;
+        QCOMPARE(readFormBody(read, stored, &left), QDataStream::Ok);
+        QCOMPARE(left, 0);
+        QCOMPARE(read.fld_content.m_value.m_str, content);
+        QCOMPARE(read.fld_iDocType.m_value, 17);
+        QVERIFY(!(read != slip));
+
+        // The form body alone leaves the text out: its own record follows, a count and the bytes.
+        TaxData_Slip_TextPlain bodyOnly;
+        QByteArray copy = stored;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        MyDataStream ar(&buffer);
+        QCOMPARE(bodyOnly.ReadFormBody(CTaxData_Form::kCurrentArchiveVersion, CTaxData_Form::getFormBodyKey(), ar), 0);
+        QCOMPARE(bodyOnly.fld_iDocType.m_value, 17);
+        QVERIFY(bodyOnly.fld_content.m_value.IsEmpty());
+        QCOMPARE(ar.BytesLeft(), qint64(4 + content.toUtf8().size()));
+        QVERIFY(!buildFormBodyText(slip.m_vecFields, slip.m_listSubRecords).contains("xxxx"));
+    }
+
+    void plainTextCutOffBeforeItsRecordIsRefused()
+    {
+        TaxData_Slip_TextPlain slip;
+        slip.fld_content.m_value = QString(600, QLatin1Char('y'));
+        QByteArray stored = writeFormBody(slip);
+        stored.chop(100);
+        TaxData_Slip_TextPlain read;
+        QVERIFY(readFormBody(read, stored) != QDataStream::Ok);
+        QVERIFY(read.fld_content.m_value.IsEmpty());
+    }
+
+    void t4nrKeepsWhatItHolds()
+    {
+        TaxData_Slip_T4NR slip;
+        CString name;
+        slip.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("T4NR - Untitled"));
+        slip.fld_name.m_value = "Pension from abroad";
+        slip.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("T4NR - Pension from abroad"));
+        // Neither this slip nor a plain-text document has a page.
+        QList<BaseTaxPage *> pages;
+        QCOMPARE(slip.getUIPages(pages, nullptr), 0);
+        TaxData_Slip_TextPlain text;
+        QCOMPARE(text.getUIPages(pages, nullptr), 0);
+        QVERIFY(pages.isEmpty());
+
+        slip.fld_18.m_value = 1200.0;
+        slip.fld_22.m_value = 300.0;
+        slip.fld_26.m_value = 45.0;
+        slip.fld_personName.m_value = "J. Doe";
+        slip.fld_FreeText.m_value = QString(200, QLatin1Char('z'));
+        QCOMPARE(slip.Calculate02(), 0);
+        std::list<CString> texts;
+        QCOMPARE(slip.Validate(0, texts), 0);
+        TaxData_Slip_T4NR read;
+        QCOMPARE(readFormBody(read, writeFormBody(slip)), QDataStream::Ok);
+        QCOMPARE(read.fld_FreeText.m_value.m_str, QString(200, QLatin1Char('z')));
+        QCOMPARE(read.fld_26.m_value, 45.0);
+        QCOMPARE(read.fld_personName.m_value.m_str, QStringLiteral("J. Doe"));
+        QVERIFY(!(read != slip));
+    }
+
     void displayNameIsThePayerOrUntitled()
     {
         TaxData_Slip_T3 t3;
@@ -559,6 +733,13 @@ private slots:
         TaxData_Slip_T4RIF t4rif;
         t4rif.GetDisplayName(name);
         QCOMPARE(name.m_str, QStringLiteral("T4RIF - Untitled"));
+        TaxData_Slip_T4A t4a;
+        t4a.box_title.m_value = "  ";
+        t4a.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("T4A - Untitled"));
+        t4a.box_title.m_value = "Annuity 2025";
+        t4a.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("Annuity 2025"));
     }
 
     // --- Pages ---
@@ -766,6 +947,73 @@ private slots:
         QCOMPARE(amountEdit(*page, "box_22")->text(), QStringLiteral("-300.00"));
     }
 
+    void t4aPageBindsTheShownBoxes()
+    {
+        QWidget owner;
+        TaxData_Slip_T4A slip;
+        std::unique_ptr<BaseTaxPage> page = shownPage(slip, &owner);
+        QVERIFY(page);
+        QCOMPARE(page->getTitle(), QStringLiteral("Page 1"));
+        // 46 bindings: 36 amounts, the title, 7 check boxes, 2 radio groups.
+        QCOMPARE(bindingCounts(*page), (QVector<int>{36, 0, 1, 7, 2}));
+        QVERIFY(readOnlyAmounts(*page).isEmpty());
+        for (char const *name : {"box_20", "box_32", "box_48", "box_ws_28_6811", "box_ws_28_6810", "box_152",
+                                 "box_201", "box_201_FedOrProv", "box_211"})
+            QVERIFY2(!page->findChild<QWidget *>(QLatin1String(name)), name);
+        for (DoubleLineEdit *edit : page->findChildren<DoubleLineEdit *>())
+            QCOMPARE(edit->text(), QStringLiteral("0.00"));
+        for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+            if (button->isCheckable())
+                QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+        }
+    }
+
+    void t4aPageEditsReachTheSlip()
+    {
+        QWidget owner;
+        TaxData_Slip_T4A slip;
+        slip.box_32.m_value = 75.0;
+        std::unique_ptr<BaseTaxPage> page = shownPage(slip, &owner);
+        QVERIFY(page);
+        QSignalSpy calc(page.get(), &BaseTaxPage::signalCalc);
+        auto button = [&page](char const *name) { return page->findChild<QAbstractButton *>(QLatin1String(name)); };
+
+        button("box_105_edueligible_1")->click();
+        QCOMPARE(slip.box_105_edueligible.m_value, 1);
+        QCOMPARE(button("box_105_edueligible_1")->text(), QStringLiteral("Fully tax exempted"));
+        button("box_124_iForZoneAorB_1")->click();
+        QCOMPARE(slip.box_124_iForZoneAorB.m_value, 1);
+        typeInto(amountEdit(*page, "box_fn_rpp"), QStringLiteral("1,250"));
+        typeInto(amountEdit(*page, "box_124"), QStringLiteral("-40"));
+        typeInto(page->findChild<QLineEdit *>(QStringLiteral("box_title")), QStringLiteral("Scholarship"));
+        page->findChild<QCheckBox *>(QStringLiteral("box_not_5345"))->click();
+        QCOMPARE(slip.box_fn_rpp.m_value, 1250.0);
+        QCOMPARE(slip.box_32.m_value, 75.0);
+        // Box 124 takes no negative amount: refused, as the correction would drop it.
+        QCOMPARE(slip.box_124.m_value, 0.0);
+        QCOMPARE(slip.box_not_5345.m_value, 1);
+        QCOMPARE(calc.count(), 5);
+        CString name;
+        slip.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("Scholarship"));
+
+        // Reopened, the choices show; a zone set back to none unchecks both buttons.
+        std::unique_ptr<BaseTaxPage> again = shownPage(slip, &owner);
+        QVERIFY(again->findChild<QAbstractButton *>(QStringLiteral("box_105_edueligible_1"))->isChecked());
+        QVERIFY(again->findChild<QAbstractButton *>(QStringLiteral("box_124_iForZoneAorB_1"))->isChecked());
+        button("box_124_iForZoneAorB_0")->click();
+        slip.box_124_iForZoneAorB.m_value = -1;
+        page->GetDataFromDoc();
+        QVERIFY(!button("box_124_iForZoneAorB_0")->isChecked());
+        QVERIFY(!button("box_124_iForZoneAorB_1")->isChecked());
+        page->PutDataToDoc();
+        QCOMPARE(slip.box_124_iForZoneAorB.m_value, -1);
+
+        typeInto(page->findChild<QLineEdit *>(QStringLiteral("box_title")), QString());
+        slip.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("T4A - Untitled"));
+    }
+
     void deleteButtonAsksTheWindow()
     {
         CustomEventRecorder owner;
@@ -774,9 +1022,10 @@ private slots:
         TaxData_Slip_T5013 t5013;
         CSlipData_T4AP t4ap;
         TaxData_Slip_T4RIF t4rif;
+        TaxData_Slip_T4A t4a;
         for (CTaxData_Form *slip : {static_cast<CTaxData_Form *>(&t3), static_cast<CTaxData_Form *>(&t5),
                                     static_cast<CTaxData_Form *>(&t5013), static_cast<CTaxData_Form *>(&t4ap),
-                                    static_cast<CTaxData_Form *>(&t4rif)}) {
+                                    static_cast<CTaxData_Form *>(&t4rif), static_cast<CTaxData_Form *>(&t4a)}) {
             owner.received.clear();
             std::unique_ptr<BaseTaxPage> page = shownPage(*slip, &owner);
             QVERIFY(page);

@@ -1,15 +1,18 @@
 #include "slips/received/TaxData_Slip_T3.h"
+#include "slips/received/TaxData_Slip_T4A.h"
 #include "slips/received/TaxData_Slip_T4AP.h"
 #include "slips/received/TaxData_Slip_T4RIF.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "slips/received/TaxData_Slip_T5013.h"
 #include "slips/received/TaxForm_Slip_T3_tab1.h"
+#include "slips/received/TaxForm_Slip_T4A_tab1.h"
 #include "slips/received/TaxForm_Slip_T4AP_tab1.h"
 #include "slips/received/TaxForm_Slip_T4RIF_tab1.h"
 #include "slips/received/TaxForm_Slip_T5_tab1.h"
 #include "slips/received/TaxForm_Slip_T5013_tab1.h"
 
 #include "ui_TaxForm_Slip_T3_tab1.h"
+#include "ui_TaxForm_Slip_T4A_tab1.h"
 #include "ui_TaxForm_Slip_T4AP_tab1.h"
 #include "ui_TaxForm_Slip_T4RIF_tab1.h"
 #include "ui_TaxForm_Slip_T5_tab1.h"
@@ -62,5 +65,11 @@ void TaxForm_Slip_T4AP_tab1::AssociateFormData()
 int TaxData_Slip_T4RIF::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
 {
     pages.append(new TaxForm_Slip_T4RIF_tab1(1, this, parent));
+    return 1;
+}
+
+int TaxData_Slip_T4A::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.append(new TaxForm_Slip_T4A_tab1(1, this, parent));
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "slips/received/TaxData_Slip_T4AP.h"
+#include "slips/received/SlipTitle.h"
 
 #include "FieldRounding.h"
 
@@ -25,9 +26,7 @@ CSlipData_T4AP::~CSlipData_T4AP() = default;
 
 void CSlipData_T4AP::GetDisplayName(CString &name)
 {
-    CSlipTaxDataBase01::GetDisplayName(name);
-    if (!box_title.IsEmptyIfRemoveBlank())
-        name = box_title.m_value;
+    titledSlipDisplayName(*this, box_title, name);
 }
 
 int CSlipData_T4AP::Calculate02()

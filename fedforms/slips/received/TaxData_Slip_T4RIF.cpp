@@ -1,4 +1,5 @@
 #include "slips/received/TaxData_Slip_T4RIF.h"
+#include "slips/received/SlipTitle.h"
 
 TaxData_Slip_T4RIF::TaxData_Slip_T4RIF(ENUMTYPE_FROM from)
     : CSlipTaxDataBase01(SLIP_T4RIF, from)
@@ -9,7 +10,5 @@ TaxData_Slip_T4RIF::~TaxData_Slip_T4RIF() = default;
 
 void TaxData_Slip_T4RIF::GetDisplayName(CString &name)
 {
-    CSlipTaxDataBase01::GetDisplayName(name);
-    if (!box_title.IsEmptyIfRemoveBlank())
-        name = box_title.m_value;
+    titledSlipDisplayName(*this, box_title, name);
 }
