@@ -17,6 +17,7 @@
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
+#include "sch15/TaxData_Sch15.h"
 #include "sch2/TaxData_Sch2.h"
 #include "sch7/TaxData_Sch7.h"
 #include "summary/TaxData_T1KSNew.h"
@@ -218,6 +219,42 @@ void buildReturn(IndividualTaxData &document, int notes)
     sch7->fld_colB_2a.m_value = 8400.0;
     sch7->fld_colC_2a.m_value = 8400.0;
     sch7->fld_colB_7.m_value = 600.0;
+
+    // Schedule 15: a first report, the settlor on the main schedule and two beneficiaries on
+    // Part B instances.
+    auto *sch15 = static_cast<TaxData_Sch15 *>(document.AddForm(FORM_SCH15));
+    sch15->fld_bFirstYear.m_value = 0;
+    sch15->fld_partBAddOrMod.m_value = 0;
+    sch15->fld_partBEntityType.m_value = 1;
+    sch15->fld_partBEntityClass.m_value = 0;
+    sch15->fld_firstName.m_value = "Jane";
+    sch15->fld_lastName.m_value = "Benchmark";
+    sch15->fld_dob.m_value = QDate(1961, 5, 2);
+    sch15->fld_taxNumberTypes.m_value = 0;
+    sch15->fld_taxNumber.m_value = "046454286";
+    sch15->fld_resCountry.m_value = 0;
+    sch15->fld_addr.m_value = "12 Main Street";
+    sch15->fld_iCountry.m_value = 1;
+    sch15->fld_city.m_value = "Ottawa";
+    sch15->fld_iProv.m_value = 9;
+    sch15->fld_postalCode.m_value = "K1A 0B1";
+    sch15->fld_beneExtra_1.m_value = "Unborn grandchildren of the settlor";
+    for (int b = 0; b < 2; ++b) {
+        auto *partB = static_cast<TaxData_Sch15 *>(document.AddForm(FORM_SCH15_PARTB));
+        partB->fld_partBAddOrMod.m_value = 0;
+        partB->fld_partBEntityType.m_value = 2;
+        partB->fld_partBEntityClass.m_value = b;
+        partB->fld_entityName.m_value = "Harbour Holdings Inc.";
+        partB->fld_firstName.m_value = "John";
+        partB->fld_lastName.m_value = "Benchmark";
+        partB->fld_taxNumberTypes.m_value = b ? 3 : 0;
+        partB->fld_taxNumber.m_value = b ? "123456789RC0001" : "046454286";
+        partB->fld_addr.m_value = "1 Harbour Road";
+        partB->fld_iCountry.m_value = 1;
+        partB->fld_city.m_value = "Halifax";
+        partB->fld_iProv.m_value = 6;
+        partB->fld_postalCode.m_value = "B3H 1A1";
+    }
 
     // The summary with an invoice of every line, one of them without sales tax.
     auto *summary = static_cast<TaxData_T1KSNew *>(document.GetOrCreateForm(FORM_SUMMARY));

@@ -394,7 +394,12 @@ void FieldBindings::commitBindings()
     commitEach(m_floatEditToField);
     commitEach(m_checkBoxToField);
     commitEach(m_radioGroupToField);
-    commitEach(m_comboBoxToField);
+    // A combo box whose field holds a row it does not offer shows its first item; the field keeps
+    // that row until the user picks one.
+    for (auto const &bound : m_comboBoxToField) {
+        if (bound.first->findData(bound.second->m_value) >= 0 || bound.first->currentIndex() != 0)
+            bound.second->m_value = valueOf(bound.first);
+    }
     commitEach(m_dateEditToField);
     commitEach(m_dateTimeEditToField);
 }

@@ -45,6 +45,7 @@
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
+#include "sch15/TaxData_Sch15.h"
 #include "sch7/TaxData_Sch7.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -198,6 +199,18 @@ int IndividualTaxData::SyncBeforeCalculate()
         if (!m_preparerRepId.IsEmpty() && t183->fld_RepID.m_value.IsEmpty())
             t183->fld_RepID.m_value = m_preparerRepId;
         t183->Calculate();
+    }
+    // Schedule 15: the Part B instances take the main schedule's Part A answers (a main schedule
+    // is made for them when missing), and each schedule fills the answers that follow from others.
+    std::vector<CTaxData_Form *> const partBs = GetFormsByID(FORM_SCH15_PARTB);
+    auto *mainSch15 = static_cast<TaxData_Sch15 *>(partBs.empty() ? GetFormByID(FORM_SCH15) : GetOrCreateForm(FORM_SCH15));
+    if (mainSch15) {
+        mainSch15->Calculate01();
+        for (CTaxData_Form *form : partBs) {
+            auto *partB = static_cast<TaxData_Sch15 *>(form);
+            partB->syncFromMainSch15(mainSch15);
+            partB->Calculate01();
+        }
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
+#include "sch15/TaxData_Sch15.h"
 #include "sch2/TaxData_Sch2.h"
 #include "sch7/TaxData_Sch7.h"
 #include "sch8/TaxData_Sch8.h"
@@ -54,6 +55,9 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_Sch11;
     case FORM_SCH12:
         return new TaxData_Sch12;
+    case FORM_SCH15:
+    case FORM_SCH15_PARTB:
+        return new TaxData_Sch15(formId);
     case FORM_SIFT:
         return new TaxData_CHRTS_SIFT;
     case FORM_FFT:

@@ -7,6 +7,7 @@
 #include "JsonWriters.h"
 #include "NetfileLineMap.h"
 #include "ftc/TaxData_ForeignTaxCredit.h"
+#include "sch15/TaxData_Sch15.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Base.h"
@@ -49,6 +50,35 @@ SubmissionWriter submissionOf(unsigned char mode)
     return [mode](CTaxData_Form &statement, ojson &submission) {
         static_cast<Statement &>(statement).WriteJsonFile(mode, submission);
     };
+}
+
+// Schedule 15's "benoSubmission", the last key of the request: Part A of the main schedule, then
+// the main schedule's entity when its Part B is needed and every Part B instance's, in the order
+// of the form list. No key without a main schedule.
+void writeBenoSubmission(IndividualTaxData const &document, unsigned char mode, ojson &root)
+{
+    auto *main = dynamic_cast<TaxData_Sch15 *>(document.GetFormByID(FORM_SCH15));
+    if (!main)
+        return;
+    ojson submission = ojson::object();
+    submission["finalTransmissionIndicator"] = true;
+    main->WriteJsonFile(mode, submission);
+    ojson entities = ojson::array();
+    if (main->isPartBNeeded()) {
+        ojson entity;
+        main->WriteJsonFileEntity(mode, entity);
+        entities.push_back(std::move(entity));
+    }
+    for (CTaxData_Form *form : document.GetFormsByID(FORM_SCH15_PARTB)) {
+        if (auto *partB = dynamic_cast<TaxData_Sch15 *>(form)) {
+            ojson entity;
+            partB->WriteJsonFileEntity(mode, entity);
+            entities.push_back(std::move(entity));
+        }
+    }
+    if (!entities.empty())
+        submission["benoReportableEntities"] = std::move(entities);
+    root["benoSubmission"] = std::move(submission);
 }
 
 } // namespace
@@ -110,5 +140,6 @@ int IndividualTaxData::BuildT3EfileJson(unsigned char mode, ojson &root, EfileCr
     root["returnLines"] = returnLines;
 
     writeStatementSubmissions(*this, FORM_T2125, "t2125Submissions", submissionOf<TaxData_T2125_New>(mode), root);
+    writeBenoSubmission(*this, mode, root);
     return 0;
 }

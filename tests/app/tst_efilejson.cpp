@@ -14,6 +14,7 @@
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
+#include "sch15/TaxData_Sch15.h"
 #include "sch2/TaxData_Sch2.h"
 #include "sch7/TaxData_Sch7.h"
 #include "summary/TaxData_T1KSNew.h"
@@ -286,6 +287,56 @@ private slots:
         while (key.key() != "returnLines")
             ++key;
         QCOMPARE((++key).key(), std::string("t2125Submissions"));
+    }
+
+    void beneficialOwnershipIsTheLastSubmission()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        doc.CalculateAll();
+        ojson without = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, without, credentials("")), 0);
+        QVERIFY(!without.contains("benoSubmission"));
+
+        auto *main = static_cast<TaxData_Sch15 *>(doc.AddForm(FORM_SCH15));
+        main->fld_bFirstYear.m_value = 1;
+        main->fld_partATrustChanged.m_value = 1;
+        main->fld_entityName.m_value = "Main entity";
+        main->fld_partBEntityClass.m_value = 1;
+        static_cast<TaxData_T2125_New *>(doc.AddForm(FORM_T2125))->fld_businessname.m_value = "Alder Bakery";
+        doc.CalculateAll();
+        auto submission = [&doc]() {
+            ojson root = ojson::object();
+            if (doc.BuildT3EfileJson(1, root, credentials("")) != 0)
+                return std::string();
+            auto last = root.end();
+            --last;
+            return last.key() + "=" + last.value().dump();
+        };
+        QCOMPARE(QString::fromStdString(submission()),
+                 QString(R"(benoSubmission={"finalTransmissionIndicator":true,"firstTrustDeclaration":false,)"
+                         R"("trustChanged":false})"));
+
+        // The Part B instances in the order of the form list; a first report puts the main
+        // schedule's entity first.
+        for (char const *name : {"Second entity", "Third entity"}) {
+            auto *partB = static_cast<TaxData_Sch15 *>(doc.AddForm(FORM_SCH15_PARTB));
+            partB->fld_partBEntityClass.m_value = 2;
+            partB->fld_entityName.m_value = name;
+        }
+        auto entityNames = [&doc]() {
+            ojson root = ojson::object();
+            doc.BuildT3EfileJson(1, root, credentials(""));
+            QStringList names;
+            for (auto const &entity : root["benoSubmission"]["benoReportableEntities"])
+                names << QString::fromStdString(entity["notNaturalPersonEntityName"].get<std::string>());
+            return names;
+        };
+        doc.CalculateAll();
+        QCOMPARE(entityNames(), (QStringList{"Second entity", "Third entity"}));
+        main->fld_bFirstYear.m_value = 0;
+        doc.CalculateAll();
+        QCOMPARE(entityNames(), (QStringList{"Main entity", "Second entity", "Third entity"}));
     }
 
     void minimumTaxFormsFileTheirLines()

@@ -12,6 +12,7 @@
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
+#include "sch15/TaxData_Sch15.h"
 #include "sch2/TaxData_Sch2.h"
 #include "sch7/TaxData_Sch7.h"
 #include "summary/TaxData_T1KSNew.h"
@@ -261,6 +262,36 @@ private slots:
         note->box_2.m_value = 5.25;
         document.CalculateAll();
         QCOMPARE(note->box_16.m_value, 15.25);
+    }
+
+    void schedule15PartAReachesEveryPartB()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        // A main schedule alone gets its answers that follow from others.
+        auto *main = static_cast<TaxData_Sch15 *>(document.AddForm(FORM_SCH15));
+        main->fld_bFirstYear.m_value = 0;
+        document.CalculateAll();
+        QCOMPARE(main->fld_partATrustChanged.m_value, 1);
+
+        // Part B instances without a main schedule: one is made for them.
+        document.RemoveForm(main);
+        auto *first = static_cast<TaxData_Sch15 *>(document.AddForm(FORM_SCH15_PARTB));
+        auto *second = static_cast<TaxData_Sch15 *>(document.AddForm(FORM_SCH15_PARTB));
+        first->fld_bFirstYear.m_value = 0;
+        second->fld_partBAddOrMod.m_value = 0;
+        QCOMPARE(document.CalculateAll(), 1);
+        main = static_cast<TaxData_Sch15 *>(document.GetFormByID(FORM_SCH15));
+        QVERIFY(main);
+        main->fld_bFirstYear.m_value = 1;
+        main->fld_partATrustChanged.m_value = 0;
+        QCOMPARE(document.CalculateAll(), 0);
+        for (TaxData_Sch15 *partB : {first, second}) {
+            QCOMPARE(partB->fld_bFirstYear.m_value, 1);
+            QCOMPARE(partB->fld_partATrustChanged.m_value, 0);
+        }
+        QCOMPARE(second->fld_associationEnd.m_value, 1);
+        QCOMPARE(first->fld_associationEnd.m_value, -1);
     }
 
     void investmentIncomeComesFromSchedule8()

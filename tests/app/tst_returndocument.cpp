@@ -8,6 +8,7 @@
 #include "sch10/TaxData_Sch10.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch15/TaxData_Sch15.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -297,6 +298,36 @@ private slots:
         credit = static_cast<TaxData_ForeignTaxCredit *>(document.GetFormByID(FORM_FFT));
         QCOMPARE(credit->fld_Country.m_value.m_str, QStringLiteral("France"));
         QCOMPARE(credit->fld_22091.m_value, 0.0);
+    }
+
+    void schedule15RollsForwardTheEntitiesStillAssociated()
+    {
+        IndividualTaxData document(&m_loader);
+        document.InitNewReturn(calendarYearTrust());
+        auto *main = static_cast<TaxData_Sch15 *>(document.AddForm(FORM_SCH15));
+        main->fld_associationEnd.m_value = 0;
+        main->fld_entityName.m_value = "Gone Ltd";
+        main->fld_beneExtra_1.m_value = "Unborn children";
+        for (int end : {0, 1, -1}) {
+            auto *partB = static_cast<TaxData_Sch15 *>(document.AddForm(FORM_SCH15_PARTB));
+            partB->fld_associationEnd.m_value = end;
+            partB->fld_entityName.m_value = QStringLiteral("Entity %1").arg(end);
+            partB->fld_bFirstYear.m_value = 0;
+        }
+
+        document.ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM());
+        main = static_cast<TaxData_Sch15 *>(document.GetFormByID(FORM_SCH15));
+        QVERIFY(main);
+        QVERIFY(main->fld_entityName.m_value.IsEmpty());
+        QCOMPARE(main->fld_beneExtra_1.m_value.m_str, QString("Unborn children"));
+        QStringList kept;
+        for (CTaxData_Form *form : document.GetFormsByID(FORM_SCH15_PARTB)) {
+            auto *partB = static_cast<TaxData_Sch15 *>(form);
+            kept << partB->fld_entityName.m_value.m_str;
+            QCOMPARE(partB->fld_bFirstYear.m_value, 1);
+            QCOMPARE(partB->fld_partBAddOrMod.m_value, -1);
+        }
+        QCOMPARE(kept, (QStringList{"Entity 1", "Entity -1"}));
     }
 
     void validationKeepsMessagesUnderTheFormId()
