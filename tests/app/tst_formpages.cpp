@@ -68,6 +68,17 @@ const QHash<QString, QString> kNamedRepeats{
 // They stay open; an amount within the limit is kept.
 const QSet<QString> kCappedEntries{QStringLiteral("fld_11125"), QStringLiteral("fld_11119"),
                                    QStringLiteral("fld_11123"), QStringLiteral("fld_11124")};
+// The same for the CCA class rows of the statements: the DIEP parts of the additions and
+// dispositions, immediate expensing and the AIIP additions are each held at most the column they
+// are part of, and the personal part of the claims at most their total.
+const QRegularExpression kCappedStatementEntries(
+    QStringLiteral("^(fld_a_(AddDiep|DispDiep|ImmExpDiep|AdditionAIIP)_\\d+|fld_cca_usehome)$"));
+
+bool isCappedEntry(std::string const &name)
+{
+    const QString line = QString::fromStdString(name);
+    return kCappedEntries.contains(line) || kCappedStatementEntries.match(line).hasMatch();
+}
 
 // What is wrong with the bindings of a bound page, one text per fault.
 QStringList bindingFaults(BaseTaxPage &page, CTaxData_Form const &form)
@@ -286,7 +297,7 @@ private slots:
 
         document.CalculateAll();
         for (auto const &line : typed) {
-            if (line.first->m_value != line.second && !kCappedEntries.contains(QString::fromStdString(line.first->m_name)))
+            if (line.first->m_value != line.second && !isCappedEntry(line.first->m_name))
                 faults << QStringLiteral("%1: %2 typed became %3")
                               .arg(QString::fromStdString(line.first->m_name))
                               .arg(line.second)

@@ -1,0 +1,45 @@
+#pragma once
+
+// The layouts of the three vehicle pages. Vehicle 1's is the designed one; vehicles 2 and 3 run
+// it and rename every input's final "_1" to their own number, under their own page name and
+// window title. Included where the pages are made.
+
+#include "fedforms_global.h"
+
+#include "ui_TaxForm_T2125_New_Vehicle01.h"
+
+#include <QString>
+
+// Renames each input of the page whose object name ends in "_1" to end in "_<vehicle>".
+FEDFORMS_EXPORT void renumberVehicleInputs(QWidget *page, int vehicle);
+
+template <int Vehicle>
+class RenumberedVehicleLayout : public Ui_TaxForm_T2125_New_Vehicle01
+{
+public:
+    void setupUi(QWidget *page)
+    {
+        if (page->objectName().isEmpty())
+            page->setObjectName(pageName());
+        Ui_TaxForm_T2125_New_Vehicle01::setupUi(page);
+        renumberVehicleInputs(page, Vehicle);
+        retranslateUi(page);
+    }
+
+    void retranslateUi(QWidget *page)
+    {
+        Ui_TaxForm_T2125_New_Vehicle01::retranslateUi(page);
+        page->setWindowTitle(pageName());
+    }
+
+    static QString pageName() { return QStringLiteral("TaxForm_T2125_New_Vehicle0%1").arg(Vehicle); }
+};
+
+namespace Ui {
+class TaxForm_T2125_New_Vehicle02 : public RenumberedVehicleLayout<2>
+{
+};
+class TaxForm_T2125_New_Vehicle03 : public RenumberedVehicleLayout<3>
+{
+};
+} // namespace Ui

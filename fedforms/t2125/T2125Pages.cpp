@@ -1,0 +1,19 @@
+#include "t2125/TaxData_T2125_New.h"
+
+#include "statements/VehicleLayouts.h"
+#include "statements/VehiclePages.h"
+#include "t2125/TaxForm_T2125_New_tab4.h"
+#include "t2125/TaxForm_T2125_New_tab5.h"
+
+#include "ui_TaxForm_T2125_New_tab4.h"
+#include "ui_TaxForm_T2125_New_tab5.h"
+
+int TaxData_T2125_New::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.append(new TaxForm_T2125_New_tab4(4, this, parent));
+    pages.append(new TaxForm_T2125_New_tab5(5, this, parent));
+    pages.append(new TaxForm_T2125_New_Vehicle01("Vehicle 1", this, parent));
+    pages.append(new TaxForm_T2125_New_Vehicle02("Vehicle 2", this, parent));
+    pages.append(new TaxForm_T2125_New_Vehicle03("Vehicle 3", this, parent));
+    return 1;
+}
