@@ -35,6 +35,7 @@
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t776/TaxData_T776New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
@@ -325,6 +326,34 @@ void buildReturn(IndividualTaxData &document, int notes)
             }
         }
         statement->m_areaA.fld_extra_cca_count.m_value = 3;
+    }
+
+    // Two rental statements: one owned alone, one a co-ownership at 40 %, with CCA classes and
+    // additions of buildings.
+    for (int s = 0; s < 2; ++s) {
+        auto *rental = static_cast<TaxData_T776New *>(document.AddForm(FORM_T776));
+        rental->fld_businessname.m_value = QStringLiteral("Rental %1").arg(s);
+        rental->fld_ownership.m_value = s == 0 ? TaxData_T776New::kSoleProprietor : TaxData_T776New::kCoOwner;
+        rental->fld_ownership_percent.m_value = 40.0;
+        rental->fld_coowner_percent_1.m_value = 60.0;
+        rental->fld_property_income_1.m_value = 18000.0;
+        rental->fld_property_income_2.m_value = 14400.0;
+        rental->fld_property_other_income.m_value = 600.0;
+        for (int n = 1; n <= TaxData_T776New::kExpenseLines; ++n)
+            rental->expense(n).m_value = 250.0 * n;
+        rental->fld_pportion_usepercent.m_value = 1;
+        rental->fld_pportion_percent.m_value = 10.0;
+        for (int n = 1; n <= 6; ++n) {
+            RentalClassRow &row = rental->m_areaA.row(n);
+            row.fld_a_1.m_value = CCAClassRateTable[n * 3].classNumber;
+            row.fld_a_2.m_value = 40000.0 + 1000.0 * n;
+            row.fld_a_3.m_value = 1500.0;
+            row.fld_a_4.m_value = n == 6 ? 60000.0 : 0.0;
+        }
+        for (int n = 1; n <= 4; ++n) {
+            rental->m_areaC.row(n).classNumber.m_value = 1;
+            rental->m_areaC.row(n).amount.m_value = 2500.0 * n;
+        }
     }
 
     for (int i = 0; i < notes; ++i) {

@@ -31,6 +31,7 @@
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
+#include "t776/TaxData_T776New.h"
 
 #include <QObject>
 
@@ -77,13 +78,6 @@ void takeDeemedDispositions(TaxData_T3Ret &t3)
     setByRecalc(t3.fld_deemed_disp).m_value = 0.0;
 }
 
-// The rental statements T776, in list order.
-void takeRentalStatements(TaxData_T3Ret &t3)
-{
-    setByRecalc(t3.fld_total_rental).m_value = 0.0;
-    setByRecalc(t3.fld_net_rental).m_value = 0.0;
-}
-
 // The farming statements T2042 and the fishing statements T2121, in list order.
 void takeFarmingAndFishingStatements(TaxData_T3Ret &t3)
 {
@@ -111,6 +105,17 @@ void addStatementIncomes(IndividualTaxData const &document, ENUMTYPE_FORM formId
         sums.gross += (statement.*gross).m_value;
         sums.net += (statement.*net).m_value;
     }
+}
+
+// The rental statements T776, in list order, before the other statements: their gross and net
+// incomes are the return's rental income.
+void takeRentalStatements(IndividualTaxData const &document, TaxData_T3Ret &t3)
+{
+    StatementIncomes rental;
+    addStatementIncomes(document, FORM_T776, &TaxData_T776New::fld_property_total_income, &TaxData_T776New::fld_9946,
+                        rental);
+    setByRecalc(t3.fld_total_rental).m_value = rental.gross;
+    setByRecalc(t3.fld_net_rental).m_value = rental.net;
 }
 
 // The business statements T2125, in list order, after the rental, farming and fishing ones: their
@@ -561,7 +566,7 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
     takeTaxableCapitalGains(*this, *m_slipTotals, t3);
     takeMinimumTaxCapitalGains(*this, t3);
     takeDeemedDispositions(t3);
-    takeRentalStatements(t3);
+    takeRentalStatements(*this, t3);
     takeFarmingAndFishingStatements(t3);
     takeBusinessStatements(*this, t3);
 }

@@ -26,6 +26,7 @@
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Ret.h"
+#include "t776/TaxData_T776New.h"
 
 // One entry per form class; a form issue adds its class here and nowhere else.
 CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
@@ -66,6 +67,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_T2000;
     case FORM_T2125:
         return new TaxData_T2125_New(FORM_T2125);
+    case FORM_T776:
+        return new TaxData_T776New;
     default:
         return nullptr;
     }

@@ -11,6 +11,7 @@
 #include "t183/TaxData_T183Trust.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Base.h"
+#include "t776/TaxData_T776New.h"
 
 #include <functional>
 
@@ -140,6 +141,7 @@ int IndividualTaxData::BuildT3EfileJson(unsigned char mode, ojson &root, EfileCr
     root["returnLines"] = returnLines;
 
     writeStatementSubmissions(*this, FORM_T2125, "t2125Submissions", submissionOf<TaxData_T2125_New>(mode), root);
+    writeStatementSubmissions(*this, FORM_T776, "t776Submissions", submissionOf<TaxData_T776New>(mode), root);
     writeBenoSubmission(*this, mode, root);
     return 0;
 }

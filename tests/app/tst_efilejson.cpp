@@ -24,6 +24,7 @@
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t776/TaxData_T776New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QtTest>
@@ -287,6 +288,43 @@ private slots:
         while (key.key() != "returnLines")
             ++key;
         QCOMPARE((++key).key(), std::string("t2125Submissions"));
+    }
+
+    // Each rental statement files a submission of its own, in the order of the form list, after
+    // the business statements'.
+    void rentalStatementsFileTheirSubmissions()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        doc.CalculateAll();
+        ojson without = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, without, credentials("")), 0);
+        QVERIFY(!without.contains("t776Submissions"));
+
+        doc.AddForm(FORM_T2125);
+        for (double rents : {1200.0, 3400.0}) {
+            auto *statement = static_cast<TaxData_T776New *>(doc.AddForm(FORM_T776));
+            statement->fld_property_income_1.m_value = rents;
+        }
+        doc.CalculateAll();
+        ojson root = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, root, credentials("")), 0);
+        auto const &submissions = root["t776Submissions"];
+        QVERIFY(submissions.is_array());
+        QCOMPARE(submissions.size(), std::size_t(2));
+        for (std::size_t i = 0; i < 2; ++i) {
+            QCOMPARE(submissions[i]["returnLines"][0]["fieldCode"].get<std::string>(), std::string("8141"));
+            QCOMPARE(submissions[i]["returnLines"][0]["fieldValue"].get<std::string>(),
+                     std::string(i == 0 ? "1200" : "3400"));
+        }
+        std::map<std::string, std::string> lines;
+        for (auto const &line : root["returnLines"])
+            lines[line["fieldCode"].get<std::string>()] = line["fieldValue"].get<std::string>();
+        QVERIFY(!lines.count("8141"));
+        auto key = root.begin();
+        while (key.key() != "t2125Submissions")
+            ++key;
+        QCOMPARE((++key).key(), std::string("t776Submissions"));
     }
 
     void beneficialOwnershipIsTheLastSubmission()

@@ -28,6 +28,7 @@
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t776/TaxData_T776New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
@@ -402,6 +403,41 @@ private slots:
         document.CalculateAll();
         QCOMPARE(t3.fld_total_busi.m_value, 0.0);
         QCOMPARE(t3.fld_net_busi.m_value, 0.0);
+    }
+
+    // Each rental statement is calculated in list order; the return's rental income is the sum of
+    // their gross and net incomes. A co-owner's typed share of a loss stays through the
+    // recalculation.
+    void rentalIncomeComesFromTheStatements()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        auto *duplex = static_cast<TaxData_T776New *>(document.AddForm(FORM_T776));
+        auto *cottage = static_cast<TaxData_T776New *>(document.AddForm(FORM_T776));
+        QVERIFY(duplex && cottage && duplex != cottage);
+        duplex->fld_ownership.m_value = TaxData_T776New::kSoleProprietor;
+        duplex->fld_property_income_1.m_value = 12000;
+        duplex->fld_expense_9.m_value = 2000;
+        cottage->fld_ownership.m_value = TaxData_T776New::kCoOwner;
+        cottage->fld_ownership_percent.m_value = 50;
+        cottage->fld_property_income_1.m_value = 1000;
+        cottage->fld_expense_7.m_value = 5000;
+        cottage->fld_c_overwrite.m_value = 1;
+        cottage->fld_c.m_value = -1000;
+        document.CalculateAll();
+        QCOMPARE(duplex->fld_9946.m_value, 10000.0);
+        QCOMPARE(cottage->fld_9369.m_value, -4000.0);
+        QCOMPARE(cottage->fld_c.m_value, -1000.0);
+        QCOMPARE(cottage->fld_9946.m_value, -1000.0);
+        QCOMPARE(t3.fld_total_rental.m_value, 13000.0);
+        QCOMPARE(t3.fld_net_rental.m_value, 9000.0);
+
+        document.RemoveForm(duplex);
+        document.RemoveForm(cottage);
+        document.CalculateAll();
+        QCOMPARE(t3.fld_total_rental.m_value, 0.0);
+        QCOMPARE(t3.fld_net_rental.m_value, 0.0);
     }
 
     void slipInvestmentIncomeMakesSchedule8_data()
