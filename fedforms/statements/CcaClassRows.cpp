@@ -6,13 +6,12 @@
 
 using statement_block::capAt;
 using statement_block::enrol;
+using statement_block::kHalfYearFactor;
+using statement_block::kMaxCcaRate;
 using statement_block::numbered;
 using statement_block::raiseToZero;
 
 namespace {
-
-constexpr double kHalfYearFactor = 0.5;
-constexpr double kMaxRate = 100.0;
 
 void enrolFirstBlock(CTaxData_Form *owner, CcaClassRow &row, int n)
 {
@@ -71,7 +70,7 @@ void calculateRow(CcaClassRow &r)
 
     const double classNumber = r.fld_a_1.m_value;
     LookupCCARate(classNumber, r.fld_ws_rate_overwrite.m_value != 0, r.fld_a_Rate.m_value);
-    capAt(r.fld_a_Rate, kMaxRate);
+    capAt(r.fld_a_Rate, kMaxCcaRate);
 
     if (IsNotCCAClass52(classNumber)) {
         r.fld_a_AdjHalfY = (r.fld_a_AddAfterImmExpDiep.m_value + r.fld_a_DispDiep.m_value

@@ -58,6 +58,11 @@ inline void enrol(CTaxData_Form *owner, CField &field, std::string const &name)
     FieldSlot(owner, name.c_str()).enrol(field);
 }
 
+// Additions under the half-year rule count for half in the year's base amount; a CCA rate is at
+// most 100 %.
+constexpr double kHalfYearFactor = 0.5;
+constexpr double kMaxCcaRate = 100.0;
+
 // The clamps of the calculations store the bound exactly, unrounded.
 inline void raiseToZero(CFloatField &field)
 {

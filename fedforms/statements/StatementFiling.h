@@ -66,3 +66,16 @@ FEDFORMS_EXPORT void writePartnershipPercent(nlohmann::ordered_json &submission,
 
 // "returnLines": one {"fieldCode", "fieldValue"} object per line, in the numeric order of the codes.
 FEDFORMS_EXPORT void writeReturnLines(nlohmann::ordered_json &submission, NetfileLineMap const &lines);
+
+// A statement's whole submission: its identification keys (WriteJsonFileHeader), then
+// "returnLines" from its own line map (WriteFreeData).
+template <class Statement>
+void writeStatementSubmission(Statement &statement, unsigned char mode, nlohmann::ordered_json &submission)
+{
+    statement.WriteJsonFileHeader(mode, submission);
+    NetfileGenObjParamStruct lines;
+    lines.mode = mode;
+    lines.reserved = 0;
+    statement.WriteFreeData(mode, &lines);
+    writeReturnLines(submission, lines.lines);
+}

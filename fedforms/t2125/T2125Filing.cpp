@@ -85,10 +85,5 @@ void TaxData_T2125_New::WriteJsonFileHeader(unsigned char /*mode*/, ordered_json
 
 void TaxData_T2125_New::WriteJsonFile(unsigned char mode, ordered_json &submission)
 {
-    WriteJsonFileHeader(mode, submission);
-    NetfileGenObjParamStruct lines;
-    lines.mode = mode;
-    lines.reserved = 0;
-    WriteFreeData(mode, &lines);
-    writeReturnLines(submission, lines.lines);
+    writeStatementSubmission(*this, mode, submission);
 }

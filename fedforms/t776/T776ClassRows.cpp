@@ -6,13 +6,12 @@
 
 using statement_block::capAt;
 using statement_block::enrol;
+using statement_block::kHalfYearFactor;
+using statement_block::kMaxCcaRate;
 using statement_block::numbered;
 using statement_block::raiseToZero;
 
 namespace {
-
-constexpr double kHalfYearFactor = 0.5;
-constexpr double kMaxRate = 100.0;
 
 void enrolRow(CTaxData_Form *owner, RentalClassRow &row, int n)
 {
@@ -43,7 +42,7 @@ double calculateRow(RentalClassRow &r, bool claimTyped)
     r.fld_a_DispReduceAIIP = r.fld_a_4.m_value - r.fld_a_3.m_value + r.fld_a_AdditionAIIP.m_value;
     raiseToZero(r.fld_a_DispReduceAIIP);
     raiseToZero(r.fld_a_AdjAIIP);
-    capAt(r.fld_a_8, kMaxRate);
+    capAt(r.fld_a_8, kMaxCcaRate);
 
     if (r.fld_a_5.m_value < 0) {
         for (CFloatField *cleared : {&r.fld_a_6, &r.fld_a_7, &r.fld_a_9, &r.fld_a_10})
