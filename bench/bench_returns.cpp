@@ -58,6 +58,9 @@ void buildReturn(IndividualTaxData &document, int notes)
     t3->fld_other_1.m_value = 12000.0;
     t3->fld_pension_inc.m_value = 3400.0;
     t3->fld_instalment.m_value = 800.0;
+    // The Ontario tax form, which the return holds from the start: its recovery tax (line 15).
+    if (CTaxData_Form *ontario = document.GetFormByID(FORM_ON_TAX))
+        ontario->setFloatField(13404, 150.0);
     auto *sch8 = static_cast<TaxData_Sch8 *>(document.AddForm(FORM_SCH8));
     sch8->fld_ws_8110_other.m_value = 1500.0;
     sch8->fld_ws_8120_other.m_value = 2500.0;
@@ -366,15 +369,10 @@ void buildReturn(IndividualTaxData &document, int notes)
     }
 }
 
-QTemporaryDir &noPlugins()
-{
-    static QTemporaryDir folder;
-    return folder;
-}
-
+// The program's own plug-ins: the return's Ontario tax form is calculated, written and read too.
 CProvPluginLoader &loader()
 {
-    static CProvPluginLoader instance(noPlugins().path());
+    static CProvPluginLoader instance(QStringLiteral(TAVREL_PLUGIN_DIR));
     return instance;
 }
 

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "fedforms_global.h"
+
+#include "provincial/CProvincialTaxManager.h"
+#include "provincial/ProvincialTaxForm.h"
+#include "provincial/StruT3FedDataCluster.h"
+
+#include <QtCore/qglobal.h>
+
+#include <list>
+
+// What every provincial or territorial plug-in is built from. A plug-in holds its tax form (a
+// CProvincialTaxForm with the form's id and province as `kFormId` and `kProvince`), a manager
+// derived from CProvincialFormManager<its form> that gives the three passes of its calculation,
+// and one line that exports the entry point:
+//
+//     TAVREL_PROVINCE_ENTRY_POINT(ONTaxManager)
+
+// The plug-in's one export: C linkage, so its name is undecorated, and visible from the library.
+#define TAVREL_PROVINCE_EXPORT extern "C" Q_DECL_EXPORT
+
+// Defines GetTaxManager, which makes a new manager of the class for a return document; the
+// document owns it and deletes it through the virtual destructor.
+#define TAVREL_PROVINCE_ENTRY_POINT(Manager)                                                       \
+    TAVREL_PROVINCE_EXPORT CProvincialTaxManager *GetTaxManager() { return new Manager; }
+
+// Whether the trust of the return resides in the province (its fld_trust_iprov).
+FEDFORMS_EXPORT bool trustResidesIn(TaxData_T3Ret const *t3ret, int province);
+// "The return holds the <province> tax form, but the trust does not reside there; that form is
+// not used."
+FEDFORMS_EXPORT CString provincialFormNotUsedMessage(int province);
+
+// The manager of one province's tax form. It makes and frees the form for the document and
+// remembers the document's own form (made with `keep`), the only one it calculates; its three
+// pass operations run the province's steps only while it remembers a form and the trust resides
+// in the province. A remembered form of another province is marked as not used, files nothing,
+// stays as last calculated, and is named before a filing.
+template <class Form>
+class CProvincialFormManager : public CProvincialTaxManager
+{
+public:
+    CProvincialFormManager() = default;
+    // The remembered form belongs to the document and is left alone.
+    ~CProvincialFormManager() override = default;
+
+    CProvincialFormManager(CProvincialFormManager const &) = delete;
+    CProvincialFormManager &operator=(CProvincialFormManager const &) = delete;
+
+    // A new form for the province's form id (remembered when `keep` is true, in place of any form
+    // remembered before, which stays with its owner); null for any other id.
+    CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override
+    {
+        if (formId != Form::kFormId)
+            return nullptr;
+        auto *form = new Form;
+        if (keep)
+            m_taxData = form;
+        return form;
+    }
+
+    int InitNewFormData(TaxData_T3Ret * /*t3ret*/, ENUMTYPE_FORM /*formId*/) override { return 0; }
+
+    // Deletes a form of the manager's own class and answers 1; forgets it when it is the
+    // remembered form (a form that is deleted is never kept, whatever `forget` says). Any other
+    // object, or another form id, is left to the caller: 0. A null object changes nothing: 1.
+    int FreeFormData(ENUMTYPE_FORM formId, CTaxData_Form *form, bool /*forget*/) override
+    {
+        if (formId != Form::kFormId)
+            return 0;
+        if (!form)
+            return 1;
+        Form *own = dynamic_cast<Form *>(form);
+        if (!own)
+            return 0;
+        if (own == m_taxData)
+            m_taxData = nullptr;
+        delete own;
+        return 1;
+    }
+
+    int CalculateBefore_FedTax(StruT3FedDataCluster &fed) final
+    {
+        if (Form *form = formToCalculate(fed))
+            fedTaxPass(*form, fed);
+        return 0;
+    }
+
+    int Calculate_ProvB4FFT(StruT3FedDataCluster &fed) final
+    {
+        if (Form *form = formToCalculate(fed))
+            provB4FFTPass(*form, fed);
+        return 0;
+    }
+
+    int Calculate_ProvTax(StruT3FedDataCluster &fed) final
+    {
+        if (Form *form = formToCalculate(fed))
+            provTaxPass(*form, fed);
+        return 0;
+    }
+
+    // Names a remembered form of a province the trust does not reside in; never stops the filing.
+    int AnyMsgBeforeNetfile(TaxData_T3Ret *t3ret, TaxData_Sch5 * /*sch5*/, std::list<CString> &messages) override
+    {
+        if (m_taxData && t3ret && !trustResidesIn(t3ret, Form::kProvince)) {
+            m_taxData->m_usedForTrustProvince = false;
+            messages.push_back(provincialFormNotUsedMessage(Form::kProvince));
+        }
+        return 1;
+    }
+
+    // Never asked: no manager is ever needed. Adds nothing and answers 1.
+    int ValidateForProvincialTaxForms(TaxData_T3Ret * /*t3ret*/, TaxData_Sch5 * /*sch5*/,
+                                      std::list<CString> & /*messages*/) override
+    {
+        return 1;
+    }
+
+    void UpdateT1KS(TaxData_T1KSNew * /*summary*/) override {}
+
+    // The remembered form, null when none.
+    Form *taxData() const { return m_taxData; }
+
+protected:
+    // The province's steps of pass 3 (the federal tax), pass 4 (the provincial tax before the
+    // foreign tax credit, which they leave in the cluster) and pass 5 (the provincial tax, which
+    // they add to the return's fld_prov_tax).
+    virtual void fedTaxPass(Form &form, StruT3FedDataCluster &fed) = 0;
+    virtual void provB4FFTPass(Form &form, StruT3FedDataCluster &fed) = 0;
+    virtual void provTaxPass(Form &form, StruT3FedDataCluster &fed) = 0;
+
+private:
+    Form *formToCalculate(StruT3FedDataCluster const &fed)
+    {
+        if (!m_taxData || !fed.pT3Ret)
+            return nullptr;
+        m_taxData->m_usedForTrustProvince = trustResidesIn(fed.pT3Ret, Form::kProvince);
+        return m_taxData->m_usedForTrustProvince ? m_taxData : nullptr;
+    }
+
+    Form *m_taxData = nullptr;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "fedforms_global.h"
+
+#include "Fields.h"
+#include "TaxDataBase01.h"
+#include "TaxStairs.h"
+
+#include <array>
+
+// The base of a provincial or territorial tax form of a plug-in: a trust form (the five trust
+// fields first) that the province's manager makes, calculates and frees, with the helpers every
+// province's calculation shares.
+//
+// A return holds at most the one tax form of the trust's province that its manager calculates. A
+// form of another province (the trust moved, or the form was added by mistake) is left as last
+// calculated: its manager marks it as not used, and then it files no line.
+class FEDFORMS_EXPORT CProvincialTaxForm : public CTaxDataBase01
+{
+public:
+    explicit CProvincialTaxForm(ENUMTYPE_FORM formId);
+    ~CProvincialTaxForm() override;
+
+    // True while the form is not of the trust's province.
+    bool shouldSkipWriteNetfile() override;
+
+    // Set by the manager at each recalculation: the trust resides in the form's province.
+    bool m_usedForTrustProvince = true;
+
+    // One column of a bracket chart: line 2 (the income), line 4 (the income over the bracket's
+    // threshold), line 6 (that times the bracket's rate) and line 8 (plus the bracket's base tax).
+    struct BracketColumn {
+        CFloatField *income;
+        CFloatField *excess;
+        CFloatField *tax;
+        CFloatField *total;
+    };
+
+    // Sets every line of every column to 0, column by column.
+    template <std::size_t N>
+    static void clearBracketColumns(std::array<BracketColumn, N> const &columns)
+    {
+        clearBracketColumns(columns.data(), int(N));
+    }
+    static void clearBracketColumns(BracketColumn const *columns, int count);
+
+    // The graduated tax on the income from the bracket table, unrounded. The column of the
+    // income's bracket (column k for level k: an income exactly on a threshold stays in the lower
+    // bracket, 0 and below in the first) gets its four lines, each rounded to cents; the other
+    // columns are left as they are.
+    template <std::size_t N>
+    static double fillBracketColumn(STRUCT_TAX_STAIRS_JURISDICTION const &stairs, double income,
+                                    std::array<BracketColumn, N> const &columns)
+    {
+        return fillBracketColumn(stairs, income, columns.data(), int(N));
+    }
+    static double fillBracketColumn(STRUCT_TAX_STAIRS_JURISDICTION const &stairs, double income,
+                                    BracketColumn const *columns, int count);
+
+    // The bracket (0 for the first) of an income: the number of thresholds after the first that
+    // lie below it.
+    static int bracketOf(STRUCT_TAX_STAIRS_JURISDICTION const &stairs, double income);
+
+    // Replaces an amount below 0 by 0.
+    static void floorAtZero(CFloatField &line);
+};

@@ -1,0 +1,199 @@
+#pragma once
+
+// Checks every provincial plug-in's manager and tax form pass, shared by the plug-ins' tests:
+//     #include "../support/ProvincialChecks.h"
+
+#include "provincial/StruT3FedDataCluster.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include "StringLineEdit.h"
+#include "TaxDataForm.h"
+#include "TaxStairs.h"
+
+#include "PageChecks.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QtTest>
+
+#include <list>
+#include <memory>
+
+// A form of no province, which no manager frees.
+class ForeignProvincialObject : public CTaxData_Form
+{
+public:
+    explicit ForeignProvincialObject(ENUMTYPE_FORM formId)
+        : CTaxData_Form(formId)
+    {
+    }
+};
+
+// The manager's remembered form: made with `keep` only, the last kept one; freed and forgotten
+// only as itself; other ids and objects left to the caller.
+template <class Manager, class Form>
+inline void checkManagerRemembersItsForm(ENUMTYPE_FORM otherProvinceForm)
+{
+    Manager manager;
+    QVERIFY(!manager.taxData());
+
+    std::unique_ptr<CTaxData_Form> once(manager.NewFormData(Form::kFormId, false));
+    QVERIFY(dynamic_cast<Form *>(once.get()));
+    QVERIFY(!manager.taxData());
+
+    CTaxData_Form *first = manager.NewFormData(Form::kFormId, true);
+    CTaxData_Form *second = manager.NewFormData(Form::kFormId, true);
+    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+
+    // Another province's id: nothing made, nothing freed, nothing forgotten.
+    QCOMPARE(manager.NewFormData(otherProvinceForm, true), static_cast<CTaxData_Form *>(nullptr));
+    QCOMPARE(manager.FreeFormData(otherProvinceForm, second, true), 0);
+    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+
+    // A null object changes nothing; an object of another class is the caller's to delete.
+    QCOMPARE(manager.FreeFormData(Form::kFormId, nullptr, true), 1);
+    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+    ForeignProvincialObject foreign(Form::kFormId);
+    QCOMPARE(manager.FreeFormData(Form::kFormId, &foreign, true), 0);
+    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+
+    // Freeing a form that is not the remembered one keeps the remembered form.
+    QCOMPARE(manager.FreeFormData(Form::kFormId, first, true), 1);
+    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+    QCOMPARE(manager.FreeFormData(Form::kFormId, once.release(), false), 1);
+    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+
+    QCOMPARE(manager.FreeFormData(Form::kFormId, second, true), 1);
+    QVERIFY(!manager.taxData());
+}
+
+// Runs passes 3, 4 and 5 of one round as the recalculation does: the return's provincial tax set
+// to 0 before pass 5.
+template <class Manager>
+inline void runProvincialPasses(Manager &manager, StruT3FedDataCluster &fed, int rounds = 1)
+{
+    for (int round = 0; round < rounds; ++round) {
+        manager.CalculateBefore_FedTax(fed);
+        fed.dProvTaxB4FFT = 0.0;
+        manager.Calculate_ProvB4FFT(fed);
+        fed.pT3Ret->fld_prov_tax.m_value = 0.0;
+        manager.Calculate_ProvTax(fed);
+    }
+}
+
+// A manager without a remembered form, or whose form is not of the trust's province, leaves the
+// cluster and the return's provincial tax alone; in the second case it names the form before a
+// filing, and the form files nothing.
+template <class Manager, class Form>
+inline void checkManagerActsOnlyForItsProvince(ENUMTYPE_PROVINCE otherProvince)
+{
+    Manager manager;
+    TaxData_T3Ret t3;
+    t3.fld_trust_iprov.m_value = Form::kProvince;
+    t3.fld_taxinc.m_value = 80000.0;
+    StruT3FedDataCluster fed;
+    fed.pT3Ret = &t3;
+
+    auto untouched = [&]() {
+        fed.dProvTaxB4FFT = 7.0;
+        t3.fld_prov_tax.m_value = 5.0;
+        manager.CalculateBefore_FedTax(fed);
+        manager.Calculate_ProvB4FFT(fed);
+        manager.Calculate_ProvTax(fed);
+        QCOMPARE(fed.dProvTaxB4FFT, 7.0);
+        QCOMPARE(t3.fld_prov_tax.m_value, 5.0);
+    };
+    untouched();
+
+    std::unique_ptr<CTaxData_Form> form(manager.NewFormData(Form::kFormId, true));
+    std::list<CString> messages;
+    QCOMPARE(manager.AnyMsgBeforeNetfile(&t3, nullptr, messages), 1);
+    QVERIFY(messages.empty());
+    QCOMPARE(manager.ValidateForProvincialTaxForms(&t3, nullptr, messages), 1);
+    QVERIFY(messages.empty());
+
+    t3.fld_trust_iprov.m_value = otherProvince;
+    untouched();
+    for (CField *field : form->m_vecFields) {
+        if (field->getFieldType() == FIELD_TYPE_FLOAT)
+            QCOMPARE(static_cast<CFloatField *>(field)->m_value, 0.0);
+    }
+    QCOMPARE(manager.AnyMsgBeforeNetfile(&t3, nullptr, messages), 1);
+    QCOMPARE(messages.size(), size_t(1));
+    QVERIFY2(messages.front().m_str.startsWith(QStringLiteral("The return holds the %1 tax form, but the trust does "
+                                                              "not reside there; that form is not used.")
+                                                   .arg(QString::fromLatin1(Global_Provs_Info[Form::kProvince].name))),
+             qPrintable(messages.front().m_str));
+    QVERIFY(form->shouldSkipWriteNetfile());
+
+    // Back in its province, it is calculated and files again.
+    t3.fld_trust_iprov.m_value = Form::kProvince;
+    runProvincialPasses(manager, fed);
+    QVERIFY(!form->shouldSkipWriteNetfile());
+    QVERIFY(t3.fld_prov_tax.m_value > 0.0);
+    QCOMPARE(manager.FreeFormData(Form::kFormId, form.release(), true), 1);
+}
+
+// The texts of the page's line-code badges (black labels), in the layout's order.
+inline QStringList badgeTexts(QWidget const &page)
+{
+    QStringList texts;
+    for (QLabel const *label : page.findChildren<QLabel *>()) {
+        if (label->styleSheet() == QLatin1String("background: black; color: white"))
+            texts << label->text();
+    }
+    return texts;
+}
+
+// How the layout leaves the page's amount boxes: "editable", "read-only" and "disabled" counts,
+// with the names of the editable and disabled boxes.
+inline QString amountBoxStates(QWidget const &page)
+{
+    int readOnly = 0;
+    QStringList editable;
+    QStringList disabled;
+    for (DoubleLineEdit const *box : page.findChildren<DoubleLineEdit *>()) {
+        if (!box->isEnabled())
+            disabled << box->objectName();
+        else if (box->isReadOnly())
+            ++readOnly;
+        else
+            editable << box->objectName();
+    }
+    return QStringLiteral("%1 read-only; editable %2; disabled %3")
+        .arg(readOnly)
+        .arg(editable.join(QLatin1Char(' ')), disabled.join(QLatin1Char(' ')));
+}
+
+// The bracket chart of Step 1 shows the table the calculation uses: each column's head
+// ("<= $52,886", the last "> $220,000"), threshold, rate and base tax, in that order among the
+// page's labels.
+inline void checkChartFollowsBrackets(QWidget const &page, STRUCT_TAX_STAIRS_JURISDICTION const &stairs)
+{
+    const QLocale english(QLocale::English);
+    const QStringList texts = labelTexts(page);
+    const int n = stairs.m_levelCount;
+    QVERIFY(n > 1);
+    auto after = [&](QString const &text, int from) {
+        const int at = texts.indexOf(text, from);
+        return at < 0 ? texts.size() + 1 : at;
+    };
+    int at = 0;
+    for (int k = 0; k < n; ++k) {
+        const QString head = k + 1 < n ? QStringLiteral("<= $") + english.toString(stairs.m_levels[k + 1].threshold, 'f', 0)
+                                       : QStringLiteral("> $") + english.toString(stairs.m_levels[k].threshold, 'f', 0);
+        at = after(head, at);
+        QVERIFY2(at < texts.size(), qPrintable(head));
+    }
+    for (auto const &line : {&STRUCT_TAX_STAIR_LEVEL::threshold, &STRUCT_TAX_STAIR_LEVEL::rate,
+                             &STRUCT_TAX_STAIR_LEVEL::baseTax}) {
+        for (int k = 0; k < n; ++k) {
+            const double value = stairs.m_levels[k].*line;
+            const QString text = line == &STRUCT_TAX_STAIR_LEVEL::rate
+                                     ? QString::number(value * 100.0, 'f', 2) + QLatin1Char('%')
+                                     : english.toString(value, 'f', 2);
+            at = after(text, at);
+            QVERIFY2(at < texts.size(), qPrintable(text));
+        }
+    }
+}
