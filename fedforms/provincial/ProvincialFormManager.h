@@ -25,6 +25,24 @@
 #define TAVREL_PROVINCE_ENTRY_POINT(Manager)                                                       \
     TAVREL_PROVINCE_EXPORT CProvincialTaxManager *GetTaxManager() { return new Manager; }
 
+// The federal amounts every province copies from the cluster, 0 when the return lacks the form.
+namespace ClusterAmounts {
+// The return's taxable income.
+FEDFORMS_EXPORT double taxableIncome(StruT3FedDataCluster const &fed);
+// Schedule 11A, line 14: the total donations and gifts.
+FEDFORMS_EXPORT double donations(StruT3FedDataCluster const &fed);
+// Schedule 11A, line 17: the donations and gifts beyond the first $200.
+FEDFORMS_EXPORT double donationsOver200(StruT3FedDataCluster const &fed);
+// Schedule 8, lines 24 and 31: the grossed-up eligible and other dividends.
+FEDFORMS_EXPORT double eligibleDividends(StruT3FedDataCluster const &fed);
+FEDFORMS_EXPORT double otherDividends(StruT3FedDataCluster const &fed);
+// Schedule 11, line 20: the minimum tax carryover.
+FEDFORMS_EXPORT double minimumTaxCarryover(StruT3FedDataCluster const &fed);
+// Adds the province's tax, unrounded, to the return's provincial tax (fld_prov_tax), which the
+// recalculation sets to 0 before pass 5.
+FEDFORMS_EXPORT void addProvincialTax(StruT3FedDataCluster &fed, double tax);
+} // namespace ClusterAmounts
+
 // Whether the trust of the return resides in the province (its fld_trust_iprov).
 FEDFORMS_EXPORT bool trustResidesIn(TaxData_T3Ret const *t3ret, int province);
 // "The return holds the <province> tax form, but the trust does not reside there; that form is

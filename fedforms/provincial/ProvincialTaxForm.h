@@ -57,6 +57,28 @@ public:
     static double fillBracketColumn(STRUCT_TAX_STAIRS_JURISDICTION const &stairs, double income,
                                     BracketColumn const *columns, int count);
 
+    // Step 1 of a province's form, the tax on taxable income (`income`, line 1): a graduated rate
+    // estate or qualified disability trust pays the tax of the bracket chart, which fills the
+    // column of its bracket (`bracketTax`, the form's _privCalcTaxRaw); any other trust the flat rate
+    // on the whole income, shown beside a copy of it. Every column is cleared first; `tax` gets
+    // the result unrounded.
+    template <std::size_t N, class BracketTax>
+    void calculateTaxOnIncome(std::array<BracketColumn, N> const &columns, BracketTax bracketTax,
+                              CFloatField const &income, CFloatField &flatIncome, CFloatField &flatTax,
+                              double flatRate, CFloatField &tax)
+    {
+        clearBracketColumns(columns);
+        setByRecalc(flatIncome).m_value = 0.0;
+        if (m_isGREorQDT) {
+            setByRecalc(flatTax).m_value = 0.0;
+            setByRecalc(tax).m_value = bracketTax();
+        } else {
+            setByRecalc(flatIncome).m_value = income.m_value;
+            setByRecalc(flatTax) = income.m_value * flatRate;
+            setByRecalc(tax).m_value = flatTax.m_value;
+        }
+    }
+
     // The bracket (0 for the first) of an income: the number of thresholds after the first that
     // lie below it.
     static int bracketOf(STRUCT_TAX_STAIRS_JURISDICTION const &stairs, double income);

@@ -7,16 +7,8 @@ double TaxData_ON_Tax::_privCalcTaxRaw()
 
 int TaxData_ON_Tax::CalculateStep1()
 {
-    clearBracketColumns(bracketColumns());
-    setByRecalc(fld_line1).m_value = 0.0;
-    if (m_isGREorQDT) {
-        setByRecalc(fld_line9).m_value = 0.0;
-        setByRecalc(fld_13401).m_value = _privCalcTaxRaw();
-    } else {
-        setByRecalc(fld_line1).m_value = fld_taxinc.m_value;
-        setByRecalc(fld_line9) = fld_taxinc.m_value * kFlatRate;
-        setByRecalc(fld_13401).m_value = fld_line9.m_value;
-    }
+    calculateTaxOnIncome(bracketColumns(), [this]() { return _privCalcTaxRaw(); }, fld_taxinc, fld_line1, fld_line9,
+                         kFlatRate, fld_13401);
     return 0;
 }
 

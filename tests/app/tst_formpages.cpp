@@ -251,23 +251,30 @@ private slots:
     // that holds every form the program makes, an amount typed on every line left open at once
     // is still there after the next recalculation, and every line a recalculation wrote is
     // read-only.
+    // A provincial plug-in's form is checked in a return of its own province, where it is calculated.
     void openLinesKeepTypedAmounts_data()
     {
         QTest::addColumn<int>("formId");
+        QTest::addColumn<int>("province");
         for (int id = 0; id < GLOBAL_FORMS_COUNT; ++id) {
             if (std::unique_ptr<CTaxData_Form> made{NewFederalFormData(ENUMTYPE_FORM(id))})
-                QTest::newRow(Global_Forms_Info[id].title) << id;
+                QTest::newRow(Global_Forms_Info[id].title) << id << int(PROV_ON);
+            if (std::unique_ptr<CTaxData_Form> made{make(Maker::Provincial, id)})
+                QTest::newRow(Global_Forms_Info[id].title) << id << getFormProv(ENUMTYPE_FORM(id));
         }
     }
     void openLinesKeepTypedAmounts()
     {
         QFETCH(int, formId);
+        QFETCH(int, province);
         IndividualTaxData document(m_loader.get());
-        QCOMPARE(document.InitNewReturn(calendarYearTrust()), 0);
+        QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Maple Family Trust"), province)), 0);
         for (int id = 0; id < GLOBAL_FORMS_COUNT; ++id) {
             if (std::unique_ptr<CTaxData_Form> made{NewFederalFormData(ENUMTYPE_FORM(id))})
                 document.AddForm(ENUMTYPE_FORM(id));
         }
+        if (!document.GetFormByID(ENUMTYPE_FORM(formId)))
+            document.AddForm(ENUMTYPE_FORM(formId));
         document.CalculateAll();
         CTaxData_Form *form = document.GetFormByID(ENUMTYPE_FORM(formId));
         QVERIFY(form);

@@ -37,39 +37,67 @@ private slots:
     void initTestCase()
     {
         m_loader = std::make_unique<CProvPluginLoader>(QStringLiteral(TAVREL_PROGRAM_PLUGIN_DIR));
-        QVERIFY2(T2AllProvTaxMgr(m_loader.get()).BindManagers() >= 2, qPrintable(m_loader->folder()));
+        QVERIFY2(T2AllProvTaxMgr(m_loader.get()).BindManagers() >= 3, qPrintable(m_loader->folder()));
     }
 
-    void ontarioReturnGetsItsTax_data()
+    // Each province's return holds its tax form from the start; the recalculation fills it from the
+    // return and carries its tax into the return's provincial tax.
+    void provinceGetsItsTax_data()
     {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<int>("formId");
         QTest::addColumn<int>("trustType");
-        QTest::addColumn<double>("line14");
-        QTest::newRow("other trust, flat rate") << -1 << 12318.0;
+        QTest::addColumn<QString>("taxLine");
+        QTest::addColumn<QString>("provincialTax");
+        QTest::addColumn<double>("tax");
+        QTest::newRow("Ontario, flat rate") << int(PROV_ON) << int(FORM_ON_TAX) << -1 << "fld_13401" << "fld_13460"
+                                            << 12318.0;
         // 5.05% of 52,886 and 9.15% of the 7,114 above it.
-        QTest::newRow("graduated rate estate") << 0 << 2670.74 + 650.931;
+        QTest::newRow("Ontario, graduated rate estate")
+            << int(PROV_ON) << int(FORM_ON_TAX) << 0 << "fld_13401" << "fld_13460" << 2670.74 + 650.931;
+        QTest::newRow("British Columbia, flat rate")
+            << int(PROV_BC) << int(FORM_BC_TAX) << -1 << "fld_14601" << "fld_14680" << 12300.0;
+        QTest::newRow("Alberta, flat rate") << int(PROV_AB) << int(FORM_AB_TAX) << -1 << "fld_14401" << "fld_14540"
+                                            << 9000.0;
     }
-    void ontarioReturnGetsItsTax()
+    void provinceGetsItsTax()
     {
+        QFETCH(int, province);
+        QFETCH(int, formId);
         QFETCH(int, trustType);
-        QFETCH(double, line14);
+        QFETCH(QString, taxLine);
+        QFETCH(QString, provincialTax);
+        QFETCH(double, tax);
         IndividualTaxData document(m_loader.get());
-        QCOMPARE(document.InitNewReturn(calendarYearTrust()), 0);
-        CTaxData_Form *ontario = document.GetFormByID(FORM_ON_TAX);
-        QVERIFY(ontario);
+        QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Maple Family Trust"), province)), 0);
+        CTaxData_Form *form = document.GetFormByID(ENUMTYPE_FORM(formId));
+        QVERIFY(form);
         TaxData_T3Ret &t3 = *document.GetT3Ret();
         t3.fld_i903_904.m_value = trustType;
         t3.fld_pension_inc.m_value = 60000.0;
         document.CalculateAll();
 
         QCOMPARE(t3.fld_taxinc.m_value, 60000.0);
-        QCOMPARE(amount(ontario, "fld_taxinc"), 60000.0);
-        QVERIFY2(qAbs(amount(ontario, "fld_13401") - line14) < 0.0051, qPrintable(QString::number(amount(ontario, "fld_13401"))));
-        QVERIFY(amount(ontario, "fld_13460") > 0.0);
-        QCOMPARE(t3.fld_prov_tax.m_value, amount(ontario, "fld_13460"));
-        const double ontarioTax = t3.fld_prov_tax.m_value;
+        QCOMPARE(amount(form, "fld_taxinc"), 60000.0);
+        QVERIFY2(qAbs(amount(form, qPrintable(taxLine)) - tax) < 0.0051,
+                 qPrintable(QString::number(amount(form, qPrintable(taxLine)))));
+        QVERIFY(amount(form, qPrintable(provincialTax)) > 0.0);
+        QCOMPARE(t3.fld_prov_tax.m_value, amount(form, qPrintable(provincialTax)));
+    }
 
-        // A British Columbia form in an Ontario return adds nothing, files nothing and is named
-        // before the filing.
+    // A British Columbia form in an Ontario return adds nothing, files nothing and is named before
+    // the filing.
+    void aFormOfAnotherProvinceIsNotUsed()
+    {
+        IndividualTaxData document(m_loader.get());
+        QCOMPARE(document.InitNewReturn(calendarYearTrust()), 0);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_pension_inc.m_value = 60000.0;
+        document.CalculateAll();
+        CTaxData_Form *ontario = document.GetFormByID(FORM_ON_TAX);
+        const double ontarioTax = t3.fld_prov_tax.m_value;
+        QCOMPARE(ontarioTax, amount(ontario, "fld_13460"));
+
         CTaxData_Form *bc = document.AddForm(FORM_BC_TAX);
         QVERIFY(bc);
         document.CalculateAll();
@@ -79,6 +107,7 @@ private slots:
         QVERIFY(!static_cast<CProvincialTaxForm *>(ontario)->shouldSkipWriteNetfile());
         std::list<CString> messages;
         QCOMPARE(document.ProvTaxMgr().AnyMsgBeforeNetfile(&t3, nullptr, messages), 1);
+        QCOMPARE(messages.size(), size_t(1));
         QCOMPARE(messages.front().m_str, QStringLiteral("The return holds the British Columbia tax form, but the "
                                                         "trust does not reside there; that form is not used."));
     }

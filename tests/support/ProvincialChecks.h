@@ -166,9 +166,10 @@ inline QString amountBoxStates(QWidget const &page)
 }
 
 // The bracket chart of Step 1 shows the table the calculation uses: each column's head
-// ("<= $52,886", the last "> $220,000"), threshold, rate and base tax, in that order among the
-// page's labels.
-inline void checkChartFollowsBrackets(QWidget const &page, STRUCT_TAX_STAIRS_JURISDICTION const &stairs)
+// ("<= $52,886", the last "> $220,000"), threshold, rate (with the form's decimals) and base tax,
+// in that order among the page's labels.
+inline void checkChartFollowsBrackets(QWidget const &page, STRUCT_TAX_STAIRS_JURISDICTION const &stairs,
+                                      int rateDecimals = 2)
 {
     const QLocale english(QLocale::English);
     const QStringList texts = labelTexts(page);
@@ -190,7 +191,7 @@ inline void checkChartFollowsBrackets(QWidget const &page, STRUCT_TAX_STAIRS_JUR
         for (int k = 0; k < n; ++k) {
             const double value = stairs.m_levels[k].*line;
             const QString text = line == &STRUCT_TAX_STAIR_LEVEL::rate
-                                     ? QString::number(value * 100.0, 'f', 2) + QLatin1Char('%')
+                                     ? QString::number(value * 100.0, 'f', rateDecimals) + QLatin1Char('%')
                                      : english.toString(value, 'f', 2);
             at = after(text, at);
             QVERIFY2(at < texts.size(), qPrintable(text));
