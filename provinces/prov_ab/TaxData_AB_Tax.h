@@ -60,6 +60,9 @@ public:
     // Line 25.
     int Calculate();
 
+    // Lines 2, 4, 6 and 8 of the six columns of Step 1.
+    std::array<BracketColumn, 6> bracketColumns();
+
     // Alberta's brackets, shared by every form; the first form made fills them.
     static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
     // Adds the six 2025 brackets when the table holds none.
@@ -143,8 +146,4 @@ public:
     CFloatField fld_14510{{this, "fld_14510"}, 0.0, 14510};
     // Line 25: Alberta tax
     CFloatField fld_14540{{this, "fld_14540"}, false, 0.0, 14540, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
-
-private:
-    // Lines 2, 4, 6 and 8 of the six columns of Step 1.
-    std::array<BracketColumn, 6> bracketColumns();
 };

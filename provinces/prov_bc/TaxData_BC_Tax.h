@@ -62,6 +62,9 @@ public:
     // Lines 30 and 32.
     int Calculate();
 
+    // Lines 2, 4, 6 and 8 of the seven columns of Step 1.
+    std::array<BracketColumn, 7> bracketColumns();
+
     // British Columbia's brackets, shared by every form; the first form made fills them.
     static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
     // Adds the seven 2025 brackets when the table holds none.
@@ -171,8 +174,4 @@ public:
     CFloatField fld_14690{{this, "fld_14690"}, 0.0, 14690};
     // Line 32: British Columbia tax
     CFloatField fld_14680{{this, "fld_14680"}, false, 0.0, 14680, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
-
-private:
-    // Lines 2, 4, 6 and 8 of the seven columns of Step 1.
-    std::array<BracketColumn, 7> bracketColumns();
 };

@@ -70,6 +70,9 @@ public:
     // Line 34.
     int Calculate();
 
+    // Lines 2, 4, 6 and 8 of the five columns of Step 1.
+    std::array<BracketColumn, 5> bracketColumns();
+
     // Ontario's brackets, shared by every form; the first form made fills them.
     static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
     // Adds the five 2025 brackets when the table holds none.
@@ -217,8 +220,4 @@ public:
 
     // Donations and gifts beyond the first $200 (Schedule 11A), copied before each calculation.
     double m_donationsOver200 = 0.0;
-
-private:
-    // Lines 2, 4, 6 and 8 of the five columns of Step 1.
-    std::array<BracketColumn, 5> bracketColumns();
 };

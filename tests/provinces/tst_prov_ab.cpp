@@ -114,7 +114,7 @@ private slots:
         QTest::addColumn<double>("line4");
         QTest::addColumn<double>("line6");
         QTest::addColumn<double>("line8");
-        QTest::addColumn<double>("line13");
+        QTest::addColumn<double>("tax");
         QTest::newRow("GRE at the first threshold") << true << 60000.0 << 1 << 60000.0 << 4800.0 << 4800.0 << 4800.0;
         QTest::newRow("GRE a cent above") << true << 60000.01 << 2 << 0.01 << 0.0 << 4800.0 << 4800.001;
         QTest::newRow("GRE 250000") << true << 250000.0 << 5 << 8026.0 << 1123.64 << 26540.77 << 26540.77;
@@ -128,27 +128,8 @@ private slots:
         QFETCH(double, line4);
         QFETCH(double, line6);
         QFETCH(double, line8);
-        QFETCH(double, line13);
-        TaxData_AB_Tax form;
-        fillEveryField(form);
-        form.m_isGREorQDT = greOrQdt;
-        form.fld_taxinc.m_value = income;
-        form.CalculateStep1();
-        CFloatField *const line4s[] = {&form.fld_4_1, &form.fld_4_2, &form.fld_4_3,
-                                       &form.fld_4_4, &form.fld_4_5, &form.fld_4_6};
-        CFloatField *const line6s[] = {&form.fld_6_1, &form.fld_6_2, &form.fld_6_3,
-                                       &form.fld_6_4, &form.fld_6_5, &form.fld_6_6};
-        CFloatField *const line8s[] = {&form.fld_8_1, &form.fld_8_2, &form.fld_8_3,
-                                       &form.fld_8_4, &form.fld_8_5, &form.fld_8_6};
-        for (int k = 1; k <= 6; ++k) {
-            const bool used = k == column;
-            QCOMPARE(line4s[k - 1]->m_value, used ? line4 : 0.0);
-            QCOMPARE(line6s[k - 1]->m_value, used ? line6 : 0.0);
-            QCOMPARE(line8s[k - 1]->m_value, used ? line8 : 0.0);
-        }
-        QVERIFY2(qAbs(form.fld_14401.m_value - line13) < 1e-6, qPrintable(QString::number(form.fld_14401.m_value, 'f', 6)));
-        QCOMPARE(form.fld_line1.m_value, greOrQdt ? 0.0 : income);
-        QCOMPARE(form.fld_line9.m_value, greOrQdt ? 0.0 : line13);
+        QFETCH(double, tax);
+        checkStep1(greOrQdt, income, column, line4, line6, line8, &TaxData_AB_Tax::fld_14401, tax);
     }
 
     // A lower income at the next recalculation clears the column of the higher one.

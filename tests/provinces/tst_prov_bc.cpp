@@ -107,7 +107,7 @@ private slots:
         QTest::addColumn<double>("line4");
         QTest::addColumn<double>("line6");
         QTest::addColumn<double>("line8");
-        QTest::addColumn<double>("line18");
+        QTest::addColumn<double>("tax");
         QTest::newRow("GRE at the first threshold") << true << 49279.0 << 1 << 49279.0 << 2493.52 << 2493.52 << 2493.5174;
         QTest::newRow("GRE a cent above") << true << 49279.01 << 2 << 0.01 << 0.0 << 2493.52 << 2493.52077;
         QTest::newRow("GRE 150000") << true << 150000.0 << 5 << 12593.0 << 1851.17 << 12652.32 << 12652.321;
@@ -123,27 +123,8 @@ private slots:
         QFETCH(double, line4);
         QFETCH(double, line6);
         QFETCH(double, line8);
-        QFETCH(double, line18);
-        TaxData_BC_Tax form;
-        fillEveryField(form);
-        form.m_isGREorQDT = greOrQdt;
-        form.fld_taxinc.m_value = income;
-        form.CalculateStep1();
-
-        CFloatField *const line4s[] = {&form.fld_4_1, &form.fld_4_2, &form.fld_4_3, &form.fld_4_4,
-                                       &form.fld_4_5, &form.fld_4_6, &form.fld_4_7};
-        CFloatField *const line6s[] = {&form.fld_6_1, &form.fld_6_2, &form.fld_6_3, &form.fld_6_4,
-                                       &form.fld_6_5, &form.fld_6_6, &form.fld_6_7};
-        CFloatField *const line8s[] = {&form.fld_8_1, &form.fld_8_2, &form.fld_8_3, &form.fld_8_4,
-                                       &form.fld_8_5, &form.fld_8_6, &form.fld_8_7};
-        for (int k = 1; k <= 7; ++k) {
-            const bool used = k == column;
-            QCOMPARE(line4s[k - 1]->m_value, used ? line4 : 0.0);
-            QCOMPARE(line6s[k - 1]->m_value, used ? line6 : 0.0);
-            QCOMPARE(line8s[k - 1]->m_value, used ? line8 : 0.0);
-        }
-        QVERIFY2(qAbs(form.fld_14601.m_value - line18) < 1e-6, qPrintable(QString::number(form.fld_14601.m_value, 'f', 6)));
-        QCOMPARE(form.fld_line9.m_value, greOrQdt ? 0.0 : line18);
+        QFETCH(double, tax);
+        checkStep1(greOrQdt, income, column, line4, line6, line8, &TaxData_BC_Tax::fld_14601, tax);
     }
 
     void donationsCredit_data()

@@ -129,14 +129,15 @@ private slots:
         QTest::addColumn<double>("income");
         QTest::addColumn<int>("column");
         QTest::addColumn<double>("line4");
+        QTest::addColumn<double>("line6");
         QTest::addColumn<double>("line8");
-        QTest::addColumn<double>("line14");
-        QTest::newRow("GRE at the first threshold") << true << 52886.0 << 1 << 52886.0 << 2670.74 << 2670.743;
-        QTest::newRow("GRE a cent above") << true << 52886.01 << 2 << 0.01 << 2670.74 << 2670.740915;
-        QTest::newRow("GRE 150000") << true << 150000.0 << 3 << 44225.0 << 12445.60 << 12445.6;
-        QTest::newRow("GRE 300000") << true << 300000.0 << 5 << 80000.0 << 31485.60 << 31485.6;
-        QTest::newRow("GRE nothing") << true << 0.0 << 1 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("other trust 100000") << false << 100000.0 << 0 << 0.0 << 0.0 << 20530.0;
+        QTest::addColumn<double>("tax");
+        QTest::newRow("GRE at the first threshold") << true << 52886.0 << 1 << 52886.0 << 2670.74 << 2670.74 << 2670.743;
+        QTest::newRow("GRE a cent above") << true << 52886.01 << 2 << 0.01 << 0.0 << 2670.74 << 2670.740915;
+        QTest::newRow("GRE 150000") << true << 150000.0 << 3 << 44225.0 << 4935.51 << 12445.60 << 12445.6;
+        QTest::newRow("GRE 300000") << true << 300000.0 << 5 << 80000.0 << 10528.0 << 31485.60 << 31485.6;
+        QTest::newRow("GRE nothing") << true << 0.0 << 1 << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("other trust 100000") << false << 100000.0 << 0 << 0.0 << 0.0 << 0.0 << 20530.0;
     }
     void step1()
     {
@@ -144,27 +145,10 @@ private slots:
         QFETCH(double, income);
         QFETCH(int, column);
         QFETCH(double, line4);
+        QFETCH(double, line6);
         QFETCH(double, line8);
-        QFETCH(double, line14);
-        TaxData_ON_Tax form;
-        form.m_isGREorQDT = greOrQdt;
-        form.fld_taxinc.m_value = income;
-        fillEveryField(form);
-        form.fld_taxinc.m_value = income;
-        form.CalculateStep1();
-
-        CFloatField *const line2s[] = {&form.fld_2_1, &form.fld_2_2, &form.fld_2_3, &form.fld_2_4, &form.fld_2_5};
-        CFloatField *const line4s[] = {&form.fld_4_1, &form.fld_4_2, &form.fld_4_3, &form.fld_4_4, &form.fld_4_5};
-        CFloatField *const line8s[] = {&form.fld_8_1, &form.fld_8_2, &form.fld_8_3, &form.fld_8_4, &form.fld_8_5};
-        for (int k = 1; k <= 5; ++k) {
-            const bool used = k == column;
-            QCOMPARE(line2s[k - 1]->m_value, used ? qRound64(income * 100) / 100.0 : 0.0);
-            QCOMPARE(line4s[k - 1]->m_value, used ? line4 : 0.0);
-            QCOMPARE(line8s[k - 1]->m_value, used ? line8 : 0.0);
-        }
-        QVERIFY(qAbs(form.fld_13401.m_value - line14) < 1e-6);
-        QCOMPARE(form.fld_line1.m_value, greOrQdt ? 0.0 : income);
-        QCOMPARE(form.fld_line9.m_value, greOrQdt ? 0.0 : line14);
+        QFETCH(double, tax);
+        checkStep1(greOrQdt, income, column, line4, line6, line8, &TaxData_ON_Tax::fld_13401, tax);
     }
 
     void graduatedRateEstateWithDonations()

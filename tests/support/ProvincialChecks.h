@@ -10,6 +10,7 @@
 #include "TaxDataForm.h"
 #include "TaxStairs.h"
 
+#include "FormChecks.h"
 #include "PageChecks.h"
 
 #include <QLabel>
@@ -79,6 +80,32 @@ inline void runProvincialPasses(Manager &manager, StruT3FedDataCluster &fed, int
         fed.pT3Ret->fld_prov_tax.m_value = 0.0;
         manager.Calculate_ProvTax(fed);
     }
+}
+
+// Step 1 of a new form, every line filled before, for a trust of that kind with that taxable
+// income: the column of its bracket (from 1; 0 for none) holds the income and lines 4, 6 and 8,
+// every other column 0; the tax line holds the tax unrounded; the flat-rate line 9 holds the income
+// and the tax of a trust other than a graduated rate estate or qualified disability trust.
+template <class Form>
+inline void checkStep1(bool greOrQdt, double income, int column, double line4, double line6, double line8,
+                       CFloatField Form::*taxLine, double tax)
+{
+    Form form;
+    fillEveryField(form);
+    form.m_isGREorQDT = greOrQdt;
+    form.fld_taxinc.m_value = income;
+    form.CalculateStep1();
+    const auto columns = form.bracketColumns();
+    for (size_t k = 0; k < columns.size(); ++k) {
+        const bool used = int(k) + 1 == column;
+        QCOMPARE(columns[k].income->m_value, used ? double(qRound64(income * 100.0)) / 100.0 : 0.0);
+        QCOMPARE(columns[k].excess->m_value, used ? line4 : 0.0);
+        QCOMPARE(columns[k].tax->m_value, used ? line6 : 0.0);
+        QCOMPARE(columns[k].total->m_value, used ? line8 : 0.0);
+    }
+    QVERIFY2(qAbs((form.*taxLine).m_value - tax) < 1e-6, qPrintable(QString::number((form.*taxLine).m_value, 'f', 6)));
+    QCOMPARE(form.fld_line1.m_value, greOrQdt ? 0.0 : income);
+    QCOMPARE(form.fld_line9.m_value, greOrQdt ? 0.0 : tax);
 }
 
 // A manager without a remembered form, or whose form is not of the trust's province, leaves the
