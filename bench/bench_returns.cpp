@@ -18,7 +18,10 @@
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
 #include "sch15/TaxData_Sch15.h"
+#include "sch1a/TaxData_Sch1A.h"
 #include "sch2/TaxData_Sch2.h"
+#include "sch3/TaxData_Sch3.h"
+#include "sch4/TaxData_Sch4.h"
 #include "sch7/TaxData_Sch7.h"
 #include "summary/TaxData_T1KSNew.h"
 #include "sch8/TaxData_Sch8.h"
@@ -41,6 +44,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -214,6 +220,55 @@ void buildReturn(IndividualTaxData &document, int notes)
     sch2->fld_2322.m_value = 1000.0;
     sch2->fld_2341.m_value = 2000.0;
     sch2->fld_2342.m_value = 2500.0;
+
+    // Schedule 1A with a gift in every row of its three charts, one of them without proceeds.
+    auto *sch1a = static_cast<TaxData_Sch1A *>(document.AddForm(FORM_SCH1A));
+    std::map<std::string, CFloatField *> giftAmounts;
+    for (CField *field : sch1a->m_vecFields) {
+        if (field->getFieldType() == FIELD_TYPE_FLOAT)
+            giftAmounts[field->m_name] = static_cast<CFloatField *>(field);
+    }
+    for (int row = 1; row <= 6; ++row) {
+        for (std::string const chart : {"share", "bond", "land"}) {
+            auto column = [&](std::string const &name) -> double & {
+                return giftAmounts.at("fld_" + chart + "_" + name + "_" + std::to_string(row))->m_value;
+            };
+            column("disposition") = row == 6 ? 0.0 : 1000.0 * row;
+            column("costbase") = 300.0 * row;
+            column("outlays") = 25.0;
+            column("eligibleamt") = 400.0 * row;
+        }
+    }
+    sch1a->fld_share_name_1.m_value = "Maple Bank common";
+    sch1a->fld_maturitydate_1.m_value = QDate(2031, 3, 15);
+    sch1a->fld_1513.m_value = 750.0;
+
+    // Schedule 3 with the previous years' lines and every year of the chart.
+    auto *sch3 = static_cast<TaxData_Sch3 *>(document.AddForm(FORM_SCH3));
+    sch3->fld_3200.m_value = 20000.0;
+    sch3->fld_part2LossAfter1984.m_value = 3000.0;
+    sch3->fld_part2CumulativeNetLoss.m_value = 500.0;
+    sch3->fld_3321.m_value = 4000.0;
+    sch3->fld_3322.m_value = 1000.0;
+    for (CFloatField *column1 : {&sch3->fld_1985NetLossOtherYears, &sch3->fld_1988NetLossOtherYears, &sch3->fld_1991NetLossOtherYears})
+        column1->m_value = 800.0;
+    for (CFloatField *column2 : {&sch3->fld_1985ReservePre1985, &sch3->fld_1988ReservePre1985, &sch3->fld_1991ReservePre1985})
+        column2->m_value = 900.0;
+
+    // Schedule 4 with every typed expense and income line.
+    auto *sch4 = static_cast<TaxData_Sch4 *>(document.AddForm(FORM_SCH4));
+    sch4->fld_4020.m_value = 1200.0;
+    sch4->fld_4030.m_value = 800.0;
+    sch4->fld_4040.m_value = 150.0;
+    sch4->fld_4050.m_value = 90.0;
+    sch4->fld_4070.m_value = 400.0;
+    sch4->fld_4080.m_value = 60.0;
+    sch4->fld_investmentNetLossOther.m_value = 500.0;
+    sch4->fld_amtLine9Sch3.m_value = 200.0;
+    sch4->fld_4130.m_value = 15000.0;
+    sch4->fld_4250.m_value = 700.0;
+    sch4->fld_4260.m_value = 300.0;
+    sch4->fld_4310.m_value = 9000.0;
 
     // Schedule 7 with pension income in every column.
     auto *sch7 = static_cast<TaxData_Sch7 *>(document.AddForm(FORM_SCH7));

@@ -46,6 +46,7 @@
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
 #include "sch15/TaxData_Sch15.h"
+#include "sch3/TaxData_Sch3.h"
 #include "sch7/TaxData_Sch7.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
@@ -256,6 +257,7 @@ void IndividualTaxData::FillFedDataCluster(StruT3FedDataCluster &cluster) const
     cluster = StruT3FedDataCluster();
     cluster.pT3Ret = GetT3Ret();
     cluster.pSch1 = recalcForm<TaxData_Sch1>(*this, FORM_SCH1);
+    cluster.pSch3 = recalcForm<TaxData_Sch3>(*this, FORM_SCH3);
     cluster.pSch7 = recalcForm<TaxData_Sch7>(*this, FORM_SCH7);
     cluster.pSch8 = recalcForm<TaxData_Sch8>(*this, FORM_SCH8);
     cluster.pSch11 = recalcForm<TaxData_Sch11>(*this, FORM_SCH11);

@@ -23,7 +23,10 @@
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
+#include "sch1a/TaxData_Sch1A.h"
 #include "sch2/TaxData_Sch2.h"
+#include "sch3/TaxData_Sch3.h"
+#include "sch4/TaxData_Sch4.h"
 #include "sch7/TaxData_Sch7.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
@@ -128,8 +131,20 @@ void takeBusinessStatements(IndividualTaxData const &document, TaxData_T3Ret &t3
     setByRecalc(t3.fld_net_busi).m_value = business.net;
 }
 
+// Schedule 12's lines 5 and 6 from Schedule 1A: the gains on gifts of listed securities
+// eligible for the 0% inclusion rate (lines 1512 and 1522) and the deemed gains on flow-through
+// shares (line 1513).
+void takeGiftsForMinimumTax(IndividualTaxData const &document, TaxData_Sch1A const &sch1a)
+{
+    TaxData_Sch12 *sch12 = recalcForm<TaxData_Sch12>(document, FORM_SCH12);
+    if (!sch12)
+        return;
+    setByRecalc(sch12->fld_Line5) = sch1a.fld_1512.m_value + sch1a.fld_1522.m_value;
+    setByRecalc(sch12->fld_F1513Sch1A).m_value = sch1a.fld_1513.m_value;
+}
+
 // Schedule 12's taxable capital gains (line 1) are the return's. Lines 5 and 6 come from Schedule
-// 1A with its form; until then they are typed.
+// 1A (takeGiftsForMinimumTax) and are typed in a return without one.
 void takeMinimumTaxCapitalGains(IndividualTaxData const &document, TaxData_T3Ret const &t3)
 {
     if (TaxData_Sch12 *sch12 = recalcForm<TaxData_Sch12>(document, FORM_SCH12))
@@ -137,6 +152,25 @@ void takeMinimumTaxCapitalGains(IndividualTaxData const &document, TaxData_T3Ret
 }
 
 // --- Pass 2: income --------------------------------------------------------------------------------
+
+// Schedule 3, the eligible taxable capital gains, from Schedules 1 and 2 and the return (and the
+// deemed dispositions of form T1055 with its form).
+void takeEligibleCapitalGains(IndividualTaxData const &document, TaxData_T3Ret const &t3)
+{
+    TaxData_Sch3 *sch3 = recalcForm<TaxData_Sch3>(document, FORM_SCH3);
+    if (!sch3)
+        return;
+    TaxData_Sch1 const *sch1 = recalcForm<TaxData_Sch1>(document, FORM_SCH1);
+    TaxData_Sch2 const *sch2 = recalcForm<TaxData_Sch2>(document, FORM_SCH2);
+    setByRecalc(sch3->fld_partEligibleCC).m_value = sch1 ? sch1->fld_1012.m_value + sch1->fld_1022.m_value : 0.0;
+    // Half of the capital gains of the T3 slips are not the trust's own taxable gains.
+    setByRecalc(sch3->fld_part1TotalTaxableCC).m_value = sch1 ? sch1->fld_1220.m_value - sch1->fld_1100.m_value / 2.0 : 0.0;
+    setByRecalc(sch3->fld_part1TotalSch2).m_value =
+        sch2 ? sch2->fld_qualifiedFarmFishing.m_value + sch2->fld_qualifiedBizShares.m_value : 0.0;
+    setByRecalc(sch3->fld_part1NetCC).m_value = t3.fld_netcap_loss.m_value;
+    setByRecalc(sch3->fld_AllowableBIL).m_value = t3.fld_allow_bil.m_value;
+    sch3->Calculate();
+}
 
 // Schedule 8, investment income, carrying charges and dividends, after it takes the dividends
 // designated to beneficiaries from Schedule 9 (the eligible ones of a SIFT trust from the SIFT
@@ -422,6 +456,29 @@ void takeCleanTechnologyCredit(TaxData_T3Ret &t3)
 
 } // namespace
 
+// Schedule 4, the cumulative net investment loss, from the return, Schedule 3 and Schedule 8's
+// dividends as they stand (Schedule 8 is calculated after it). A rental loss is an expense on line
+// 6 only; line 19 takes rental income alone.
+void takeCumulativeNetInvestmentLoss(IndividualTaxData const &document, TaxData_T3Ret const &t3)
+{
+    TaxData_Sch4 *sch4 = recalcForm<TaxData_Sch4>(document, FORM_SCH4);
+    if (!sch4)
+        return;
+    TaxData_Sch3 const *sch3 = recalcForm<TaxData_Sch3>(document, FORM_SCH3);
+    TaxData_Sch8 const *sch8 = recalcForm<TaxData_Sch8>(document, FORM_SCH8);
+    const double netRental = t3.fld_net_rental.m_value;
+    setByRecalc(sch4->fld_taxableCC).m_value = sch3 ? sch3->fld_part1TotalTaxableCC.m_value : 0.0;
+    setByRecalc(sch4->fld_amtLine6Sch3).m_value = sch3 ? sch3->fld_part1QualifyTaxableCC.m_value : 0.0;
+    setByRecalc(sch4->fld_CarryCharge).m_value = t3.fld_charges.m_value;
+    setByRecalc(sch4->fld_investmentNetRentalLoss).m_value = netRental < kZeroTolerance ? -netRental : 0.0;
+    setByRecalc(sch4->fld_line1Sch8).m_value = sch8 ? sch8->fld_8110.m_value : 0.0;
+    setByRecalc(sch4->fld_line2Sch8).m_value = sch8 ? sch8->fld_8120.m_value : 0.0;
+    setByRecalc(sch4->fld_foreignInvestment).m_value = t3.fld_foreign_inv.m_value;
+    setByRecalc(sch4->fld_otherInvestment).m_value = t3.fld_other_inv.m_value;
+    setByRecalc(sch4->fld_netRental).m_value = netRental >= kZeroTolerance ? netRental : 0.0;
+    sch4->Calculate();
+}
+
 void takeSlipForeignTaxes(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips)
 {
     // The T5013 slips count only when they show foreign non-business tax paid.
@@ -493,6 +550,12 @@ void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULAT
     auto *sch2 = recalcForm<TaxData_Sch2>(document, FORM_SCH2);
     if (sch2)
         sch2->Calculate();
+    // Then the gifts of Schedule 1A, whose gains Schedules 1 and 12 take.
+    auto *sch1a = recalcForm<TaxData_Sch1A>(document, FORM_SCH1A);
+    if (sch1a) {
+        sch1a->Calculate01();
+        takeGiftsForMinimumTax(document, *sch1a);
+    }
     auto *sch1 = recalcForm<TaxData_Sch1>(document, FORM_SCH1);
     if (!sch1 && (std::fabs(slips.capitalGainsT3) >= kZeroTolerance
                   || std::fabs(slips.capitalGainsT5T5013T4PS) >= kZeroTolerance))
@@ -504,11 +567,12 @@ void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULAT
     setByRecalc(sch1->fld_1100).m_value = slips.capitalGainsT3;
     setByRecalc(sch1->fld_1101).m_value = slips.capitalGainsT5T5013T4PS;
     setByRecalc(sch1->fld_1170).m_value = sch2 ? sch2->fld_2363.m_value : 0.0;
-    // The gifts of Schedule 1A join here with their form.
-    setByRecalc(sch1->fld_ZeroIncRateAmt).m_value = 0.0;
-    sch1->m_sch1AAmountFor1032 = 0.0;
-    sch1->m_sch1AAmountFor1042 = 0.0;
-    sch1->m_sch1AAmountFor1052 = 0.0;
+    // The gifts of Schedule 1A: the gains eligible for the 0% inclusion rate come off, and each
+    // chart's gains join their line.
+    setByRecalc(sch1->fld_ZeroIncRateAmt).m_value = sch1a ? sch1a->fld_TotalPrd2.m_value : 0.0;
+    sch1->m_sch1AAmountFor1032 = sch1a ? sch1a->getAmtForSch1F1032() : 0.0;
+    sch1->m_sch1AAmountFor1042 = sch1a ? sch1a->getAmtForSch1F1042() : 0.0;
+    sch1->m_sch1AAmountFor1052 = sch1a ? sch1a->getAmtForSch1F1052() : 0.0;
     sch1->m_isGREorQDT = t3.isGREorQDT();
     sch1->Calculate();
     setByRecalc(t3.fld_taxable_capgain).m_value = sch1->getGainOrLoss(true);
@@ -573,6 +637,8 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
 
 void IndividualTaxData::calculateIncomePass(TaxData_T3Ret &t3)
 {
+    takeEligibleCapitalGains(*this, t3);
+    takeCumulativeNetInvestmentLoss(*this, t3);
     takeInvestmentIncome(*this, t3);
     takeDividendGrossUps(*this);
     t3.Calculate_TotalInc(false);

@@ -39,6 +39,11 @@ void takeSlipForeignTaxes(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION
 // its line 1220 (0 without Schedule 1).
 void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3);
 
+// Pass 2, first, after Schedule 3: Schedule 4 takes Schedule 3's lines 5 and 6, the return's
+// carrying charges, investment income and rental income or loss, and Schedule 8's dividends as
+// they stand, and is calculated. Nothing happens without a Schedule 4.
+void takeCumulativeNetInvestmentLoss(IndividualTaxData const &document, TaxData_T3Ret const &t3);
+
 // Pass 5, before the provincial managers: the provincial part of every foreign tax credit form,
 // and their provincial credits together into the cluster the managers receive.
 void calculateProvincialForeignTaxCredits(IndividualTaxData const &document, StruT3FedDataCluster &cluster);

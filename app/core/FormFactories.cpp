@@ -8,7 +8,10 @@
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
 #include "sch15/TaxData_Sch15.h"
+#include "sch1a/TaxData_Sch1A.h"
 #include "sch2/TaxData_Sch2.h"
+#include "sch3/TaxData_Sch3.h"
+#include "sch4/TaxData_Sch4.h"
 #include "sch7/TaxData_Sch7.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
@@ -40,6 +43,12 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_Sch1;
     case FORM_SCH2:
         return new TaxData_Sch2;
+    case FORM_SCH3:
+        return new TaxData_Sch3;
+    case FORM_SCH4:
+        return new TaxData_Sch4;
+    case FORM_SCH1A:
+        return new TaxData_Sch1A;
     case FORM_SCH7:
         return new TaxData_Sch7;
     case FORM_SCH8:

@@ -13,7 +13,10 @@
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
 #include "sch15/TaxData_Sch15.h"
+#include "sch1a/TaxData_Sch1A.h"
 #include "sch2/TaxData_Sch2.h"
+#include "sch3/TaxData_Sch3.h"
+#include "sch4/TaxData_Sch4.h"
 #include "sch7/TaxData_Sch7.h"
 #include "summary/TaxData_T1KSNew.h"
 #include "sch8/TaxData_Sch8.h"
@@ -1265,6 +1268,142 @@ private slots:
         document.RemoveForm(&sch11);
         document.CalculateAll();
         QCOMPARE(sch12.fld_TCPolCntr.m_value + sch12.fld_TCEnvTrst.m_value + sch12.fld_TCLogging.m_value, 0.0);
+    }
+
+    // Schedule 1A runs before Schedule 1: its 0% gains come off Schedule 1 and each chart's gains
+    // join lines 1032, 1042 and 1052; Schedule 12 takes lines 1512 plus 1522 and line 1513. Without
+    // Schedule 1A, Schedule 1's four are 0 and Schedule 12's lines are typed again.
+    void giftsOfSchedule1AReachSchedules1And12()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        auto *sch1 = static_cast<TaxData_Sch1 *>(document.AddForm(FORM_SCH1));
+        auto *sch1a = static_cast<TaxData_Sch1A *>(document.AddForm(FORM_SCH1A));
+        QVERIFY(sch1 && sch1a);
+        sch1a->fld_share_disposition_1.m_value = 1000.0;
+        sch1a->fld_share_costbase_1.m_value = 400.0;
+        sch1a->fld_share_outlays_1.m_value = 100.0;
+        sch1a->fld_share_eligibleamt_1.m_value = 250.0;
+        sch1a->fld_bond_disposition_2.m_value = 300.0;
+        sch1a->fld_bond_costbase_2.m_value = 200.0;
+        sch1a->fld_bond_eligibleamt_2.m_value = 100.0;
+        sch1a->fld_land_disposition_6.m_value = 100.0;
+        sch1a->fld_land_costbase_6.m_value = 50.0;
+        sch1a->fld_1513.m_value = 50.0;
+        TaxData_Sch12 &sch12 = schedule12(document);
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(sch1a->fld_1512.m_value, 125.0);
+        QCOMPARE(sch1->fld_ZeroIncRateAmt.m_value, 158.33);
+        QCOMPARE(sch1->m_sch1AAmountFor1032, 500.0);
+        QCOMPARE(sch1->m_sch1AAmountFor1042, 100.0);
+        QCOMPARE(sch1->m_sch1AAmountFor1052, 50.0);
+        QCOMPARE(sch1->fld_1032.m_value, 500.0);
+        QCOMPARE(sch1->fld_1042.m_value, 100.0);
+        QCOMPARE(sch1->fld_1052.m_value, 50.0);
+        QCOMPARE(sch12.fld_Line5.m_value, 158.33);
+        QCOMPARE(sch12.fld_F1513Sch1A.m_value, 50.0);
+        QVERIFY(sch12.fld_Line5.m_setByRecalc);
+        QVERIFY(sch12.fld_F1513Sch1A.m_setByRecalc);
+
+        document.RemoveForm(sch1a);
+        sch12.fld_Line5.m_value = 700.0;
+        document.CalculateAll();
+        QCOMPARE(sch1->fld_ZeroIncRateAmt.m_value, 0.0);
+        QCOMPARE(sch1->m_sch1AAmountFor1032 + sch1->m_sch1AAmountFor1042 + sch1->m_sch1AAmountFor1052, 0.0);
+        QCOMPARE(sch1->fld_1032.m_value, 0.0);
+        QCOMPARE(sch12.fld_Line5.m_value, 700.0);
+        QVERIFY(!sch12.fld_Line5.m_setByRecalc);
+    }
+
+    // Schedule 3 takes Schedules 1 and 2 and the return's lines 18 and 34, Schedule 4 its lines 5
+    // and 6 with the return's investment lines and Schedule 8's dividends.
+    void eligibleGainsAndCumulativeNetInvestmentLoss()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        auto *sch1 = static_cast<TaxData_Sch1 *>(document.AddForm(FORM_SCH1));
+        auto *sch2 = static_cast<TaxData_Sch2 *>(document.AddForm(FORM_SCH2));
+        auto *sch3 = static_cast<TaxData_Sch3 *>(document.AddForm(FORM_SCH3));
+        auto *sch4 = static_cast<TaxData_Sch4 *>(document.AddForm(FORM_SCH4));
+        auto *sch8 = static_cast<TaxData_Sch8 *>(document.AddForm(FORM_SCH8));
+        QVERIFY(sch1 && sch2 && sch3 && sch4 && sch8);
+        sch1->fld_ws_SmCorp_disposition_1.m_value = 3000.0;
+        sch1->fld_ws_SmCorp_costbase_1.m_value = 1000.0;
+        sch1->fld_ws_Shares_disposition_1.m_value = 1000.0;
+        sch2->fld_2351.m_value = 700.0;
+        sch2->fld_2352.m_value = 200.0;
+        sch2->fld_2321.m_value = 300.0;
+        t3.fld_netcap_loss.m_value = 40.0;
+        t3.fld_allow_bil.m_value = 60.0;
+        sch8->fld_ws_8110_other.m_value = 10.01;
+        sch8->fld_ws_8120_other.m_value = 1000.0;
+        sch8->fld_8190.m_value = 25.0;
+        // Lines the recalculation sets, with stale values.
+        sch3->fld_partEligibleCC.m_value = 9.0;
+        sch4->fld_netRental.m_value = 9.0;
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QVERIFY(sch1->fld_1012.m_value > 0.0);
+        QCOMPARE(sch3->fld_partEligibleCC.m_value, sch1->fld_1012.m_value + sch1->fld_1022.m_value);
+        QCOMPARE(sch3->fld_part1TotalTaxableCC.m_value, sch1->fld_1220.m_value);
+        QCOMPARE(sch3->fld_part1TotalSch2.m_value, 800.0);
+        QCOMPARE(sch3->fld_part1NetCC.m_value, 40.0);
+        QCOMPARE(sch3->fld_AllowableBIL.m_value, 60.0);
+        QCOMPARE(sch3->fld_part1Subtotal_1.m_value, sch3->fld_partEligibleCC.m_value + 800.0);
+        QVERIFY(sch3->fld_partEligibleCC.m_setByRecalc);
+
+        QCOMPARE(sch4->fld_taxableCC.m_value, sch3->fld_part1TotalTaxableCC.m_value);
+        QCOMPARE(sch4->fld_amtLine6Sch3.m_value, sch3->fld_part1QualifyTaxableCC.m_value);
+        QCOMPARE(sch4->fld_CarryCharge.m_value, 25.0);
+        QCOMPARE(sch4->fld_line1Sch8.m_value, 10.01);
+        QCOMPARE(sch4->fld_taxableNoneEligible.m_value, 11.51);
+        QCOMPARE(sch4->fld_line2Sch8.m_value, 1000.0);
+        QCOMPARE(sch4->fld_taxableFromEligible.m_value, 1380.0);
+        QCOMPARE(sch4->fld_foreignInvestment.m_value, t3.fld_foreign_inv.m_value);
+        QCOMPARE(sch4->fld_otherInvestment.m_value, t3.fld_other_inv.m_value);
+        QCOMPARE(sch4->fld_netRental.m_value, 0.0);
+        QCOMPARE(sch4->fld_investmentNetRentalLoss.m_value, 0.0);
+        QVERIFY(sch4->fld_CarryCharge.m_setByRecalc);
+
+        StruT3FedDataCluster cluster;
+        document.FillFedDataCluster(cluster);
+        QCOMPARE(cluster.pSch3, sch3);
+
+        // Without the source forms, their lines are 0.
+        document.RemoveForm(sch1);
+        document.RemoveForm(sch2);
+        document.RemoveForm(sch3);
+        document.RemoveForm(sch8);
+        document.CalculateAll();
+        QCOMPARE(sch4->fld_taxableCC.m_value, 0.0);
+        QCOMPARE(sch4->fld_amtLine6Sch3.m_value, 0.0);
+        QCOMPARE(sch4->fld_line1Sch8.m_value + sch4->fld_line2Sch8.m_value, 0.0);
+    }
+
+    // A rental loss is an investment expense on line 6 only; rental income is line 19 only.
+    void rentalIncomeOrLossOnSchedule4_data()
+    {
+        QTest::addColumn<double>("netRental");
+        QTest::addColumn<double>("line6");
+        QTest::addColumn<double>("line19");
+        QTest::newRow("loss") << -300.0 << 300.0 << 0.0;
+        QTest::newRow("income") << 300.0 << 0.0 << 300.0;
+        QTest::newRow("nothing") << 0.0 << 0.0 << 0.0;
+    }
+    void rentalIncomeOrLossOnSchedule4()
+    {
+        QFETCH(double, netRental);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        auto *sch4 = static_cast<TaxData_Sch4 *>(document.AddForm(FORM_SCH4));
+        QVERIFY(sch4);
+        t3.fld_net_rental.m_value = netRental;
+        takeCumulativeNetInvestmentLoss(document, t3);
+        QTEST(sch4->fld_investmentNetRentalLoss.m_value, "line6");
+        QTEST(sch4->fld_netRental.m_value, "line19");
     }
 
     // Lines 5 and 6 are the preparer's while the return has no Schedule 1A; line 1 is the return's
