@@ -1,5 +1,7 @@
 #include "sch3/TaxData_Sch3.h"
 
+#include <algorithm>
+
 namespace {
 
 // One year of the chart of page 2 and the share of a reserve of that year that was taxable.
@@ -39,14 +41,6 @@ double lesserOf(double first, double second)
     return first > second ? second : first;
 }
 
-// Stores the amount rounded to cents, then 0 in place of a result below 0.
-void setNotBelowZero(CFloatField &field, double amount)
-{
-    field = amount;
-    if (field.m_value < 0.0)
-        field.m_value = 0.0;
-}
-
 } // namespace
 
 double TaxData_Sch3::CalcAdjustedLoss()
@@ -76,9 +70,9 @@ int TaxData_Sch3::Calculate()
     fld_part1Line5.m_value = fld_part1TotalTaxableCC.m_value;
     fld_part1Line6.m_value = fld_part1QualifyTaxableCC.m_value;
     fld_Line8 = fld_part1Line5.m_value - fld_part1Line6.m_value;
-    setNotBelowZero(fld_AfterLine8, fld_part1NetCC.m_value - fld_Line8.m_value);
+    fld_AfterLine8 = std::max(0.0, fld_part1NetCC.m_value - fld_Line8.m_value);
     fld_TotalLoss = fld_AfterLine8.m_value + fld_AllowableBIL.m_value;
-    setNotBelowZero(fld_part1AnnualGain, fld_part1QualifyTaxableCC.m_value - fld_TotalLoss.m_value);
+    fld_part1AnnualGain = std::max(0.0, fld_part1QualifyTaxableCC.m_value - fld_TotalLoss.m_value);
 
     // Part 2, the cumulative gains limit. Line 18 has no floor: a chart total above line 16
     // lowers the losses.
@@ -88,13 +82,13 @@ int TaxData_Sch3::Calculate()
     fld_part2LossUsed.m_value = fld_TotalLoss.m_value;
     fld_part2CumulativeLoss = fld_part2LossUsed.m_value + fld_3230.m_value;
     fld_part2TotalLoss = fld_part2CumulativeLoss.m_value + fld_part2CumulativeNetLoss.m_value;
-    setNotBelowZero(fld_part2GainsLimit, fld_part2CCDeduction.m_value - fld_part2TotalLoss.m_value);
+    fld_part2GainsLimit = std::max(0.0, fld_part2CCDeduction.m_value - fld_part2TotalLoss.m_value);
 
     // Part 3, the eligible taxable capital gains.
     fld_part3FromLine12 = fld_part1AnnualGain.m_value;
     fld_part3FromLine23 = fld_part2GainsLimit.m_value;
     fld_part3TCCSubtotal = fld_3321.m_value + fld_3322.m_value;
-    setNotBelowZero(fld_part3Subtotal, fld_part3FromLine23.m_value - fld_part3TCCSubtotal.m_value);
+    fld_part3Subtotal = std::max(0.0, fld_part3FromLine23.m_value - fld_part3TCCSubtotal.m_value);
     fld_3340.m_value = lesserOf(fld_part3FromLine12.m_value, fld_part3Subtotal.m_value);
     return 0;
 }
