@@ -431,7 +431,7 @@ int FieldBindings::valueOf(CT2ComboBox *combo)
 
 QDate FieldBindings::valueOf(StyledDateEdit *edit)
 {
-    return edit->date();
+    return edit->nullDate();
 }
 
 QDateTime FieldBindings::valueOf(QDateTimeEdit *edit)

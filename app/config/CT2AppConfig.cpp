@@ -1,5 +1,7 @@
 #include "config/CT2AppConfig.h"
 
+#include "statements/NaicsLink.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +36,7 @@ QString cannotReadWrite(QString const &path)
 CT2AppConfig::CT2AppConfig()
     : m_craHostProd(BuiltInCRAHostProd)
     , m_craHostTest(BuiltInCRAHostTest)
+    , m_naicsHost(naics_link::kDefaultHost)
 {
     m_stringKeys["EFileTransmitterNo"] = &m_eFileTransmitterNo;
     m_stringKeys["EFilePreparerNo"] = &m_eFilePreparerNo;

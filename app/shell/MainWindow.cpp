@@ -10,6 +10,8 @@
 #include "OnlineWait.h"
 #include "ShellPrompts.h"
 #include "ShellTexts.h"
+
+#include "statements/NaicsLink.h"
 #include "StartPage.h"
 #include "WaitCursor.h"
 #include "WizardNewReturn.h"
@@ -652,6 +654,7 @@ void MainWindow::on_actionPreferences_triggered()
     if (shellPrompts().exec(&dialog) != QDialog::Accepted)
         return;
     dialog.applyTo(app->config());
+    naics_link::setHost(app->config().m_naicsHost.m_str);
     QStringList const notKept = dialog.applyTo(app->secrets());
     if (!notKept.isEmpty())
         shellPrompts().warning(this, tr("The desktop keyring did not take these, so they are kept only until Tavrel "

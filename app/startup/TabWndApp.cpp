@@ -2,6 +2,8 @@
 
 #include "plugins/CProvPluginLoader.h"
 
+#include "statements/NaicsLink.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -89,6 +91,7 @@ int TabWndApp::initInstance()
             return fail(101, message);
         m_log.info(QStringLiteral("Settings read from %1").arg(QDir::toNativeSeparators(m_configFilePath)));
     }
+    naics_link::setHost(m_config.m_naicsHost.m_str);
 
     // The settings kept in the store.
     bool settingsRead = false;

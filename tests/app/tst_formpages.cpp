@@ -68,11 +68,13 @@ const QHash<QString, QString> kNamedRepeats{
 // They stay open; an amount within the limit is kept.
 const QSet<QString> kCappedEntries{QStringLiteral("fld_11125"), QStringLiteral("fld_11119"),
                                    QStringLiteral("fld_11123"), QStringLiteral("fld_11124")};
-// The same for the CCA class rows of the statements: the DIEP parts of the additions and
+// The same for the statements: in the CCA class rows the DIEP parts of the additions and
 // dispositions, immediate expensing and the AIIP additions are each held at most the column they
-// are part of, and the personal part of the claims at most their total.
-const QRegularExpression kCappedStatementEntries(
-    QStringLiteral("^(fld_a_(AddDiep|DispDiep|ImmExpDiep|AdditionAIIP)_\\d+|fld_cca_usehome)$"));
+// are part of, and the personal part of the claims at most their total; the number of websites
+// is at most 5, closing inventory at most the goods available and the personal part of the home
+// expenses at most their subtotal.
+const QRegularExpression kCappedStatementEntries(QStringLiteral(
+    "^(fld_a_(AddDiep|DispDiep|ImmExpDiep|AdditionAIIP)_\\d+|fld_cca_usehome|fld_websites|fld_8500|fld_usehome_9)$"));
 
 bool isCappedEntry(std::string const &name)
 {
