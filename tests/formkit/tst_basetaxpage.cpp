@@ -192,7 +192,7 @@ private slots:
     void textBlanksKeptByEditTrimmedByCommit();
     void multiLineEditWritesWithoutRecalculation();
     void unmatchedRadioValueShowsNoneAndCommitsMinusOne();
-    void nullDateShowsBlankAndCommitsMinimumDate();
+    void nullDateShowsBlankAndCommitsNullDate();
     void putDataToDocLeavesDisplayBindings();
     void linesTheRecalculationWritesAreReadOnly();
     void syncDataBindsOnceAndStylesCheckBoxes();
@@ -389,7 +389,7 @@ void TestBaseTaxPage::unmatchedRadioValueShowsNoneAndCommitsMinusOne()
     QCOMPARE(m_form->fld_answer.m_value, -1);
 }
 
-void TestBaseTaxPage::nullDateShowsBlankAndCommitsMinimumDate()
+void TestBaseTaxPage::nullDateShowsBlankAndCommitsNullDate()
 {
     m_form->fld_date.m_value = QDate(2024, 1, 2);
     m_page->syncData();
@@ -400,9 +400,9 @@ void TestBaseTaxPage::nullDateShowsBlankAndCommitsMinimumDate()
     QCOMPARE(m_page->ui->fld_date_1->text(), QStringLiteral("0000/01/01"));
     QVERIFY(edit->nullDate().isNull());
 
+    // Written back, the blank date stays blank: no date in 1752 reaches the form.
     m_page->PutDataToDoc();
-    QCOMPARE(m_form->fld_date.m_value, edit->minimumDate());
-    QCOMPARE(m_form->fld_date.m_value, CDateField::BlankDate());
+    QVERIFY(m_form->fld_date.m_value.isNull());
 }
 
 void TestBaseTaxPage::putDataToDocLeavesDisplayBindings()
