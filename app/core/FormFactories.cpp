@@ -28,6 +28,7 @@
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t3rca/TaxData_T3RCA.h"
 #include "t3ret/TaxData_T3Ret.h"
 #include "t776/TaxData_T776New.h"
 
@@ -37,6 +38,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
     switch (formId) {
     case FORM_T3RET:
         return new TaxData_T3Ret;
+    case FORM_T3RCA:
+        return new TaxData_T3RCA;
     case FORM_T183TRUST:
         return new TaxData_T183Trust;
     case FORM_SCH1:

@@ -63,11 +63,17 @@ int IndividualTaxData::InitNewReturn(NewReturnData const &data)
     main->setBasicInfo(data.trustName, data.province);
     main->setTrustNumber(data.trustNumber);
     main->setTaxYearStartEnd(data.taxYearStart, data.taxYearEnd);
-    fresh.m_trustProvince = data.province;
     fresh.m_preparerEfilerNumber = m_preparerEfilerNumber;
     fresh.m_preparerRepId = m_preparerRepId;
-
     fresh.AddForm(FORM_T183TRUST);
+    // The other kinds are made of their main form and form T183 only: the schedules the forms
+    // table marks mandatory are the trust return's, and their tax is no province's.
+    if (data.returnKind != FORM_T3RET) {
+        swapContents(fresh);
+        return 0;
+    }
+
+    fresh.m_trustProvince = data.province;
     const unsigned char mask = fresh.returnTypeMask();
     const ENUMTYPE_PROVINCE province = static_cast<ENUMTYPE_PROVINCE>(data.province);
     for (int row = 0; row < Federal_Forms_Num; ++row) {
@@ -158,12 +164,16 @@ QStringList IndividualTaxData::MissingMandatoryForms()
     std::vector<ENUMTYPE_FORM> mandatory;
     unsigned char const mask = returnTypeMask();
     auto const province = static_cast<ENUMTYPE_PROVINCE>(m_trustProvince);
-    for (int row = 0; row < Federal_Forms_Num; ++row) {
+    // The other return kinds need form T183 only (see InitNewReturn).
+    bool const trustReturn = GetReturnKind() == FORM_T3RET;
+    if (!trustReturn)
+        mandatory.push_back(FORM_T183TRUST);
+    for (int row = 0; trustReturn && row < Federal_Forms_Num; ++row) {
         auto const formId = static_cast<ENUMTYPE_FORM>(Federal_Forms_Info[row].formId);
         if (IsFormMandatory(mask, province, formId))
             mandatory.push_back(formId);
     }
-    if (province >= 0 && province < PROVINCE_FORMS_COUNT) {
+    if (trustReturn && province >= 0 && province < PROVINCE_FORMS_COUNT) {
         STRUCT_PROVINCE_FORMS_INFO const &forms = Province_Forms_Info[province];
         for (int i = 0; i < forms.count; ++i) {
             auto const formId = static_cast<ENUMTYPE_FORM>(forms.forms[i].formId);

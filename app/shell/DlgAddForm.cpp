@@ -1,6 +1,7 @@
 #include "DlgAddForm.h"
 
 #include "CString.h"
+#include "CodeTables.h"
 #include "ui_DlgAddForm.h"
 
 #include <QPushButton>
@@ -9,11 +10,19 @@
 namespace {
 // Forms a T3 trust return may hold (bit 0 of the return-kind mask).
 constexpr unsigned char kTrustReturnMask = 1;
+
+// Whether a return of the kind may hold the form: the T3 return any of its list, the other kinds
+// forms T2000 and T183 only.
+bool kindHoldsForm(int returnKind, int formId)
+{
+    return returnKind == FORM_T3RET || formId == FORM_T2000 || formId == FORM_T183TRUST;
+}
 } // namespace
 
-DlgAddForm::DlgAddForm(std::list<unsigned int> const &provinces, CanMake canMake, QWidget *parent)
+DlgAddForm::DlgAddForm(int returnKind, std::list<unsigned int> const &provinces, CanMake canMake, QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::DlgAddForm)
+    , m_returnKind(returnKind)
     , m_provinces(provinces)
     , m_canMake(std::move(canMake))
 {
@@ -68,12 +77,11 @@ void DlgAddForm::reload(QString const &filter)
         QSignalBlocker block(ui->cmbForms);
         ui->cmbForms->clear();
         ui->cmbForms->LoadTaxForms(kTrustReturnMask, m_provinces, CString(filter));
-        // A form the return cannot make is not offered, rather than refused once chosen.
-        if (m_canMake) {
-            for (int i = ui->cmbForms->GetCount() - 1; i >= 1; --i) {
-                if (!m_canMake(ui->cmbForms->GetItemData(i)))
-                    ui->cmbForms->removeItem(i);
-            }
+        // A form the return cannot make or hold is not offered, rather than refused once chosen.
+        for (int i = ui->cmbForms->GetCount() - 1; i >= 1; --i) {
+            int const formId = ui->cmbForms->GetItemData(i);
+            if (!kindHoldsForm(m_returnKind, formId) || (m_canMake && !m_canMake(formId)))
+                ui->cmbForms->removeItem(i);
         }
         // Keep the form chosen before the filter changed when it is still offered; with exactly
         // one match, choose it.

@@ -514,8 +514,9 @@ void MainWindow::on_actionAddForm_triggered()
     if (province > PROV_NONE)
         provinces.push_back(static_cast<unsigned int>(province));
     IndividualTaxData *document = window->document();
-    DlgAddForm dialog(provinces, [document](int formId) { return document->CanMakeForm(ENUMTYPE_FORM(formId)); },
-                      this);
+    DlgAddForm dialog(
+        document->GetReturnKind(), provinces,
+        [document](int formId) { return document->CanMakeForm(ENUMTYPE_FORM(formId)); }, this);
     if (shellPrompts().exec(&dialog) != QDialog::Accepted || dialog.selectedFormId() <= 0)
         return;
     window->addForm(dialog.selectedFormId());

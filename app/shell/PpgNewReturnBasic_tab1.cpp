@@ -4,6 +4,8 @@
 #include "ShellPrompts.h"
 #include "ui_PpgNewReturnBasic_tab1.h"
 
+#include "CodeTables.h"
+
 PpgNewReturnBasic_tab1::PpgNewReturnBasic_tab1(QWidget *parent)
     : PpgWizardPage(nullptr, nullptr, parent)
     , ui(new Ui::PpgNewReturnBasic_tab1)
@@ -13,6 +15,20 @@ PpgNewReturnBasic_tab1::PpgNewReturnBasic_tab1(QWidget *parent)
     ui->cmbProvince->LoadProvs(1);
     ui->dateStart->setDate(QDate(2025, 1, 1));
     ui->dateEnd->setDate(QDate(2025, 12, 31));
+    connect(ui->cmbT3Type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int) { showPeriodOfKind(); });
+}
+
+void PpgNewReturnBasic_tab1::showPeriodOfKind()
+{
+    int const kind = NewReturnChecks::formIdOfT3Type(t3Type());
+    bool const calendarYear = kind != FORM_NA && kind != FORM_T3RET;
+    if (calendarYear) {
+        ui->dateStart->setDate(QDate(2025, 1, 1));
+        ui->dateEnd->setDate(QDate(2025, 12, 31));
+    }
+    ui->dateStart->setEnabled(!calendarYear);
+    ui->dateEnd->setEnabled(!calendarYear);
 }
 
 PpgNewReturnBasic_tab1::~PpgNewReturnBasic_tab1()
@@ -45,6 +61,7 @@ void PpgNewReturnBasic_tab1::setReturnData(int t3Type, NewReturnData const &data
     ui->edtTrustNumber->setText(data.trustNumber.m_str);
     ui->dateStart->setDate(data.taxYearStart);
     ui->dateEnd->setDate(data.taxYearEnd);
+    showPeriodOfKind();
 }
 
 bool PpgNewReturnBasic_tab1::validatePage()

@@ -29,5 +29,9 @@ public:
     bool validatePage() override;
 
 private:
+    // The other return kinds are filed for the calendar year 2025: their period is shown and
+    // cannot be changed. A T3 return's period is the preparer's.
+    void showPeriodOfKind();
+
     Ui::PpgNewReturnBasic_tab1 *ui;
 };

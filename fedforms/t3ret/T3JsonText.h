@@ -3,11 +3,13 @@
 #include "CString.h"
 
 #include <QDate>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
 class CDateField;
 class CIntField;
+class CStringField;
 
 // Value texts shared by the return's JSON bodies (the filing request and the slip-batch entity).
 namespace t3json {
@@ -29,5 +31,33 @@ inline std::string utf8(CString const &text)
 {
     return text.toStdStringUTF8();
 }
+
+// "address": the filing form of an address, built apart and stored under the key.
+void putAddress(nlohmann::ordered_json &target, CStringField const &street, CStringField const &city,
+                CIntField const &province, CStringField const &postalCode, CIntField const &country);
+
+// "telephoneNumber", only for a number that holds something other than zeros (the mask text
+// "(000)-0000000" of an empty phone box adds nothing).
+void putTelephone(nlohmann::ordered_json &target, CStringField const &phone);
+
+// The lines of one trustee (custodian) block of a return's identification page.
+struct TrusteeLines {
+    CStringField const &firstName;
+    CStringField const &lastName;
+    CStringField const &street;
+    CStringField const &city;
+    CIntField const &province;
+    CStringField const &postalCode;
+    CIntField const &country;
+    CStringField const &phone;
+};
+
+// The value of "primaryTrusteeContactInformation" in the filing of a return other than the T3
+// return: "trusteeNameChangeIndicator" false, then for an individual (no organisation given)
+// "isIndividualIndicator" true and "individualTrusteeContactInformation", otherwise
+// "isNonIndividualIndicator" true and "nonIndividualTrusteeContactInformation". The contact
+// object holds "nonIndividualName" (an organisation only), "contactPerson" {"firstName",
+// "lastName"}, "address" and, for a number other than zeros, "telephoneNumber".
+nlohmann::ordered_json trusteeContactInformation(TrusteeLines const &lines, CStringField const *organisation);
 
 } // namespace t3json

@@ -15,26 +15,12 @@ using nlohmann::ordered_json;
 using t3json::countryCode;
 using t3json::dateText;
 using t3json::jurisdictionCode;
+using t3json::putAddress;
+using t3json::putTelephone;
 using t3json::utf8;
 using t3json::yesOf;
 
 namespace {
-
-// The filing form of an address, built apart and stored under "address".
-void putAddress(ordered_json &target, CStringField const &street, CStringField const &city,
-                CIntField const &province, CStringField const &postalCode, CIntField const &country)
-{
-    ordered_json address;
-    fillJsonAddr(address, JSON_ADDR_FILING, street, city, province, postalCode, country);
-    target["address"] = address;
-}
-
-// "telephoneNumber", only for a number that holds something other than zeros.
-void putTelephone(ordered_json &target, CStringField const &phone)
-{
-    if (ChkPhoneStrHasSomething(phone.m_value))
-        fillJsonPhone(target, GetRawPhoneStr(phone.m_value, true), JSON_PHONE_FILING);
-}
 
 // {"firstName", "lastName"} as entered, when neither name is blank.
 void putName(ordered_json &target, char const *key, CStringField const &first, CStringField const &last)

@@ -44,6 +44,13 @@ int TaxData_T3Base::updateT183Trust(TaxData_T183Trust *t183)
     return 0;
 }
 
+void TaxData_T3Base::copyNameAndNumberToT183(TaxData_T183Trust &t183, CStringField const &name,
+                                             CStringField const &number)
+{
+    t183.lineFromReturn(t183.fld_trust_name).m_value = name.m_value;
+    t183.lineFromReturn(t183.fld_TN).m_value = number.m_value;
+}
+
 int TaxData_T3Base::writeJsonHeader(nlohmann::ordered_json & /*header*/)
 {
     return 0;

@@ -91,4 +91,10 @@ public:
     CStringField fld_ws_ConfirmCode{{this, "fld_ws_ConfirmCode"}, 0, "", 80, kFieldFirstArchiveVersion};
     // Local date and time of the last filing attempt, "yyyy-MM-dd HH:mm:ss".
     CStringField fld_ws_FileDate{{this, "fld_ws_FileDate"}, 0, "", 80, kFieldFirstArchiveVersion};
+
+protected:
+    // The trust's name and account number as the return holds them into the lines of form T183
+    // that show them (fld_trust_name, fld_TN), which the form's page then shows read-only.
+    static void copyNameAndNumberToT183(TaxData_T183Trust &t183, CStringField const &name,
+                                        CStringField const &number);
 };

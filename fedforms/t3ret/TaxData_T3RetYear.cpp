@@ -52,8 +52,7 @@ int TaxData_T3Ret::updateT183Trust(TaxData_T183Trust *t183)
     // Every line filled here is named to the form, whose page shows it read-only.
     t183->lineFromReturn(t183->fld_trust_prov).m_value = fld_trust_iprov.m_value;
     t183->lineFromReturn(t183->fld_trust_country).m_value = fld_trust_icountry.m_value;
-    t183->lineFromReturn(t183->fld_trust_name).m_value = fld_trust_name.m_value;
-    t183->lineFromReturn(t183->fld_TN).m_value = fld_trust_num.m_value;
+    copyNameAndNumberToT183(*t183, fld_trust_name, fld_trust_num);
     t183->lineFromReturn(t183->fld_bFirstTime).m_value = fld_first_year.m_value == 0 ? 1 : 0;
 
     // The trustee block comes from the person's lines or the organisation's, whichever the

@@ -270,8 +270,15 @@ private slots:
         QFETCH(int, formId);
         QFETCH(int, province);
         IndividualTaxData document(m_loader.get());
-        QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Maple Family Trust"), province)), 0);
+        // A return of another kind is its own return, with the one form it may hold besides T183.
+        NewReturnData data = calendarYearTrust(QStringLiteral("Maple Family Trust"), province);
+        bool const otherKind = formId > FORM_T3RET && formId <= FORM_T3S;
+        if (otherKind)
+            data.returnKind = ENUMTYPE_FORM(formId);
+        QCOMPARE(document.InitNewReturn(data), 0);
         for (int id = 0; id < GLOBAL_FORMS_COUNT; ++id) {
+            if (otherKind && id != FORM_T2000)
+                continue;
             if (std::unique_ptr<CTaxData_Form> made{NewFederalFormData(ENUMTYPE_FORM(id))})
                 document.AddForm(ENUMTYPE_FORM(id));
         }

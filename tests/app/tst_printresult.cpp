@@ -3,6 +3,7 @@
 #include "core/NewReturnData.h"
 #include "plugins/CProvPluginLoader.h"
 
+#include "t3rca/TaxData_T3RCA.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QDir>
@@ -81,6 +82,27 @@ private slots:
         QVERIFY2(both[2].startsWith("missing.d25: error 107 The return file "), qPrintable(both[2]));
         QCOMPARE(noListCode, 1);
         QCOMPARE(lines(work.filePath("taxresult.txt")), both);
+    }
+
+    void rcaReturnGivesItsResultLine()
+    {
+        QTemporaryDir work;
+        IndividualTaxData document(&m_loader);
+        NewReturnData data;
+        data.returnKind = FORM_T3RCA;
+        data.trustName = "Batch RCA";
+        QCOMPARE(document.InitNewReturn(data), 0);
+        auto *rca = static_cast<TaxData_T3RCA *>(document.GetMainForm());
+        rca->fld_601.m_value = 800.0;
+        rca->fld_642.m_value = 1000.0;
+        rca->fld_OptionABC.m_value = 2;
+        CString message;
+        QCOMPARE(document.SaveReturnFile(work.filePath("rca.d25"), message), 0);
+        writeList(work.filePath("list.txt"), "rca.d25\n");
+
+        QCOMPARE(RunPrintResult(work.path(), work.filePath("list.txt"), work.filePath("taxresult.txt"), &m_loader), 0);
+        QCOMPARE(lines(work.filePath("taxresult.txt")),
+                 QStringList{"rca.d25: F617=800.00, F618=0.00, F646=-200.00, due/refund=-200.00"});
     }
 
     void batchUsesTheProgramsPlugins()

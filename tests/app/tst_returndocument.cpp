@@ -15,6 +15,8 @@
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2000/TaxData_T2000.h"
+#include "t3rca/TaxData_T3RCA.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
@@ -85,6 +87,41 @@ private slots:
         athlete.returnKind = FORM_SCH1;
         QCOMPARE(document.InitNewReturn(athlete), 99);
         QCOMPARE(document.GetReturnKind(), FORM_T3RET);
+    }
+
+    void newReturnOfAnotherKindHoldsItsFormAndT183Only()
+    {
+        IndividualTaxData document(&m_loader);
+        NewReturnData data = calendarYearTrust();
+        data.returnKind = FORM_T3RCA;
+        QCOMPARE(document.InitNewReturn(data), 0);
+        QCOMPARE(document.GetReturnKind(), FORM_T3RCA);
+        auto *rca = dynamic_cast<TaxData_T3RCA *>(document.GetMainForm());
+        QVERIFY(rca);
+        QCOMPARE(rca->fld_trust_name.m_value.m_str, QString("Maple Family Trust"));
+        QCOMPARE(rca->fld_trust_num.m_value.m_str, QString("T12345678"));
+        // No schedule of the trust return and no province: its tax is no province's.
+        QCOMPARE(document.Forms().size(), size_t(2));
+        QCOMPARE(document.Forms().front(), static_cast<CTaxData_Form *>(rca));
+        QVERIFY(document.GetT183());
+        QCOMPARE(document.GetTrustProvince(), int(PROV_NONE));
+        QVERIFY(document.MissingMandatoryForms().isEmpty());
+
+        // The recalculation runs the return's own calculation, with form T2000 when it holds one,
+        // then fills form T183.
+        rca->fld_AmtEmployer_1.m_value = 100.0;
+        rca->fld_642.m_value = 20.0;
+        rca->fld_OptionABC.m_value = 2;
+        document.CalculateAll();
+        QCOMPARE(rca->fld_6021.m_value, 200.0);
+        QCOMPARE(rca->fld_663.m_value, 80.0);
+        QCOMPARE(document.GetT183()->fld_t3_type.m_value, 1);
+        QCOMPARE(document.GetT183()->fld_t3_rca_bal.m_value, 80.0);
+        QCOMPARE(document.GetT183()->fld_TN.m_value.m_str, QString("T12345678"));
+        QVERIFY(document.AddForm(FORM_T2000));
+        rca->fld_601.m_value = 10.0;
+        document.CalculateAll();
+        QCOMPARE(rca->fld_663.m_value, 90.0);
     }
 
     void singleFormsAreNotDuplicated()

@@ -19,6 +19,7 @@
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t3rca/TaxData_T3RCA.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QBuffer>
@@ -519,6 +520,49 @@ private slots:
         events.sort();
         QCOMPARE(events, (QStringList{"open", "save"}));
         QCOMPARE(app.store().recentFiles(), QStringList{QFileInfo(file).absoluteFilePath()});
+    }
+
+    void rcaReturnSavesReadsAndRollsForward()
+    {
+        NewReturnData data = calendarYearTrust(QStringLiteral("Maple RCA"));
+        data.returnKind = FORM_T3RCA;
+        IndividualTaxData original(&m_loader);
+        QCOMPARE(original.InitNewReturn(data), 0);
+        auto *rca = static_cast<TaxData_T3RCA *>(original.GetMainForm());
+        rca->fld_first_year.m_value = 0;
+        rca->fld_AmtEmployer_3.m_value = 1234.56;
+        rca->fld_DateEmployer_3.m_value = QDate(2025, 5, 1);
+        rca->fld_mail_prov.m_value = QString::fromUtf8("Québec");
+        rca->fld_OptionABC.m_value = 1;
+        rca->fld_627.m_value = 300.0;
+        rca->fld_ws_FileStatus.m_value = 1;
+        original.CalculateAll();
+        CString message;
+        const QString saved = path("rca.d25");
+        QCOMPARE(original.SaveReturnFile(saved, message), 0);
+        QCOMPARE(qFromLittleEndian<qint32>(readText(saved).constData() + kKindAt), qint32(FORM_T3RCA));
+
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(saved, message), 0);
+        QVERIFY(!(loaded != original));
+        QCOMPARE(loaded.GetReturnKind(), FORM_T3RCA);
+        QCOMPARE(loaded.Forms().size(), original.Forms().size());
+        QVERIFY(!loaded.GetFormByID(FORM_SCH11));
+        auto *read = static_cast<TaxData_T3RCA *>(loaded.GetMainForm());
+        QCOMPARE(read->fld_627.m_value, 300.0);
+        QCOMPARE(read->fld_mail_prov.m_value.m_str, QString::fromUtf8("Québec"));
+
+        // Last year's file: status "Not filed yet", no longer the first return, amounts kept.
+        const QString file = path("rca.d24");
+        writeAll(file, withInt(withoutTrailer(readText(saved)), kYearAt, 2024));
+        IndividualTaxData imported(&m_loader);
+        QCOMPARE(imported.ImportLastYearFile(file, STRUCT_IMPORT_LASTYEAR_PARAM(), message), 0);
+        auto *rolled = static_cast<TaxData_T3RCA *>(imported.GetMainForm());
+        QCOMPARE(imported.GetReturnKind(), FORM_T3RCA);
+        QCOMPARE(rolled->fld_ws_FileStatus.m_value, 0);
+        QCOMPARE(rolled->fld_first_year.m_value, 1);
+        QCOMPARE(rolled->fld_AmtEmployer_3.m_value, 1234.56);
+        QVERIFY(imported.GetT183());
     }
 
     void lastYearsFileRollsForward()

@@ -134,6 +134,7 @@ private slots:
     void removingASlipFinishesItsEditFirst();
     void treeFollowsAnEditThatAddsOrRenames();
     void addFormDialogOffersFederalForms();
+    void otherKindsAreMadeForTheCalendarYear();
     void importOptionsFillTheFourFlags();
     void pageEventsAreHandled();
     void recentReturnsOnStartPageAndMenu();
@@ -927,7 +928,7 @@ void TestShell::treeFollowsAnEditThatAddsOrRenames()
 
 void TestShell::addFormDialogOffersFederalForms()
 {
-    DlgAddForm dialog({});
+    DlgAddForm dialog(FORM_T3RET, {});
     QList<int> const offered = dialog.offeredFormIds();
     QVERIFY(!offered.isEmpty());
     QVERIFY(offered.contains(FORM_T184));
@@ -975,6 +976,51 @@ void TestShell::addFormDialogOffersFederalForms()
     QVERIFY(offeredInMenu.size() < offered.size());
     QCOMPARE(window->currentObject(), document->GetFormByID(FORM_SCH8));
     QVERIFY(m_prompts.shown.isEmpty());
+}
+
+void TestShell::otherKindsAreMadeForTheCalendarYear()
+{
+    // The wizard shows the calendar year of a T3-RCA return and takes no other period.
+    WizardNewReturn wizard;
+    auto *types = wizard.basicPage()->findChild<CT2ComboBox *>(QStringLiteral("cmbT3Type"));
+    auto *start = wizard.basicPage()->findChild<StyledDateEdit *>(QStringLiteral("dateStart"));
+    auto *end = wizard.basicPage()->findChild<StyledDateEdit *>(QStringLiteral("dateEnd"));
+    start->setDate(QDate(2025, 4, 1));
+    end->setDate(QDate(2026, 3, 31));
+    QVERIFY(types->SetCurSelData(4));
+    QCOMPARE(start->date(), QDate(2025, 1, 1));
+    QCOMPARE(end->date(), QDate(2025, 12, 31));
+    QVERIFY(!start->isEnabled() && !end->isEnabled());
+    QVERIFY(types->SetCurSelData(1));
+    QVERIFY(start->isEnabled() && end->isEnabled());
+
+    MainWindow main;
+    NewReturnData data = calendarYearTrust(QStringLiteral("Maple RCA"));
+    data.returnKind = FORM_T3RCA;
+    Form_Return *window = newReturnThroughWizard(main, data);
+    QVERIFY(window);
+    IndividualTaxData *document = window->document();
+    QCOMPARE(document->GetReturnKind(), FORM_T3RCA);
+    QVERIFY(document->GetT183());
+    // No schedule of the T3 return; besides T183 only the summary that the recalculation makes.
+    for (CTaxData_Form *form : document->Forms())
+        QVERIFY2(form->getFormID() == FORM_T3RCA || form->getFormID() == FORM_T183TRUST
+                     || form->getFormID() == FORM_SUMMARY,
+                 Global_Forms_Info[form->getFormID()].title);
+
+    // Add Form offers forms T2000 and T183 only.
+    QList<int> offered;
+    m_prompts.onExec = [&offered](QDialog *d) {
+        if (auto *add = qobject_cast<DlgAddForm *>(d))
+            offered = add->offeredFormIds();
+        return int(QDialog::Rejected);
+    };
+    main.findChild<QAction *>(QStringLiteral("actionAddForm"))->trigger();
+    m_prompts.onExec = nullptr;
+    std::sort(offered.begin(), offered.end());
+    QList<int> expected{FORM_T183TRUST, FORM_T2000};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(offered, expected);
 }
 
 void TestShell::importOptionsFillTheFourFlags()

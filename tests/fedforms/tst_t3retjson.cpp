@@ -1,5 +1,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
+#include "../support/JsonChecks.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -10,14 +12,6 @@ namespace {
 
 using Setup = std::function<void(TaxData_T3Ret &)>;
 
-QString readData(QString const &name)
-{
-    QFile file(QStringLiteral(TAVREL_TEST_DATA_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read ") + name;
-    return QString::fromUtf8(file.readAll());
-}
-
 // The request as the filing builder assembles it: the header, then the return's blocks.
 ordered_json filingRequest(TaxData_T3Ret &ret)
 {
@@ -27,24 +21,6 @@ ordered_json filingRequest(TaxData_T3Ret &ret)
     root["header"] = header;
     ret.writeJsonMainPart1(root);
     return root;
-}
-
-QString pretty(ordered_json const &json)
-{
-    return QString::fromStdString(json.dump(2)) + QLatin1Char('\n');
-}
-
-// The value under a path of keys as compact JSON text, or "absent".
-QString at(ordered_json const &json, QString const &path)
-{
-    ordered_json const *node = &json;
-    for (QString const &key : path.split('/')) {
-        auto it = node->find(key.toStdString());
-        if (it == node->end())
-            return QStringLiteral("absent");
-        node = &*it;
-    }
-    return QString::fromStdString(node->dump());
 }
 
 void fillFullReturn(TaxData_T3Ret &ret)
@@ -127,14 +103,14 @@ private slots:
     void newReturnMatchesGoldenFile()
     {
         TaxData_T3Ret ret;
-        QCOMPARE(pretty(filingRequest(ret)), readData("t3ret_new_filing.json"));
+        QCOMPARE(prettyJson(filingRequest(ret)), readGolden("t3ret_new_filing.json"));
     }
 
     void filledReturnMatchesGoldenFile()
     {
         TaxData_T3Ret ret;
         fillFullReturn(ret);
-        QCOMPARE(pretty(filingRequest(ret)), readData("t3ret_full_filing.json"));
+        QCOMPARE(prettyJson(filingRequest(ret)), readGolden("t3ret_full_filing.json"));
     }
 
     void variants_data()
@@ -270,7 +246,7 @@ private slots:
         QFETCH(QString, path);
         TaxData_T3Ret ret;
         setup(ret);
-        QTEST(at(filingRequest(ret), path), "expected");
+        QTEST(jsonAt(filingRequest(ret), path), "expected");
     }
 
     void secondRunKeepsKeyPositions()
@@ -290,10 +266,10 @@ private slots:
         for (auto const &item : root.items())
             secondKeys << QString::fromStdString(item.key());
         QCOMPARE(secondKeys, firstKeys);
-        QCOMPARE(at(root, "trustIdentification/trustIdentifier/trustName"), QString(R"("Second")"));
-        QCOMPARE(at(root, "refundCode"), QString(R"("ISSUE_OVERPAYMENT_00")"));
+        QCOMPARE(jsonAt(root, "trustIdentification/trustIdentifier/trustName"), QString(R"("Second")"));
+        QCOMPARE(jsonAt(root, "refundCode"), QString(R"("ISSUE_OVERPAYMENT_00")"));
         // The same text as one run on a fresh request.
-        QCOMPARE(pretty(root), pretty(filingRequest(ret)));
+        QCOMPARE(prettyJson(root), prettyJson(filingRequest(ret)));
     }
 
     void writersOnlyRead()
@@ -315,7 +291,7 @@ private slots:
         TaxData_T3Ret ret;
         ordered_json entity;
         QCOMPARE(ret.getIssuingSlipEntityData(entity), 0);
-        QCOMPARE(pretty(entity), readData("t3ret_new_entity.json"));
+        QCOMPARE(prettyJson(entity), readGolden("t3ret_new_entity.json"));
     }
 
     void entity_data()
