@@ -151,6 +151,53 @@ private slots:
         checkStep1(greOrQdt, income, column, line4, line6, line8, &TaxData_ON_Tax::fld_13401, tax);
     }
 
+    void donationsCredit_data()
+    {
+        QTest::addColumn<bool>("greOrQdt");
+        QTest::addColumn<double>("donations");
+        QTest::addColumn<double>("first200");
+        QTest::addColumn<double>("line10");
+        QTest::addColumn<double>("line11");
+        QTest::addColumn<double>("line12");
+        QTest::newRow("100") << true << 100.0 << 100.0 << 5.05 << 0.0 << 0.0;
+        QTest::newRow("exactly 200") << true << 200.0 << 200.0 << 10.10 << 0.0 << 0.0;
+        QTest::newRow("GRE, 1000 beyond $200") << true << 1200.0 << 200.0 << 10.10 << 111.60 << 0.0;
+        QTest::newRow("other trust, 1000 beyond $200") << false << 1200.0 << 200.0 << 10.10 << 0.0 << 174.10;
+    }
+    void donationsCredit()
+    {
+        QFETCH(bool, greOrQdt);
+        QFETCH(double, donations);
+        QFETCH(double, first200);
+        QFETCH(double, line10);
+        QFETCH(double, line11);
+        QFETCH(double, line12);
+        OntarioReturn on(greOrQdt, 100000.0, donations);
+        on.calculate();
+        QCOMPARE(on.form->fld_First200.m_value, first200);
+        QCOMPARE(on.form->fld_Line10.m_value, line10);
+        QCOMPARE(on.form->fld_Line11.m_value, line11);
+        QCOMPARE(on.form->fld_Line12.m_value, line12);
+        QCOMPARE(on.form->fld_13414.m_value, line10 + line11 + line12);
+    }
+
+    // Line 23 is the lesser of lines 21 and 22, line 21 on a tie.
+    void minimumTaxCarryoverIsTheLesser()
+    {
+        OntarioReturn on(false, 0.0);
+        on.form->fld_13404.m_value = 246.30;
+        on.sch11.fld_11130.m_value = 1000.0;
+        on.fed.pSch11 = &on.sch11;
+        on.calculate();
+        QCOMPARE(on.form->fld_line21.m_value, 246.30);
+        QCOMPARE(on.form->fld_13419.m_value, 246.30);
+        QCOMPARE(on.form->fld_13416.m_value, 246.30);
+        QCOMPARE(on.form->fld_13405.m_value, 0.0);
+        on.form->fld_13404.m_value = 100.0;
+        on.calculate();
+        QCOMPARE(on.form->fld_13416.m_value, 100.0);
+    }
+
     void graduatedRateEstateWithDonations()
     {
         OntarioReturn on(true, 150000.0, 1000.0);

@@ -66,6 +66,11 @@ inline void checkManagerRemembersItsForm(ENUMTYPE_FORM otherProvinceForm)
 
     QCOMPARE(manager.FreeFormData(Form::kFormId, second, true), 1);
     QVERIFY(!manager.taxData());
+
+    // The remembered form, once deleted, is never calculated again, whatever the caller asked.
+    CTaxData_Form *third = manager.NewFormData(Form::kFormId, true);
+    QCOMPARE(manager.FreeFormData(Form::kFormId, third, false), 1);
+    QVERIFY(!manager.taxData());
 }
 
 // Runs passes 3, 4 and 5 of one round as the recalculation does: the return's provincial tax set
