@@ -27,6 +27,8 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
+#include "slips/issued/TaxData_Slip_Issuing_FilingInfo.h"
+#include "slips/issued/TaxData_Slip_T3_Issuing.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T4A.h"
 #include "slips/received/TaxData_Slip_T4AP.h"
@@ -314,6 +316,35 @@ void buildReturn(IndividualTaxData &document, int notes)
         partB->fld_iProv.m_value = 6;
         partB->fld_postalCode.m_value = "B3H 1A1";
     }
+
+    // T3 slips issued to the beneficiaries, two by their share of Schedule 9 and one typed, with
+    // the transmitter's filing information.
+    for (int b = 0; b < 3; ++b) {
+        auto *issued = static_cast<TaxData_Slip_T3_Issuing *>(
+            document.AddSlip(SLIP_ISSUING_T3, IndividualTaxData::kIssuedSlip));
+        issued->box_EntityType.m_value = 0;
+        issued->box_name.m_value = QStringLiteral("Beneficiary %1").arg(b);
+        issued->box_lastname.m_value = "Benchmark";
+        issued->box_id.m_value = "046454286";
+        issued->box_addr.m_value = "12 Main Street";
+        issued->box_city.m_value = "Ottawa";
+        issued->box_iProv.m_value = 9;
+        issued->box_iCountry.m_value = 1;
+        issued->box_PostalCode.m_value = "K1A 0B1";
+        issued->box_bUsePcnt.m_value = b < 2;
+        issued->box_Pcnt.m_value = 50.0;
+        issued->box_23.m_value = 400.0;
+        issued->box_49.m_value = 900.0;
+    }
+    auto *filingInfo = static_cast<TaxData_Slip_Issuing_FilingInfo *>(
+        document.AddSlip(SLIP_ISSUING_FILINGINFO, IndividualTaxData::kIssuedSlip));
+    filingInfo->box_name.m_value = "Benchmark Tax Services";
+    filingInfo->box_iCountry.m_value = 1;
+    filingInfo->box_lang.m_value = 0;
+    filingInfo->box_AcctNumOption.m_value = 0;
+    filingInfo->box_ContactName.m_value = "Jane Benchmark";
+    filingInfo->box_ContactPhone.m_value = "(613) 555-1234";
+    filingInfo->box_ContactEmail.m_value = "jane@example.com";
 
     // The summary with an invoice of every line, one of them without sales tax.
     auto *summary = static_cast<TaxData_T1KSNew *>(document.GetOrCreateForm(FORM_SUMMARY));

@@ -49,6 +49,7 @@
 #include "sch3/TaxData_Sch3.h"
 #include "sch7/TaxData_Sch7.h"
 #include "sch8/TaxData_Sch8.h"
+#include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "summary/TaxData_T1KSNew.h"
 #include "t183/TaxData_T183Trust.h"
@@ -218,10 +219,11 @@ int IndividualTaxData::SyncBeforeCalculate()
 
 int IndividualTaxData::AutoFillIssuingT3Slips()
 {
-    if (!GetFormByID(FORM_SCH9))
+    auto const *sch9 = static_cast<TaxData_Sch9 const *>(GetFormByID(FORM_SCH9));
+    if (!sch9)
         return -1;
-    // The issued T3 slips take their shares of Schedule 9 here (CAutoFillIssuingT3SlipObj), once
-    // the issued T3 slip has its class.
+    CAutoFillIssuingT3SlipObj fill(*sch9);
+    EnumIssuedSlips(fill);
     return 0;
 }
 

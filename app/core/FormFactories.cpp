@@ -17,6 +17,8 @@
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "summary/TaxData_T1KSNew.h"
+#include "slips/issued/TaxData_Slip_Issuing_FilingInfo.h"
+#include "slips/issued/TaxData_Slip_T3_Issuing.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T4A.h"
 #include "slips/received/TaxData_Slip_T4AP.h"
@@ -107,6 +109,11 @@ CTaxData_Form *NewSlipData(ENUMTYPE_SLIP slipType, int origin)
     case SLIP_T5013:
         // Always a slip the trust received.
         return new TaxData_Slip_T5013;
+    // Slips the trust issues, whatever the origin asked for.
+    case SLIP_ISSUING_T3:
+        return new TaxData_Slip_T3_Issuing;
+    case SLIP_ISSUING_FILINGINFO:
+        return new TaxData_Slip_Issuing_FilingInfo;
     default:
         return nullptr;
     }

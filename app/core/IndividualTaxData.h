@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -22,6 +23,8 @@ class CProvPluginLoader;
 class CEnumTaxNoteObj;
 class CEnumTaxSlipObj;
 class T2AllProvTaxMgr;
+class TaxData_Sch15;
+class TaxData_Slip_T3_Issuing;
 class TaxData_T183Trust;
 class TaxData_T3Base;
 class TaxData_T3Ret;
@@ -129,6 +132,20 @@ public:
     // slips. Null when this build has no class for the type.
     CTaxData_Form *AddSlip(ENUMTYPE_SLIP slipType, int origin);
     int RemoveSlip(CTaxData_Form *slip);
+    // The recipients a new issued T3 slip can be made out to: the beneficiaries of Schedule 15
+    // (entity type beneficiary), the main schedule's first, then those of the Part B instances in
+    // the order of the form list. Each is shown by its name (an entity's, or a natural person's
+    // first and last names), "(Unnamed Beneficiary)" when it has none.
+    struct BeneficiaryChoice {
+        QString label;
+        TaxData_Sch15 const *entity;
+    };
+    std::vector<BeneficiaryChoice> BeneficiaryCandidates() const;
+    // Makes the issued T3 slip out to a beneficiary of Schedule 15: `choose` is given the
+    // candidates' labels and answers the index chosen, or -1 to leave the slip as it is. Returns
+    // 0 when the slip was filled, -1 when Schedule 15 lists no beneficiary (`choose` is not
+    // asked), 111 when no choice was made.
+    int SelectBeneficiary(TaxData_Slip_T3_Issuing &slip, std::function<int(QStringList const &)> const &choose) const;
     // Adds a note under the id, or under the document's next id when the id is 0 (or already
     // used). Returns the note.
     TaxData_TaxNote *AddTaxNote(int noteId = 0);
@@ -204,6 +221,8 @@ public:
     // the return as a whole. Returns the number of messages; the messages of each object are kept
     // under its form id, or under SlipMessagesKey of its slip type.
     int Validate(unsigned char mode, ValidationMessages &messages);
+    // Validates the issued slips only, as Validate does with kValidateIssuedSlips.
+    int ValidateIssuedSlips(ValidationMessages &messages);
     // 0 when the return is ready for the purpose (1 Internet filing, 3 printing); otherwise the
     // first non-zero answer of a form, then of a provincial manager, with its message. A return
     // that lacks a form it must hold (MissingMandatoryForms) is never ready for filing: its

@@ -94,26 +94,45 @@ int IndividualTaxData::InitNewReturn(NewReturnData const &data)
     return 0;
 }
 
-int IndividualTaxData::Validate(unsigned char mode, ValidationMessages &messages)
+namespace {
+
+// Validates each object, keeping the messages of one that has some under its key; returns how
+// many messages there were.
+template <class Key>
+int validateEach(std::vector<CTaxData_Form *> const &objects, unsigned char mode,
+                 IndividualTaxData::ValidationMessages &messages, Key const &keyOf)
 {
     int errors = 0;
-    auto validate = [mode, &messages, &errors](CTaxData_Form *object, int key) {
+    for (CTaxData_Form *object : std::vector<CTaxData_Form *>(objects)) {
         std::list<CString> found;
         const int count = object->Validate(mode, found);
         if (count > 0) {
-            std::list<CString> &kept = messages[key];
+            std::list<CString> &kept = messages[keyOf(*object)];
             kept.splice(kept.end(), found);
             errors += count;
         }
-    };
-    for (CTaxData_Form *form : std::vector<CTaxData_Form *>(m_forms))
-        validate(form, form->getFormID());
-    for (CTaxData_Form *slip : std::vector<CTaxData_Form *>(m_slips))
-        validate(slip, SlipMessagesKey(slip->getSlipID()));
-    if (mode == kValidateIssuedSlips) {
-        for (CTaxData_Form *slip : std::vector<CTaxData_Form *>(m_issuedSlips))
-            validate(slip, SlipMessagesKey(slip->getSlipID()));
     }
+    return errors;
+}
+
+int slipKey(CTaxData_Form const &slip)
+{
+    return IndividualTaxData::SlipMessagesKey(slip.getSlipID());
+}
+
+} // namespace
+
+int IndividualTaxData::ValidateIssuedSlips(ValidationMessages &messages)
+{
+    return validateEach(m_issuedSlips, kValidateIssuedSlips, messages, slipKey);
+}
+
+int IndividualTaxData::Validate(unsigned char mode, ValidationMessages &messages)
+{
+    int errors = validateEach(m_forms, mode, messages, [](CTaxData_Form const &form) { return int(form.getFormID()); });
+    errors += validateEach(m_slips, mode, messages, slipKey);
+    if (mode == kValidateIssuedSlips)
+        errors += ValidateIssuedSlips(messages);
 
     // Part B instances of Schedule 15 need the main schedule that carries the return's
     // beneficial-ownership information.

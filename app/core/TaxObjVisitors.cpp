@@ -4,6 +4,7 @@
 
 #include "NetfileLineMap.h"
 #include "TaxDataBase01.h"
+#include "slips/issued/TaxData_Slip_T3_Issuing.h"
 #include "t3ret/TaxData_T3Base.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -56,5 +57,32 @@ bool CNetfileForFormTypeObj::VisitForm(CTaxData_Form &form)
 {
     if (form.getFormID() == m_formId && !form.shouldSkipWriteNetfile())
         form.WriteNetfile(0, &m_param);
+    return true;
+}
+
+CAutoFillIssuingT3SlipObj::CAutoFillIssuingT3SlipObj(TaxData_Sch9 const &sch9)
+    : m_sch9(sch9)
+{
+}
+
+bool CAutoFillIssuingT3SlipObj::VisitSlip(CTaxData_Form &slip)
+{
+    if (auto *t3 = dynamic_cast<TaxData_Slip_T3_Issuing *>(&slip))
+        t3->autoFillByPcntFromSch9(&m_sch9);
+    return true;
+}
+
+CEnumIssuingT3SlipObj::CEnumIssuingT3SlipObj(nlohmann::ordered_json &records)
+    : m_records(records)
+{
+}
+
+bool CEnumIssuingT3SlipObj::VisitSlip(CTaxData_Form &slip)
+{
+    if (auto *t3 = dynamic_cast<TaxData_Slip_T3_Issuing *>(&slip)) {
+        nlohmann::ordered_json record;
+        t3->fillSlipData(++m_count, record);
+        m_records.push_back(std::move(record));
+    }
     return true;
 }

@@ -2,8 +2,11 @@
 
 #include "CodeTables.h"
 
+#include <nlohmann/json.hpp>
+
 class CTaxData_Form;
 class IndividualTaxData;
+class TaxData_Sch9;
 class TaxData_TaxNote;
 struct NetfileGenObjParamStruct;
 
@@ -68,4 +71,29 @@ public:
 private:
     ENUMTYPE_FORM m_formId;
     NetfileGenObjParamStruct &m_param;
+};
+
+// Fills every issued T3 slip from Schedule 9 by its percentage (autoFillByPcntFromSch9).
+class CAutoFillIssuingT3SlipObj : public CEnumTaxSlipObj
+{
+public:
+    explicit CAutoFillIssuingT3SlipObj(TaxData_Sch9 const &sch9);
+    bool VisitSlip(CTaxData_Form &slip) override;
+
+private:
+    TaxData_Sch9 const &m_sch9;
+};
+
+// Appends the batch record of every issued T3 slip to an array, numbering the slips from 1; the
+// filing information and other issued slips are skipped and not counted.
+class CEnumIssuingT3SlipObj : public CEnumTaxSlipObj
+{
+public:
+    explicit CEnumIssuingT3SlipObj(nlohmann::ordered_json &records);
+    bool VisitSlip(CTaxData_Form &slip) override;
+    int count() const { return m_count; }
+
+private:
+    nlohmann::ordered_json &m_records;
+    int m_count = 0;
 };

@@ -1,7 +1,9 @@
 #include "services/SlipBatchBuilder.h"
 
 #include "core/IndividualTaxData.h"
+#include "core/TaxObjVisitors.h"
 
+#include "slips/issued/TaxData_Slip_Issuing_FilingInfo.h"
 #include "t3ret/TaxData_T3Base.h"
 
 using ojson = nlohmann::ordered_json;
@@ -18,11 +20,26 @@ int BuildT3SlipBatchJson(IndividualTaxData &document, ojson &batch)
     main->getIssuingSlipEntityData(entity);
     batch["entity"] = entity;
 
-    // The slip filing information (1002) gives the transmitter block through its
-    // getTransmitterData, after its trustAcctNumber is set from the main form's getTrustNumber;
-    // the issued T3 slips (1000) give their records through fillSlipData. This build has no
-    // class for either yet, so there is no transmitter block to send.
+    // The transmitter block of the first filing information; the trust's own account number is
+    // the main form's.
+    TaxData_Slip_Issuing_FilingInfo *filingInfo = nullptr;
+    for (CTaxData_Form *slip : document.IssuedSlips()) {
+        if ((filingInfo = dynamic_cast<TaxData_Slip_Issuing_FilingInfo *>(slip)))
+            break;
+    }
+    int code = 111;
     batch["transmitter_data"] = nullptr;
-    batch["slips_data"] = ojson::array();
-    return 111;
+    if (filingInfo) {
+        main->getTrustNumber(filingInfo->trustAcctNumber);
+        ojson transmitter;
+        filingInfo->getTransmitterData(transmitter);
+        batch["transmitter_data"] = transmitter;
+        code = 0;
+    }
+
+    ojson records = ojson::array();
+    CEnumIssuingT3SlipObj slips(records);
+    document.EnumIssuedSlips(slips);
+    batch["slips_data"] = records;
+    return code;
 }

@@ -11,5 +11,7 @@ class IndividualTaxData;
 //
 // Slips are neither recalculated nor validated here: the caller decides that beforehand.
 // Returns 0; 99 without a main form; 111 when the return holds no slip filing information, in
-// which case "transmitter_data" stays null and the batch must not be sent.
+// which case "transmitter_data" stays null and the batch must not be sent. The recalculation
+// adds the filing information to every return that issues a slip, so 111 means a return that
+// issues none.
 int BuildT3SlipBatchJson(IndividualTaxData &document, nlohmann::ordered_json &batch);

@@ -17,6 +17,7 @@
 #include "services/T183ESignature.h"
 #include "startup/TabWndApp.h"
 #include "notes/TaxData_TaxNote.h"
+#include "slips/issued/TaxData_Slip_T3_Issuing.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Base.h"
 
@@ -26,6 +27,7 @@
 #include "ScrollTaxForm.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -590,10 +592,33 @@ CTaxData_Form *Form_Return::issueT3Slip()
         shellPrompts().information(this, tr("T3 slips cannot be issued with this version of Tavrel 2025."));
         return nullptr;
     }
+    // The slip is made out to a beneficiary of Schedule 15; without one, or without a choice,
+    // it stays empty for the preparer to fill.
+    if (auto *t3 = dynamic_cast<TaxData_Slip_T3_Issuing *>(slip)) {
+        int const selected = m_document->SelectBeneficiary(*t3, [this](QStringList const &labels) {
+            return shellPrompts().chooseItem(this, tr("Select Beneficiary"),
+                                             tr("Issue this T3 slip to the beneficiary:"), labels);
+        });
+        if (selected == -1)
+            shellPrompts().informationTitled(this, tr("No Beneficiaries"),
+                                             tr("No beneficiaries found in Schedule 15."));
+    }
     onSignalCalc(slip, nullptr);
     rebuildTree();
     selectObject(slip);
     return slip;
+}
+
+void Form_Return::recordIssuedSlipsSent(QString const &batchId)
+{
+    CString const sentOn(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    CString const confirmation(batchId.isEmpty() ? tr("accepted") : batchId);
+    for (CTaxData_Form *slip : m_document->IssuedSlips()) {
+        if (auto *t3 = dynamic_cast<TaxData_Slip_T3_Issuing *>(slip))
+            t3->updateConfirmationCode(confirmation, sentOn);
+    }
+    refreshPages();
+    updateModifiedState();
 }
 
 CTaxData_Form *Form_Return::addNote()

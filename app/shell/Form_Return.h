@@ -101,8 +101,12 @@ public:
     // or null when nothing was added.
     CTaxData_Form *addForm(int formId);
     CTaxData_Form *addReceivedSlip(int slipType);
+    // A new issued T3 slip, made out to the beneficiary of Schedule 15 the preparer chooses.
     CTaxData_Form *issueT3Slip();
     CTaxData_Form *addNote();
+    // Notes on every issued T3 slip that Wexrow accepted it in the batch (its id, today's date);
+    // the return is then modified.
+    void recordIssuedSlipsSent(QString const &batchId);
     // Removes the selected form, slip or note after asking; true when it was removed.
     bool removeSelected();
     // Removes the slip whose page is shown after asking, as removeSelected does (a slip page's

@@ -50,6 +50,38 @@ QString slipTitle(int slipType)
     return row < 0 ? QString::number(slipType) : QString::fromLatin1(Global_Slips_Info[row].title);
 }
 
+// Shows validation messages in the validation list, by form or slip; returns how many.
+int showValidationMessages(QWidget *parent, IndividualTaxData &document,
+                           IndividualTaxData::ValidationMessages const &messages)
+{
+    QList<DlgValidationMsgs::Group> groups;
+    for (auto const &entry : messages) {
+        DlgValidationMsgs::Group group;
+        // Forms are kept under their form id, slips under a key of their slip type.
+        int const slipType = IndividualTaxData::SlipTypeOfMessagesKey(entry.first);
+        CTaxData_Form *form =
+            slipType < 0 ? document.GetFormByID(static_cast<ENUMTYPE_FORM>(entry.first)) : nullptr;
+        if (slipType >= 0) {
+            group.title = slipTitle(slipType);
+        } else if (form) {
+            CString name;
+            form->GetDisplayName(name);
+            group.title = name.m_str;
+        } else if (entry.first > FORM_NA && entry.first < GLOBAL_FORMS_COUNT) {
+            group.title = QString::fromLatin1(Global_Forms_Info[entry.first].title);
+        } else {
+            group.title = QString::number(entry.first);
+        }
+        for (CString const &message : entry.second)
+            group.messages << message.m_str;
+        groups << group;
+    }
+    DlgValidationMsgs dialog(parent);
+    dialog.setMessages(groups);
+    shellPrompts().exec(&dialog);
+    return dialog.messageCount();
+}
+
 // Whether this build has the class of a slip type.
 bool slipTypeAvailable(int slipType, int origin)
 {
@@ -558,32 +590,7 @@ int MainWindow::validateCurrentReturn()
         WaitCursor wait;
         document->Validate(0, messages);
     }
-    QList<DlgValidationMsgs::Group> groups;
-    for (auto const &entry : messages) {
-        DlgValidationMsgs::Group group;
-        // Forms are kept under their form id, slips under a key of their slip type.
-        int const slipType = IndividualTaxData::SlipTypeOfMessagesKey(entry.first);
-        CTaxData_Form *form =
-            slipType < 0 ? document->GetFormByID(static_cast<ENUMTYPE_FORM>(entry.first)) : nullptr;
-        if (slipType >= 0) {
-            group.title = slipTitle(slipType);
-        } else if (form) {
-            CString name;
-            form->GetDisplayName(name);
-            group.title = name.m_str;
-        } else if (entry.first > FORM_NA && entry.first < GLOBAL_FORMS_COUNT) {
-            group.title = QString::fromLatin1(Global_Forms_Info[entry.first].title);
-        } else {
-            group.title = QString::number(entry.first);
-        }
-        for (CString const &message : entry.second)
-            group.messages << message.m_str;
-        groups << group;
-    }
-    DlgValidationMsgs dialog(this);
-    dialog.setMessages(groups);
-    shellPrompts().exec(&dialog);
-    return dialog.messageCount();
+    return showValidationMessages(this, *document, messages);
 }
 
 void MainWindow::on_actionPrint_triggered()
@@ -608,11 +615,27 @@ int MainWindow::requestT3FilingXml()
     Form_Return *window = currentReturn();
     if (!window)
         return 99;
+    // The page in hand is taken and the return recalculated, so the slips send what they show.
     window->finishPendingEdit();
     window->commitCurrentPage();
+    IndividualTaxData &document = *window->document();
+
+    bool issuesT3Slips = false;
+    for (CTaxData_Form *slip : document.IssuedSlips())
+        issuesT3Slips = issuesT3Slips || slip->getSlipID() == SLIP_ISSUING_T3;
+    if (!issuesT3Slips) {
+        shellPrompts().information(this, tr("This return issues no T3 slips."));
+        return 111;
+    }
+    // Nothing is sent while a slip or the filing information is incomplete.
+    IndividualTaxData::ValidationMessages messages;
+    if (document.ValidateIssuedSlips(messages) > 0) {
+        showValidationMessages(this, document, messages);
+        return 99;
+    }
 
     nlohmann::ordered_json batch = nlohmann::ordered_json::object();
-    int const code = BuildT3SlipBatchJson(*window->document(), batch);
+    int const code = BuildT3SlipBatchJson(document, batch);
     if (code == 111) {
         shellPrompts().information(this, tr("The return holds no T3 slip filing information, so there is nothing to "
                                             "send: the T3 slips were not sent (code 111)."));
@@ -630,12 +653,30 @@ int MainWindow::requestT3FilingXml()
         return 99;
     QString const token = host.isEmpty() ? QString() : app->secrets().secret(CT2Secrets::WexrowToken);
     CWexrowClient::Result result;
+    bool cancelled = false;
     {
         OnlineWait wait(this, tr("Sending the T3 slips to Wexrow…"));
         result = CWexrowClient::sendSlipBatch(host, token, batch, OnlineSettings::timeoutMs());
+        cancelled = wait.cancelled();
     }
+
+    // The outcome is kept in the history of the return, and an accepted batch on every slip sent.
+    QString detail;
+    if (result.ok) {
+        window->recordIssuedSlipsSent(result.batchId);
+        detail = tr("accepted %1").arg(result.batchId).trimmed();
+    } else if (cancelled) {
+        // Whether the service took it is not known: the preparer checks before sending it again.
+        detail = tr("cancelled");
+    } else {
+        detail = tr("not accepted: %1").arg(result.message);
+    }
+    app->recordReturnEvent(QString::fromLatin1(CSqliteDBManager::EventSlips), window->filePath(), detail);
+
     if (!result.ok) {
-        shellPrompts().warning(this, tr("Wexrow did not take the T3 slips: %1").arg(result.message));
+        shellPrompts().warning(this, cancelled ? tr("Sending the T3 slips was cancelled; whether Wexrow received "
+                                                    "them is not known.")
+                                               : tr("Wexrow did not take the T3 slips: %1").arg(result.message));
         return 99;
     }
     shellPrompts().information(this, result.batchId.isEmpty()

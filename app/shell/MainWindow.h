@@ -56,8 +56,10 @@ public:
     int validateCurrentReturn();
 
     // Sends the issued T3 slips of the current return to Wexrow as one batch and tells the
-    // outcome. 0 when Wexrow accepted the batch; 111 when the return holds no slip filing
-    // information (nothing is sent); 99 for any other failure or without a return.
+    // outcome, after a recalculation and the checks of the issued slips (any message is shown
+    // and nothing is sent). The outcome goes to the return's history; an accepted batch is also
+    // noted on every T3 slip sent. 0 when Wexrow accepted the batch; 111 when the return issues
+    // no T3 slip (nothing is sent); 99 for any other failure or without a return.
     int requestT3FilingXml();
 
     // The recent returns from the store, on the start page and in the File menu.

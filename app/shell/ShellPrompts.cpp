@@ -23,6 +23,11 @@ void ShellPrompts::information(QWidget *parent, QString const &text)
     gMsgInformation(text, parent);
 }
 
+void ShellPrompts::informationTitled(QWidget *parent, QString const &title, QString const &text)
+{
+    gMsgPlainBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+}
+
 void ShellPrompts::warning(QWidget *parent, QString const &text)
 {
     gMsgPlainBox(QMessageBox::Warning, ProductTitle(), text, QMessageBox::Ok, parent);
@@ -49,6 +54,15 @@ bool ShellPrompts::inputText(QWidget *parent, QString const &label, QString &val
     if (ok)
         value = text;
     return ok;
+}
+
+int ShellPrompts::chooseItem(QWidget *parent, QString const &title, QString const &label, QStringList const &items)
+{
+    if (items.isEmpty())
+        return -1;
+    bool ok = false;
+    QString const chosen = QInputDialog::getItem(parent, title, label, items, 0, false, &ok);
+    return ok ? items.indexOf(chosen) : -1;
 }
 
 bool ShellPrompts::openDocument(QWidget *, QString const &path)

@@ -19,6 +19,8 @@ public:
 
     // An information box with one OK button.
     virtual void information(QWidget *parent, QString const &text);
+    // An information box with one OK button under a title of its own.
+    virtual void informationTitled(QWidget *parent, QString const &title, QString const &text);
     // A warning box with one OK button.
     virtual void warning(QWidget *parent, QString const &text);
     // A Yes/No question; true for Yes.
@@ -28,6 +30,9 @@ public:
     // One line of text to type or confirm, shown filled with value; false when the user
     // cancelled (value is then unchanged).
     virtual bool inputText(QWidget *parent, QString const &label, QString &value);
+    // One of a list of items to choose, the first offered; the index chosen, or -1 when the user
+    // cancelled.
+    virtual int chooseItem(QWidget *parent, QString const &title, QString const &label, QStringList const &items);
     // Hands a document (a printed PDF) to the desktop's viewer; false when none took it.
     virtual bool openDocument(QWidget *parent, QString const &path);
     // "Save the changes?" with Save, Discard and Cancel.

@@ -19,6 +19,7 @@ public:
     static constexpr char const *EventSave = "save";
     static constexpr char const *EventFiling = "filing";
     static constexpr char const *EventPrint = "print";
+    static constexpr char const *EventSlips = "slips";
 
     // The name/value tables.
     enum class Table { Config, TaxData, Taxpayers };

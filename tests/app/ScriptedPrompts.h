@@ -27,7 +27,21 @@ public:
     QStringList documentsOpened;
     bool documentOpens = true;
 
+    QStringList titles;  // the titles of the information boxes that have one of their own
+    QList<QStringList> choicesShown;  // the items of each list prompt
+    QList<int> choiceAnswers;  // the index chosen at each list prompt; none left: cancelled
+
     void information(QWidget *, QString const &text) override { shown << text; }
+    void informationTitled(QWidget *, QString const &title, QString const &text) override
+    {
+        titles << title;
+        shown << text;
+    }
+    int chooseItem(QWidget *, QString const &, QString const &, QStringList const &items) override
+    {
+        choicesShown << items;
+        return choiceAnswers.isEmpty() ? -1 : choiceAnswers.takeFirst();
+    }
     void warning(QWidget *, QString const &text) override { shown << text; }
     bool question(QWidget *, QString const &text) override
     {
