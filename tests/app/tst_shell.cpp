@@ -24,6 +24,8 @@
 #include "sch8/TaxData_Sch8.h"
 #include "ftc/TaxData_ForeignTaxCredit.h"
 #include "sch9/TaxData_Sch9.h"
+#include "sch15/TaxData_Sch15.h"
+#include "slips/issued/TaxData_Slip_T3_Issuing.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -44,6 +46,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -862,6 +865,30 @@ void TestShell::addAndRemoveObjects()
     QVERIFY(!window->removeSelected());
     QVERIFY(document->GetT3Ret());
     QCOMPARE(m_prompts.shown.size(), 1);
+
+    // An issued T3 slip is made out to the beneficiary of Schedule 15 chosen; its page's
+    // "Delete this slip" removes it (the filing information the recalculation added stays).
+    auto *beneficiary = static_cast<TaxData_Sch15 *>(window->addForm(FORM_SCH15_PARTB));
+    QVERIFY(beneficiary);
+    beneficiary->fld_partBEntityType.m_value = 2;
+    beneficiary->fld_partBEntityClass.m_value = 1;
+    beneficiary->fld_entityName.m_value = "Harbour Inc.";
+    beneficiary->fld_taxNumber.m_value = "123456789RC0001";
+    m_prompts.choiceAnswers = {0};
+    main.findChild<QAction *>(QStringLiteral("actionIssueT3Slip"))->trigger();
+    QCOMPARE(m_prompts.choicesShown, QList<QStringList>{QStringList{"Harbour Inc."}});
+    QCOMPARE(document->IssuedSlips().size(), size_t(2));
+    auto *issued = static_cast<TaxData_Slip_T3_Issuing *>(window->currentObject());
+    QCOMPARE(issued->box_EntityType.m_value, 1);
+    QCOMPARE(childTexts(topLevel(window->folderTree(), QStringLiteral("Issued Slips"))),
+             (QStringList{"Harbour Inc.", "Filing-Info (Transmitter)"}));
+    QVERIFY(window->pages().value(0)->findChild<QRadioButton *>(QStringLiteral("box_EntityType_1"))->isChecked());
+    m_prompts.questionAnswer = true;
+    window->pages().value(0)->findChild<QPushButton *>(QStringLiteral("btnDELETE_THIS_SLIP"))->click();
+    QCOMPARE(document->IssuedSlips().size(), size_t(1));
+    // A choice not made leaves the slip empty.
+    window->issueT3Slip();
+    QCOMPARE(static_cast<TaxData_Slip_T3_Issuing *>(window->currentObject())->box_EntityType.m_value, -1);
 
     // A received slip, when this build has the slip's class, is listed and removable too.
     for (QAction *action : main.findChild<QMenu *>(QStringLiteral("menuAddSlip"))->actions()) {

@@ -10,8 +10,11 @@
 #include "StandinServices.h"
 
 #include "filing/T3FilingTransmitter.h"
+#include "slips/issued/TaxData_Slip_Issuing_FilingInfo.h"
+#include "slips/issued/TaxData_Slip_T3_Issuing.h"
 #include "shell/DlgFiling.h"
 #include "shell/DlgPrintResult.h"
+#include "shell/DlgValidationMsgs.h"
 #include "shell/Form_Return.h"
 #include "shell/MainWindow.h"
 #include "shell/OnlineWait.h"
@@ -101,7 +104,7 @@ private slots:
     void printRefusedLeavesNoPdf();
     void eSignatureRequestAndStatus();
     void eSignatureEventsWithoutT183();
-    void sendT3SlipsWithoutFilingInformation();
+    void sendT3SlipsChecksThenPostsTheBatch();
 
     void acceptedFilingShowsOnTheResultPageAndSurvivesReopening();
     void filingAnAcceptedReturnAgainAsksFirst();
@@ -170,6 +173,7 @@ void TestShellFiling::init()
     m_services.setFilingErrors({});
     m_services.setPrintMode(StandinServices::Mode::Answer);
     m_services.setSignaraMode(StandinServices::Mode::Answer);
+    m_services.setWexrowMode(StandinServices::Mode::Answer);
     m_services.setSignatureRequestId(5150);
     m_services.setSignatureCompletedAt(QDateTime());
 
@@ -686,19 +690,83 @@ void TestShellFiling::eSignatureEventsWithoutT183()
     QVERIFY(m_services.requests().isEmpty());
 }
 
-void TestShellFiling::sendT3SlipsWithoutFilingInformation()
+void TestShellFiling::sendT3SlipsChecksThenPostsTheBatch()
 {
     MainWindow main;
     QCOMPARE(main.requestT3FilingXml(), 99);  // no return
     Form_Return *window = openFileable(main, QStringLiteral("slips.d25"));
     QVERIFY(window);
-    window->issueT3Slip();
+    QAction *send = main.findChild<QAction *>(QStringLiteral("actionSendT3Slips"));
+    send->trigger();
+    QCOMPARE(m_prompts.shown, QStringList{"This return issues no T3 slips."});
+
+    // A return without Schedule 15 has no beneficiary to offer: the slip stays empty.
     m_prompts.shown.clear();
-    main.findChild<QAction *>(QStringLiteral("actionSendT3Slips"))->trigger();
-    QCOMPARE(m_prompts.shown.size(), 1);
-    QVERIFY2(m_prompts.shown.first().contains(QLatin1String("111")), qPrintable(m_prompts.shown.first()));
+    auto *slip = static_cast<TaxData_Slip_T3_Issuing *>(window->issueT3Slip());
+    QVERIFY(slip);
+    QCOMPARE(m_prompts.shown, QStringList{"No beneficiaries found in Schedule 15."});
+    QCOMPARE(m_prompts.titles, QStringList{"No Beneficiaries"});
+    QCOMPARE(slip->box_EntityType.m_value, -1);
+    IndividualTaxData &document = *window->document();
+    auto *info = static_cast<TaxData_Slip_Issuing_FilingInfo *>(document.IssuedSlips().back());
+    QCOMPARE(info->getSlipID(), SLIP_ISSUING_FILINGINFO);
+
+    // An incomplete slip or filing information stops the batch with its messages.
+    QStringList listed;
+    m_prompts.onExec = [&listed](QDialog *dialog) {
+        if (auto *messages = qobject_cast<DlgValidationMsgs *>(dialog))
+            listed = messages->messages();
+        return int(QDialog::Accepted);
+    };
+    for (TaxData_Slip_T3_Issuing *recipient :
+         {slip, static_cast<TaxData_Slip_T3_Issuing *>(document.AddSlip(SLIP_ISSUING_T3, IndividualTaxData::kIssuedSlip))}) {
+        recipient->box_EntityType.m_value = 0;
+        recipient->box_name.m_value = "Anna";
+        recipient->box_lastname.m_value = "Lee";
+        recipient->box_id.m_value = "046454286";
+        recipient->box_addr.m_value = "1 Main St";
+        recipient->box_city.m_value = "Ottawa";
+        recipient->box_23.m_value = 100.0;
+    }
+    info->box_lang.m_value = 0;
+    info->box_iCountry.m_value = 1;
+    info->box_AcctNumOption.m_value = 0;
+    info->box_ContactName.m_value = "Jane";
+    info->box_ContactPhone.m_value = "1-613-555-1234";
+    window->refreshPages();  // the slip's page shows what was set, as after typing
+    QCOMPARE(main.requestT3FilingXml(), 99);
+    QCOMPARE(listed, QStringList{"Transmitter email in [Filing Info. Slip] is empty or invalid."});
     QCOMPARE(m_services.requestCount(QStringLiteral("slip-batch")), 0);
-    QCOMPARE(main.requestT3FilingXml(), 111);
+
+    info->box_ContactEmail.m_value = "jane@example.com";
+    int const sentBefore = historyCount(QStringLiteral("slips"));
+    m_prompts.shown.clear();
+    send->trigger();
+    QCOMPARE(m_services.requestCount(QStringLiteral("slip-batch")), 1);
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY2(m_prompts.shown.first().startsWith(QLatin1String("Wexrow accepted the T3 slips (batch WX-")),
+             qPrintable(m_prompts.shown.first()));
+    ojson const body = ojson::parse(m_services.lastRequest(QStringLiteral("slip-batch"))->body.toStdString());
+    std::vector<std::string> keys;
+    for (auto it = body.begin(); it != body.end(); ++it)
+        keys.push_back(it.key());
+    QCOMPARE(keys, (std::vector<std::string>{"tax_year", "slip_type", "entity", "transmitter_data", "slips_data"}));
+    QCOMPARE(body["slips_data"].size(), std::size_t(2));
+    QCOMPARE(body["slips_data"][1]["box18"].get<std::string>(), std::string("2"));
+    // Sent as recalculated.
+    QCOMPARE(body["slips_data"][0]["financial"]["box32"].get<std::string>(), std::string("115.00"));
+    QCOMPARE(body["transmitter_data"]["contact"]["area_code"].get<std::string>(), std::string("613"));
+
+    // The outcome is kept: in the history, and on each slip sent.
+    QCOMPARE(historyCount(QStringLiteral("slips")), sentBefore + 1);
+    QVERIFY(lastHistoryDetail(QStringLiteral("slips")).contains(QLatin1String(" accepted WX-")));
+    QVERIFY(slip->fld_confirmation.m_value.m_str.startsWith(QLatin1String("WX-")));
+    QVERIFY(!slip->fld_filedate.m_value.IsEmpty());
+    QVERIFY(info->fld_confirmation.m_value.IsEmpty());
+
+    m_services.setWexrowMode(StandinServices::Mode::Refuse);
+    QCOMPARE(main.requestT3FilingXml(), 99);
+    QVERIFY(lastHistoryDetail(QStringLiteral("slips")).contains(QLatin1String("not accepted: ")));
 }
 
 namespace {
