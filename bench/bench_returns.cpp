@@ -37,6 +37,7 @@
 #include "slips/received/TaxData_Slip_TextPlain.h"
 #include "slips/received/TaxData_Slip_T5.h"
 #include "slips/received/TaxData_Slip_T5013.h"
+#include "t1055/TaxData_T1055.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
@@ -271,6 +272,29 @@ void buildReturn(IndividualTaxData &document, int notes)
     sch4->fld_4250.m_value = 700.0;
     sch4->fld_4260.m_value = 300.0;
     sch4->fld_4310.m_value = 9000.0;
+
+    // Form T1055 with a property in every table, listed personal property, recapture and the
+    // election, as a trust reaches its 21-year deemed disposition.
+    auto *t1055 = static_cast<TaxData_T1055 *>(document.AddForm(FORM_T1055));
+    t1055->fld_iDE.m_value = 0;
+    t1055->fld_dd_D_E.m_value = QDate(2025, 6, 30);
+    for (CFloatField *disposition : {&t1055->fld_bizSharesDisp_1, &t1055->fld_farmSharesDisp_2,
+                                     &t1055->fld_mutualSharesDisp_3, &t1055->fld_realEstateSharesDisp_4,
+                                     &t1055->fld_bondsSharesDisp_1, &t1055->fld_personalPropSharesDisp_2})
+        disposition->m_value = 12000.0;
+    for (CFloatField *costBase : {&t1055->fld_bizSharesAcb_1, &t1055->fld_farmSharesAcb_2, &t1055->fld_mutualSharesAcb_3,
+                                  &t1055->fld_realEstateSharesAcb_4, &t1055->fld_bondsSharesAcb_1,
+                                  &t1055->fld_personalPropSharesAcb_2})
+        costBase->m_value = 7000.0;
+    t1055->fld_LPPSharesDisp.m_value = 2500.0;
+    t1055->fld_LPPSharesAcb.m_value = 1000.0;
+    t1055->fld_depreciableCC_1.m_value = 40000.0;
+    t1055->fld_undepreciatedCC_1.m_value = 31000.0;
+    t1055->fld_55370.m_value = 800.0;
+    t1055->fld_55800.m_value = 0;
+    t1055->fld_totalTaxPayable.m_value = 21000.0;
+    t1055->fld_55820.m_value = 40000.0;
+    t1055->fld_55830.m_value = 9000.0;
 
     // Schedule 7 with pension income in every column.
     auto *sch7 = static_cast<TaxData_Sch7 *>(document.AddForm(FORM_SCH7));

@@ -31,6 +31,7 @@
 #include "sch8/TaxData_Sch8.h"
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
+#include "t1055/TaxData_T1055.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -75,10 +76,19 @@ void takeInvestmentTaxCredit(TaxData_T3Ret &t3)
     setByRecalc(t3.fld_ref_inv_credit).m_value = 0.0;
 }
 
-// Form T1055, deemed dispositions.
-void takeDeemedDispositions(TaxData_T3Ret &t3)
+// Form T1055, deemed dispositions, after Schedule 1: its line 13 is Schedule 1's net capital
+// loss, and its line 20 the return's deemed dispositions.
+void takeDeemedDispositions(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
-    setByRecalc(t3.fld_deemed_disp).m_value = 0.0;
+    TaxData_T1055 *t1055 = recalcForm<TaxData_T1055>(document, FORM_T1055);
+    if (!t1055) {
+        setByRecalc(t3.fld_deemed_disp).m_value = 0.0;
+        return;
+    }
+    TaxData_Sch1 const *sch1 = recalcForm<TaxData_Sch1>(document, FORM_SCH1);
+    setByRecalc(t1055->fld_55310).m_value = sch1 ? sch1->getGainOrLoss(false) : 0.0;
+    t1055->Calculate();
+    setByRecalc(t3.fld_deemed_disp).m_value = t1055->fld_55420.m_value;
 }
 
 // The farming statements T2042 and the fishing statements T2121, in list order.
@@ -153,8 +163,8 @@ void takeMinimumTaxCapitalGains(IndividualTaxData const &document, TaxData_T3Ret
 
 // --- Pass 2: income --------------------------------------------------------------------------------
 
-// Schedule 3, the eligible taxable capital gains, from Schedules 1 and 2 and the return (and the
-// deemed dispositions of form T1055 with its form).
+// Schedule 3, the eligible taxable capital gains, from Schedules 1 and 2, form T1055 and the
+// return.
 void takeEligibleCapitalGains(IndividualTaxData const &document, TaxData_T3Ret const &t3)
 {
     TaxData_Sch3 *sch3 = recalcForm<TaxData_Sch3>(document, FORM_SCH3);
@@ -169,6 +179,11 @@ void takeEligibleCapitalGains(IndividualTaxData const &document, TaxData_T3Ret c
         sch2 ? sch2->fld_qualifiedFarmFishing.m_value + sch2->fld_qualifiedBizShares.m_value : 0.0;
     setByRecalc(sch3->fld_part1NetCC).m_value = t3.fld_netcap_loss.m_value;
     setByRecalc(sch3->fld_AllowableBIL).m_value = t3.fld_allow_bil.m_value;
+    // The deemed dispositions' gains on qualified shares and farm or fishing property, and line 25.
+    if (TaxData_T1055 const *t1055 = recalcForm<TaxData_T1055>(document, FORM_T1055)) {
+        sch3->fld_partEligibleCC.m_value += t1055->fld_55012.m_value + t1055->fld_55022.m_value;
+        sch3->fld_part1TotalTaxableCC.m_value += t1055->fld_55820.m_value;
+    }
     sch3->Calculate();
 }
 
@@ -629,7 +644,7 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
     takeSlipForeignTaxes(*this, *m_slipTotals);
     takeTaxableCapitalGains(*this, *m_slipTotals, t3);
     takeMinimumTaxCapitalGains(*this, t3);
-    takeDeemedDispositions(t3);
+    takeDeemedDispositions(*this, t3);
     takeRentalStatements(*this, t3);
     takeFarmingAndFishingStatements(t3);
     takeBusinessStatements(*this, t3);

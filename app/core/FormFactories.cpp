@@ -27,6 +27,7 @@
 #include "slips/received/TaxData_Slip_T5.h"
 #include "slips/received/TaxData_Slip_T5013.h"
 #include "slips/received/TaxData_Slip_TextPlain.h"
+#include "t1055/TaxData_T1055.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
@@ -54,6 +55,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_Sch4;
     case FORM_SCH1A:
         return new TaxData_Sch1A;
+    case FORM_T1055:
+        return new TaxData_T1055;
     case FORM_SCH7:
         return new TaxData_Sch7;
     case FORM_SCH8:

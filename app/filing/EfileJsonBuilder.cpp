@@ -8,6 +8,7 @@
 #include "NetfileLineMap.h"
 #include "ftc/TaxData_ForeignTaxCredit.h"
 #include "sch15/TaxData_Sch15.h"
+#include "t1055/TaxData_T1055.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Base.h"
@@ -140,6 +141,11 @@ int IndividualTaxData::BuildT3EfileJson(unsigned char mode, ojson &root, EfileCr
     convertNumStrMapToOrderedJson(param.lines, returnLines);
     root["returnLines"] = returnLines;
 
+    if (auto *t1055 = static_cast<TaxData_T1055 *>(GetFormByID(FORM_T1055))) {
+        ojson submission;
+        t1055->WriteJsonFile(mode, submission);
+        root["t1055Submission"] = std::move(submission);
+    }
     writeStatementSubmissions(*this, FORM_T2125, "t2125Submissions", submissionOf<TaxData_T2125_New>(mode), root);
     writeStatementSubmissions(*this, FORM_T776, "t776Submissions", submissionOf<TaxData_T776New>(mode), root);
     writeBenoSubmission(*this, mode, root);

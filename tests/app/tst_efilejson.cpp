@@ -23,6 +23,7 @@
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
+#include "t1055/TaxData_T1055.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t776/TaxData_T776New.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -246,6 +247,42 @@ private slots:
         QCOMPARE(lines["57"], std::string("2000"));
         QCOMPARE(lines["473"], std::string("1000"));
         QCOMPARE(lines["81"], std::string("2741.67"));
+    }
+
+    // Form T1055 files its submission right after the return's lines, before the statements';
+    // its lines stay out of the return's own lines.
+    void deemedDispositionsFileTheirSubmission()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        doc.CalculateAll();
+        ojson without = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, without, credentials("")), 0);
+        QVERIFY(!without.contains("t1055Submission"));
+
+        auto *t1055 = static_cast<TaxData_T1055 *>(doc.AddForm(FORM_T1055));
+        QVERIFY(t1055);
+        t1055->fld_bizSharesDisp_1.m_value = 3000.0;
+        doc.AddForm(FORM_T2125);
+        doc.CalculateAll();
+        ojson root = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, root, credentials("")), 0);
+        auto const &submission = root["t1055Submission"];
+        QCOMPARE(submission["propertyTransferredIndicator"].get<bool>(), false);
+        std::map<std::string, std::string> own;
+        for (auto const &line : submission["returnLines"])
+            own[line["fieldCode"].get<std::string>()] = line["fieldValue"].get<std::string>();
+        QCOMPARE(own["55012"], std::string("3000"));
+        QCOMPARE(own["55420"], std::string("1500"));
+        for (auto const &line : root["returnLines"]) {
+            const std::string code = line["fieldCode"].get<std::string>();
+            QVERIFY2(code.size() < 5 || code.compare(0, 2, "55") != 0, code.c_str());
+        }
+        auto key = root.begin();
+        while (key.key() != "returnLines")
+            ++key;
+        QCOMPARE((++key).key(), std::string("t1055Submission"));
+        QCOMPARE((++key).key(), std::string("t2125Submissions"));
     }
 
     // Each business statement files a submission of its own, in the order of the form list; its

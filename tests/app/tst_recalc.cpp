@@ -29,6 +29,7 @@
 #include "slips/received/TaxData_Slip_T4AP.h"
 #include "t3ret/SlipTotals.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t1055/TaxData_T1055.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t776/TaxData_T776New.h"
@@ -1380,6 +1381,49 @@ private slots:
         QCOMPARE(sch4->fld_taxableCC.m_value, 0.0);
         QCOMPARE(sch4->fld_amtLine6Sch3.m_value, 0.0);
         QCOMPARE(sch4->fld_line1Sch8.m_value + sch4->fld_line2Sch8.m_value, 0.0);
+    }
+
+    // Form T1055 takes Schedule 1's net capital loss on line 13 and gives the return its line 20;
+    // Schedule 3 adds its gains on qualified property to line 1 and its line 25 to line 5.
+    void deemedDispositionsReachTheReturnAndSchedule3()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_deemed_disp.m_value = 55.0;
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(t3.fld_deemed_disp.m_value, 0.0);
+
+        auto *sch1 = static_cast<TaxData_Sch1 *>(document.AddForm(FORM_SCH1));
+        auto *sch3 = static_cast<TaxData_Sch3 *>(document.AddForm(FORM_SCH3));
+        auto *t1055 = static_cast<TaxData_T1055 *>(document.AddForm(FORM_T1055));
+        QVERIFY(sch1 && sch3 && t1055);
+        sch1->fld_ws_Shares_disposition_1.m_value = 1000.0;
+        sch1->fld_ws_Shares_costbase_1.m_value = 5800.0;
+        t1055->fld_bizSharesDisp_1.m_value = 300.0;
+        t1055->fld_farmSharesDisp_1.m_value = 200.0;
+        t1055->fld_mutualSharesDisp_1.m_value = 3500.0;
+        t1055->fld_55820.m_value = 1200.0;
+        t1055->fld_55310.m_value = 1.0;
+
+        document.CalculateAll();
+        QVERIFY(sch1->fld_1220.m_value < 0.0);
+        QCOMPARE(t1055->fld_55310.m_value, -sch1->fld_1220.m_value);
+        QVERIFY(t1055->fld_55310.m_setByRecalc);
+        // Line 12 (2000) less the loss of Schedule 1.
+        QCOMPARE(t1055->fld_55320.m_value, std::max(0.0, 2000.0 - t1055->fld_55310.m_value));
+        QCOMPARE(t3.fld_deemed_disp.m_value, t1055->fld_55420.m_value);
+        QCOMPARE(sch3->fld_partEligibleCC.m_value, sch1->fld_1012.m_value + sch1->fld_1022.m_value + 500.0);
+        QCOMPARE(sch3->fld_part1TotalTaxableCC.m_value, sch1->fld_1220.m_value + 1200.0);
+
+        // Without Schedule 1, line 13 is 0.
+        document.RemoveForm(sch1);
+        document.CalculateAll();
+        QCOMPARE(t1055->fld_55310.m_value, 0.0);
+        QCOMPARE(t1055->fld_55420.m_value, 2000.0);
+        QCOMPARE(t3.fld_deemed_disp.m_value, 2000.0);
+        QCOMPARE(sch3->fld_partEligibleCC.m_value, 500.0);
+        QCOMPARE(sch3->fld_part1TotalTaxableCC.m_value, 1200.0);
     }
 
     // A rental loss is an investment expense on line 6 only; rental income is line 19 only.
