@@ -1,10 +1,14 @@
-// Speed of the recalculation and of the return file on a typical and on a large return.
+// Speed of every path a preparer waits on, on a typical and on a large return: the
+// recalculation, the return file (in memory, and on disk), opening a return in the return window
+// up to its first painted page, and the batch mode printresult.
 //
 //   build/bench/tavrel_bench                      every benchmark
 //   build/bench/tavrel_bench --benchmark_filter=CalculateAll
 //
-// The argument of each benchmark is the number of tax notes beside the T3 return and form T183;
-// the reported complexity shows how the time grows with the size of the return.
+// CalculateAll and WriteThenRead take the number of tax notes beside the large return's forms;
+// the reported complexity shows how the time grows with the size of the return. The benchmarks
+// of the paths take 0 for the typical return and 1 for the large one (every form, 50 notes).
+// Cold start to the first painted main window is measured by bench/coldstart.sh.
 #include "core/IndividualTaxData.h"
 #include "core/NewReturnData.h"
 #include "plugins/CProvPluginLoader.h"
@@ -44,6 +48,19 @@
 #include "t776/TaxData_T776New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
+#include "returnfile/ReturnFileFormat.h"
+#include "batch/PrintResultBatch.h"
+#include "shell/Form_Return.h"
+#include "shell/MainWindow.h"
+#include "shell/ShellPrompts.h"
+
+#include "MyDataStream.h"
+#include "ScrollTaxForm.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -515,6 +532,274 @@ void WriteThenRead(benchmark::State &state)
 }
 BENCHMARK(WriteThenRead)->Arg(5)->Arg(500)->Arg(5000)->Complexity();
 
+// ---- The paths a preparer waits on, on the typical and on the large return --------------------
+
+// A return as most trusts file it: the T3 return with a few lines, Schedules 8 and 9, form T183,
+// two received slips and a note.
+void buildTypicalReturn(IndividualTaxData &document)
+{
+    NewReturnData data;
+    data.trustName = "Typical Family Trust";
+    data.province = PROV_ON;
+    data.trustNumber = "T23456789";
+    data.taxYearStart = QDate(2025, 1, 1);
+    data.taxYearEnd = QDate(2025, 12, 31);
+    document.InitNewReturn(data);
+    TaxData_T3Ret *t3 = document.GetT3Ret();
+    t3->fld_other_1.m_value = 2400.0;
+    t3->fld_instalment.m_value = 300.0;
+    auto *sch8 = static_cast<TaxData_Sch8 *>(document.AddForm(FORM_SCH8));
+    sch8->fld_ws_8120_other.m_value = 1800.0;
+    sch8->fld_ws_interest_other.m_value = 350.0;
+    auto *sch9 = static_cast<TaxData_Sch9 *>(document.AddForm(FORM_SCH9));
+    sch9->fld_9231.m_value = 800.0;
+    auto *t3slip = static_cast<TaxData_Slip_T3 *>(document.AddSlip(SLIP_T3, IndividualTaxData::kReceivedSlip));
+    t3slip->box_21.m_value = 640.0;
+    t3slip->box_49.m_value = 420.0;
+    auto *t5 = static_cast<TaxData_Slip_T5 *>(document.AddSlip(SLIP_T5, IndividualTaxData::kReceivedSlip));
+    t5->box_15.m_value = 95.0;
+    t5->box_24.m_value = 310.0;
+    TaxData_TaxNote *note = document.AddTaxNote();
+    note->box_name.m_value = QStringLiteral("Interest");
+    note->rowSpec(1).m_value = QStringLiteral("Savings account");
+    note->rowAmount(1).m_value = 350.0;
+    document.CalculateAll();
+}
+
+void buildReturnOfSize(IndividualTaxData &document, int64_t size)
+{
+    if (size == 0) {
+        buildTypicalReturn(document);
+    } else {
+        buildReturn(document, 50);
+        document.CalculateAll();
+    }
+}
+
+// The return's objects in the order the file holds them.
+std::vector<CTaxData_Form *> objectsOf(IndividualTaxData &document)
+{
+    std::vector<CTaxData_Form *> objects;
+    for (auto const *list : {&document.Forms(), &document.Slips(), &document.IssuedSlips()})
+        objects.insert(objects.end(), list->begin(), list->end());
+    for (IndividualTaxData::NoteEntry const &entry : document.Notes())
+        objects.push_back(entry.note);
+    return objects;
+}
+
+// Every body of the return into memory, as the return file holds them. Not inlined, so that a
+// profile can count it on its own (valgrind --toggle-collect).
+[[gnu::noinline]] QByteArray writeBodies(std::vector<CTaxData_Form *> const &objects)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buffer);
+    for (CTaxData_Form *object : objects)
+        object->Serialize(ReturnFile::kArchiveVersion, CTaxData_Form::getFormBodyKey(), ar);
+    return bytes;
+}
+
+[[gnu::noinline]] bool readBodies(QByteArray bytes, std::vector<CTaxData_Form *> const &objects)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    MyDataStream ar(&buffer);
+    for (CTaxData_Form *object : objects)
+        object->Serialize(ReturnFile::kArchiveVersion, CTaxData_Form::getFormBodyKey(), ar);
+    return ar.status() == QDataStream::Ok;
+}
+
+void Recalculate(benchmark::State &state)
+{
+    IndividualTaxData document(&loader());
+    buildReturnOfSize(document, state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.CalculateAll());
+}
+BENCHMARK(Recalculate)->Arg(0)->Arg(1);
+
+void WriteToMemory(benchmark::State &state)
+{
+    IndividualTaxData document(&loader());
+    buildReturnOfSize(document, state.range(0));
+    const std::vector<CTaxData_Form *> objects = objectsOf(document);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writeBodies(objects));
+    state.counters["bytes"] = writeBodies(objects).size();
+}
+BENCHMARK(WriteToMemory)->Arg(0)->Arg(1);
+
+void ReadFromMemory(benchmark::State &state)
+{
+    IndividualTaxData written(&loader());
+    buildReturnOfSize(written, state.range(0));
+    const QByteArray bytes = writeBodies(objectsOf(written));
+    IndividualTaxData document(&loader());
+    buildReturnOfSize(document, state.range(0));
+    const std::vector<CTaxData_Form *> objects = objectsOf(document);
+    for (auto _ : state) {
+        if (!readBodies(bytes, objects)) {
+            state.SkipWithError("a body did not read back");
+            break;
+        }
+    }
+}
+BENCHMARK(ReadFromMemory)->Arg(0)->Arg(1);
+
+// Saves the return to disk, forced to the disk before it replaces the file, and opens it.
+void SaveAndOpen(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bench.d25");
+    IndividualTaxData document(&loader());
+    buildReturnOfSize(document, state.range(0));
+    for (auto _ : state) {
+        CString message;
+        if (document.SaveReturnFile(path, message) != 0) {
+            state.SkipWithError(message.m_str.toLocal8Bit().constData());
+            break;
+        }
+        IndividualTaxData loaded(&loader());
+        benchmark::DoNotOptimize(loaded.LoadReturnFile(path, message));
+    }
+}
+BENCHMARK(SaveAndOpen)->Arg(0)->Arg(1);
+
+void OpenRecalculateSave(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bench.d25");
+    {
+        IndividualTaxData document(&loader());
+        buildReturnOfSize(document, state.range(0));
+        CString message;
+        document.SaveReturnFile(path, message);
+    }
+    for (auto _ : state) {
+        IndividualTaxData document(&loader());
+        CString message;
+        if (document.LoadReturnFile(path, message) != 0) {
+            state.SkipWithError(message.m_str.toLocal8Bit().constData());
+            break;
+        }
+        document.CalculateAll();
+        benchmark::DoNotOptimize(document.SaveReturnFile(path, message));
+    }
+}
+BENCHMARK(OpenRecalculateSave)->Arg(0)->Arg(1);
+
+// Answers every question of the window without a person: changes are discarded, messages pass.
+class QuietPrompts : public ShellPrompts
+{
+public:
+    void information(QWidget *, QString const &) override {}
+    void warning(QWidget *, QString const &) override {}
+    SaveChoice askSaveChanges(QWidget *, QString const &) override { return SaveChoice::Discard; }
+};
+
+// Notes the first paint of a widget.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// Opens the return file in the main window (read, recalculated, shown) until the page of its
+// current tab has been painted; null when it opens on no page. Not inlined, so that a profile
+// can count it on its own.
+[[gnu::noinline]] Form_Return *openAndPaint(MainWindow &main, QString const &path)
+{
+    Form_Return *window = main.openReturnFile(path);
+    auto *holder = window ? qobject_cast<ScrollTaxForm *>(window->pageTabs()->currentWidget()) : nullptr;
+    if (!holder || !holder->getCtntWgt())
+        return nullptr;
+    PaintWatch watch;
+    holder->getCtntWgt()->installEventFilter(&watch);
+    for (int round = 0; round < 1000 && !watch.painted; ++round)
+        QCoreApplication::processEvents();
+    holder->getCtntWgt()->removeEventFilter(&watch);
+    return window;
+}
+
+void OpenInReturnWindow(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bench.d25");
+    {
+        IndividualTaxData document(&loader());
+        buildReturnOfSize(document, state.range(0));
+        CString message;
+        document.SaveReturnFile(path, message);
+    }
+    QuietPrompts prompts;
+    setShellPrompts(&prompts);
+    MainWindow main;
+    main.resize(1200, 800);
+    main.show();
+    QCoreApplication::processEvents();
+    // Once before measuring, so that the figures are those of every return opened after the first
+    // (the first also loads fonts and parses the style sheets).
+    if (Form_Return *first = main.openReturnFile(path)) {
+        first->grab();
+        main.closeReturn(first);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (auto _ : state) {
+        Form_Return *window = openAndPaint(main, path);
+        if (!window) {
+            state.SkipWithError("the return did not open on a page");
+            break;
+        }
+        state.PauseTiming();
+        main.closeReturn(window);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    setShellPrompts(nullptr);
+}
+BENCHMARK(OpenInReturnWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The batch mode over a folder of returns: returns per second.
+void PrintResult(benchmark::State &state)
+{
+    constexpr int kReturns = 40;
+    QTemporaryDir folder;
+    {
+        IndividualTaxData document(&loader());
+        buildReturnOfSize(document, state.range(0));
+        CString message;
+        document.SaveReturnFile(folder.filePath("return-0.d25"), message);
+    }
+    QFile list(folder.filePath("list.txt"));
+    list.open(QIODevice::WriteOnly);
+    for (int i = 0; i < kReturns; ++i) {
+        if (i > 0)
+            QFile::copy(folder.filePath("return-0.d25"), folder.filePath(QStringLiteral("return-%1.d25").arg(i)));
+        list.write(QStringLiteral("return-%1.d25\n").arg(i).toLatin1());
+    }
+    list.close();
+    const QString result = folder.filePath("taxresult.txt");
+    for (auto _ : state) {
+        if (RunPrintResult(folder.path(), list.fileName(), result, &loader()) != 0) {
+            state.SkipWithError("a return could not be read");
+            break;
+        }
+        state.PauseTiming();
+        QFile::remove(result);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kReturns);
+}
+BENCHMARK(PrintResult)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -522,6 +807,10 @@ int main(int argc, char **argv)
     // The archive settings the program makes at start-up.
     CStringField::setLargeSizeSerializeOption(65942, 512);
     CFloatField::p_for_corvel = false;
+    // The return window is measured offscreen unless a display is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,5 +1,6 @@
 #include "Field.h"
 
+#include "BodyText.h"
 #include "MyDataStream.h"
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
@@ -81,11 +82,40 @@ QString CField::valueText()
 
 int CField::writeToString(CString &text)
 {
+    std::string element;
+    if (appendXmlElement(element) < 0)
+        return -1;
+    text.m_str = QString::fromUtf8(element.data(), static_cast<int>(element.size()));
+    return 0;
+}
+
+void CField::appendXmlElementStart(std::string &body) const
+{
+    body += "<f n=\"";
+    BodyText::appendLatin1(body, m_name.data(), m_name.size(), false);
+    body += '"';
+}
+
+int CField::appendXmlElement(std::string &body)
+{
     if (!canFieldSavedInXML())
         return -1;
-    text.m_str = QStringLiteral("<f n=\"%1\">%2</f>")
-                     .arg(nameText(), valueText());
+    appendXmlElementStart(body);
+    body += '>';
+    appendXmlValue(body);
+    body += "</f>";
     return 0;
+}
+
+void CField::appendXmlValue(std::string &body)
+{
+    const QByteArray bytes = valueText().toUtf8();
+    body.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+void CField::readFromUtf8(char const *text, size_t length)
+{
+    readFromString(CString(QString::fromUtf8(text, static_cast<int>(length))));
 }
 
 int CField::writeToXmlForPdf(CString &text)

@@ -85,8 +85,17 @@ public:
     // Replaces the text with the XML element <f n="name">value</f> and returns 0; returns -1 and
     // leaves the text unchanged when the field is not saved in XML.
     virtual int writeToString(CString &text);
+    // Appends the same element to a form body in UTF-8 and returns 0; returns -1 and appends
+    // nothing when the field is not saved in XML.
+    virtual int appendXmlElement(std::string &body);
+    // Appends the value's text form as a form body stores it: the UTF-8 bytes of toString's text,
+    // written straight into the body by the kinds that can.
+    virtual void appendXmlValue(std::string &body);
     // Sets the value from its text form (already unescaped); returns 0.
     virtual int readFromString(CString const &text) = 0;
+    // The same from UTF-8 bytes: the kinds read the common forms of their values directly and
+    // leave the rest to readFromString.
+    virtual void readFromUtf8(char const *text, size_t length);
     // Sets the text to the value's text form; the base leaves it unchanged. Returns 0.
     virtual int toString(CString &text);
     // Replaces the text with the print-data element <f><c>name</c><v>value</v></f> and returns 0;
@@ -117,6 +126,8 @@ protected:
     void SerializeInt32(unsigned int version, MyDataStream &ar, int &value);
     QString nameText() const;
     QString valueText();
+    // Appends `<f n="name"` (the name's Latin-1 bytes as UTF-8), without the closing `>`.
+    void appendXmlElementStart(std::string &body) const;
     CField &operator=(CField const &) = default;
 };
 

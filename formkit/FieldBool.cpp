@@ -50,6 +50,19 @@ int CBoolField::toString(CString &text)
     return 0;
 }
 
+void CBoolField::appendXmlValue(std::string &body)
+{
+    body += m_value ? '1' : '0';
+}
+
+void CBoolField::readFromUtf8(char const *text, size_t length)
+{
+    if (length == 1 && (text[0] == '0' || text[0] == '1'))
+        m_value = text[0] - '0';
+    else
+        CField::readFromUtf8(text, length);
+}
+
 CBoolFieldNotused::CBoolFieldNotused(unsigned int firstVersion, unsigned int lastVersion)
     : CBoolField(0, 0, FIELD_ATTR_NONE, 0, firstVersion)
 {

@@ -24,6 +24,8 @@ public:
     int readFromString(CString const &text) override;
     // "1" or "0".
     int toString(CString &text) override;
+    void appendXmlValue(std::string &body) override;
+    void readFromUtf8(char const *text, size_t length) override;
 
     int m_value;
 };

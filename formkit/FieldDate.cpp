@@ -1,5 +1,6 @@
 #include "FieldDate.h"
 
+#include "BodyText.h"
 #include "DateUtils.h"
 #include "MyDataStream.h"
 
@@ -66,6 +67,63 @@ int CDateField::toString(CString &text)
 {
     FormatQDate(text, m_value, DATEFMT_YYYYMMDD);
     return 0;
+}
+
+namespace {
+
+// Appends a number of exactly `digits` digits, zeros first.
+void appendDigits(std::string &body, int value, int digits)
+{
+    char buffer[8];
+    for (int i = digits - 1; i >= 0; --i) {
+        buffer[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    body.append(buffer, static_cast<size_t>(digits));
+}
+
+// Years of four digits are written straight; the others (and the rare texts of the readers)
+// take the locale's way.
+bool hasFourDigitYear(QDate date)
+{
+    return date.isValid() && date.year() >= 1000 && date.year() <= 9999;
+}
+
+int digitsAt(char const *text, int length)
+{
+    int value = 0;
+    for (int i = 0; i < length; ++i)
+        value = value * 10 + (text[i] - '0');
+    return value;
+}
+
+} // namespace
+
+void CDateField::appendXmlValue(std::string &body)
+{
+    if (!m_value.isValid()) {
+        body += "00000000";
+        return;
+    }
+    if (!hasFourDigitYear(m_value)) {
+        CField::appendXmlValue(body);
+        return;
+    }
+    appendDigits(body, m_value.year(), 4);
+    appendDigits(body, m_value.month(), 2);
+    appendDigits(body, m_value.day(), 2);
+}
+
+void CDateField::readFromUtf8(char const *text, size_t length)
+{
+    bool digits = length == 8;
+    for (size_t i = 0; digits && i < length; ++i)
+        digits = text[i] >= '0' && text[i] <= '9';
+    if (!digits) {
+        CField::readFromUtf8(text, length);
+        return;
+    }
+    m_value = QDate(digitsAt(text, 4), digitsAt(text + 4, 2), digitsAt(text + 6, 2));
 }
 
 void CDateField::setNull()
@@ -169,4 +227,26 @@ int CDateTimeField::toString(CString &text)
 {
     FormatQDateTime(text, m_value, 0);
     return 0;
+}
+
+void CDateTimeField::appendXmlValue(std::string &body)
+{
+    if (!hasFourDigitYear(m_value.date())) {
+        CField::appendXmlValue(body);
+        return;
+    }
+    const QDate date = m_value.date();
+    const QTime time = m_value.time();
+    appendDigits(body, date.year(), 4);
+    body += '-';
+    appendDigits(body, date.month(), 2);
+    body += '-';
+    appendDigits(body, date.day(), 2);
+    body += ' ';
+    appendDigits(body, time.hour(), 2);
+    body += ':';
+    appendDigits(body, time.minute(), 2);
+    body += ':';
+    appendDigits(body, time.second(), 2);
+    body += time.hour() < 12 ? "AM" : "PM";
 }

@@ -30,6 +30,8 @@ public:
     // Eight digits "yyyyMMdd"; "00000000" for a null or invalid date.
     int readFromString(CString const &text) override;
     int toString(CString &text) override;
+    void appendXmlValue(std::string &body) override;
+    void readFromUtf8(char const *text, size_t length) override;
 
     void setNull();
     void setZero();
@@ -72,6 +74,7 @@ public:
     // "yyyy-MM-dd HH:mm:ssAP".
     int readFromString(CString const &text) override;
     int toString(CString &text) override;
+    void appendXmlValue(std::string &body) override;
 
     QDateTime m_value;
 };

@@ -1,5 +1,6 @@
 #include "FieldFloat.h"
 
+#include "BodyText.h"
 #include "MyDataStream.h"
 
 #include <cmath>
@@ -111,6 +112,21 @@ int CFloatField::toString(CString &text)
 {
     text.m_str = QString::number(m_value, 'f', m_decimals < 0 ? 0 : m_decimals);
     return 0;
+}
+
+void CFloatField::appendXmlValue(std::string &body)
+{
+    if (!BodyText::appendFixed(body, m_value, m_decimals))
+        CField::appendXmlValue(body);
+}
+
+void CFloatField::readFromUtf8(char const *text, size_t length)
+{
+    double value = 0.0;
+    if (BodyText::readPlainNumber(text, length, value))
+        m_value = value;
+    else
+        CField::readFromUtf8(text, length);
 }
 
 CPercentField::CPercentField(double value, int lineCode, bool negativeAllowed,

@@ -55,6 +55,8 @@ public:
     int readFromString(CString const &text) override;
     // Fixed-point with the decimals to save, a point, no grouping.
     int toString(CString &text) override;
+    void appendXmlValue(std::string &body) override;
+    void readFromUtf8(char const *text, size_t length) override;
 
     double m_value;
     bool m_nonNegative;

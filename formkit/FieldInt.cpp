@@ -1,7 +1,7 @@
 #include "FieldInt.h"
 
+#include "BodyText.h"
 #include "MyDataStream.h"
-#include "StringHelpers.h"
 
 CIntField::CIntField(int value, ENUMTYPE_FIELD_ATTR attribute)
     : CIntField(0, value, attribute, 0, kFieldFirstArchiveVersion)
@@ -41,20 +41,20 @@ void CIntField::Serialize(unsigned int version, MyDataStream &ar)
     SerializeInt32(version, ar, m_value);
 }
 
-int CIntField::writeToString(CString &text)
+int CIntField::appendXmlElement(std::string &body)
 {
     if (m_alias.empty())
-        return CField::writeToString(text);
+        return CField::appendXmlElement(body);
     if (!canFieldSavedInXML())
         return -1;
-    text.m_str = QStringLiteral("<f n=\"%1\" p=\"%2\">%3</f>")
-                     .arg(nameText(),
-                          // Escaped, so that an alias holding a quote or an ampersand cannot
-                          // make the whole form body unreadable.
-                          convertToXMLString(CString(QString::fromLatin1(
-                                                 m_alias.data(), static_cast<int>(m_alias.size()))))
-                              .m_str,
-                          valueText());
+    appendXmlElementStart(body);
+    // Escaped, so that an alias holding a quote or an ampersand cannot make the whole form body
+    // unreadable.
+    body += " p=\"";
+    BodyText::appendLatin1(body, m_alias.data(), m_alias.size(), true);
+    body += "\">";
+    appendXmlValue(body);
+    body += "</f>";
     return 0;
 }
 
@@ -68,4 +68,15 @@ int CIntField::toString(CString &text)
 {
     text.m_str = QString::number(m_value);
     return 0;
+}
+
+void CIntField::appendXmlValue(std::string &body)
+{
+    BodyText::appendInt(body, m_value);
+}
+
+void CIntField::readFromUtf8(char const *text, size_t length)
+{
+    if (!BodyText::readPlainInt(text, length, m_value))
+        CField::readFromUtf8(text, length);
 }

@@ -22,10 +22,12 @@ public:
     // A signed 32-bit int.
     void Serialize(unsigned int version, MyDataStream &ar) override;
     // With an alias the element also carries it: <f n="name" p="alias">value</f>.
-    int writeToString(CString &text) override;
+    int appendXmlElement(std::string &body) override;
     // Decimal text; text that is not a number reads as 0.
     int readFromString(CString const &text) override;
     int toString(CString &text) override;
+    void appendXmlValue(std::string &body) override;
+    void readFromUtf8(char const *text, size_t length) override;
 
     int m_value;
 };

@@ -1,5 +1,6 @@
 #include "FieldString.h"
 
+#include "BodyText.h"
 #include "MyDataStream.h"
 #include "StringHelpers.h"
 
@@ -155,4 +156,10 @@ int CStringField::toString(CString &text)
     m_value.m_str = m_value.m_str.trimmed();
     text = convertToXMLString(CString(cutToMaxLength(m_value.m_str)));
     return 0;
+}
+
+void CStringField::appendXmlValue(std::string &body)
+{
+    m_value.m_str = m_value.m_str.trimmed();
+    BodyText::appendEscaped(body, cutToMaxLength(m_value.m_str));
 }

@@ -54,6 +54,7 @@ public:
     // Trims the field's own text first, then gives at most maximum-length characters, escaped
     // for XML.
     int toString(CString &text) override;
+    void appendXmlValue(std::string &body) override;
 
     CString m_value;
     int m_maxLength;

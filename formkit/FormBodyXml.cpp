@@ -12,6 +12,14 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <tuple>
+#include <typeindex>
+#include <typeinfo>
 
 namespace {
 
@@ -38,29 +46,319 @@ CString defaultFormBodyKey()
     return CString("k4p9w7ze3");
 }
 
+
+// ---- The direct reader ----------------------------------------------------------------------
+//
+// A body as this program writes it is read by one pass over its text: "<m>", then elements
+// <f n="name">value</f> (an integer with an alias also carries p="alias"), then "</m>" and the end.
+// The pass accepts only what the XML parser reads the same way; at anything else (another shape,
+// a reference other than the five of escaped text, a carriage return, a byte that the parser may
+// take for a byte-order mark) it declines and the body goes through the XML parser.
+
+// One element found: its name and value, each either in the body text or in the decoded texts.
+struct ScannedText {
+    char const *data = nullptr; // in the body, or null when in the decoded texts
+    size_t offset = 0;          // in the decoded texts
+    size_t length = 0;
+};
+
+struct ScannedEntry {
+    ScannedText name;
+    ScannedText value;
+};
+
+struct ScannedBody {
+    std::vector<ScannedEntry> entries;
+    std::string decoded;
+
+    char const *begin(ScannedText const &text) const
+    {
+        return text.data ? text.data : decoded.data() + text.offset;
+    }
+};
+
+// The references the parser resolves that a writer of escaped text produces.
+bool readReference(char const *p, char const *end, char &c, size_t &length)
+{
+    static const struct {
+        char const *text;
+        size_t length;
+        char c;
+    } kReferences[] = {
+        {"&#34;", 5, '"'}, {"&#38;", 5, '&'}, {"&#39;", 5, '\''}, {"&#60;", 5, '<'}, {"&#62;", 5, '>'},
+        {"&amp;", 5, '&'}, {"&lt;", 4, '<'},  {"&gt;", 4, '>'},   {"&quot;", 6, '"'}, {"&apos;", 6, '\''},
+    };
+    for (auto const &reference : kReferences) {
+        if (static_cast<size_t>(end - p) >= reference.length && std::memcmp(p, reference.text, reference.length) == 0) {
+            c = reference.c;
+            length = reference.length;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads text up to the terminator, which it steps over. False when the text runs to the end or
+// holds what only the parser reads its own way.
+bool scanText(char const *&p, char const *end, char terminator, ScannedBody &body, ScannedText &text)
+{
+    char const *start = p;
+    char const *stop = static_cast<char const *>(std::memchr(p, terminator, static_cast<size_t>(end - p)));
+    if (!stop)
+        return false;
+    bool references = false;
+    for (char const *q = start; q < stop; ++q) {
+        const auto c = static_cast<unsigned char>(*q);
+        if (c == '&')
+            references = true;
+        else if (c == '<' || c == '\r' || c == 0xef)
+            return false;
+    }
+    p = stop + 1;
+    if (!references) {
+        text.data = start;
+        text.length = static_cast<size_t>(stop - start);
+        return true;
+    }
+    text.data = nullptr;
+    text.offset = body.decoded.size();
+    for (char const *q = start; q < stop;) {
+        if (*q != '&') {
+            body.decoded += *q++;
+            continue;
+        }
+        char c = 0;
+        size_t length = 0;
+        if (!readReference(q, stop, c, length))
+            return false;
+        body.decoded += c;
+        q += length;
+    }
+    text.length = body.decoded.size() - text.offset;
+    return true;
+}
+
+bool skipLiteral(char const *&p, char const *end, char const *literal, size_t length)
+{
+    if (static_cast<size_t>(end - p) < length || std::memcmp(p, literal, length) != 0)
+        return false;
+    p += length;
+    return true;
+}
+
+// The parser drops a text of white space only: such a value reads as empty.
+bool isBlank(char const *text, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\v' && c != '\f')
+            return false;
+    }
+    return true;
+}
+
+bool scanFormBody(char const *text, size_t length, ScannedBody &body)
+{
+    char const *p = text;
+    char const *const end = text + length;
+    if (!skipLiteral(p, end, "<m>", 3))
+        return false;
+    while (true) {
+        if (skipLiteral(p, end, "</m>", 4))
+            return p == end;
+        ScannedEntry entry;
+        if (!skipLiteral(p, end, "<f n=\"", 6) || !scanText(p, end, '"', body, entry.name))
+            return false;
+        if (skipLiteral(p, end, " p=\"", 4)) {
+            ScannedText alias;
+            if (!scanText(p, end, '"', body, alias))
+                return false;
+        }
+        if (!skipLiteral(p, end, ">", 1) || !scanText(p, end, '<', body, entry.value) || !skipLiteral(p, end, "/f>", 3))
+            return false;
+        if (entry.value.data && isBlank(entry.value.data, entry.value.length))
+            entry.value.length = 0;
+        body.entries.push_back(entry);
+    }
+}
+
+// Field names and former names -> positions in a field list, built once per form class.
+class FieldNameIndex
+{
+public:
+    struct Target {
+        int field;
+        int rank; // 0 the current name, 1 and on the former names in the order registered
+    };
+
+    FieldNameIndex(std::vector<CField *> const &fields,
+                   std::map<std::string, std::list<std::string>> const &formerNames)
+    {
+        m_names.reserve(fields.size());
+        struct Named {
+            std::string const *name;
+            Target target;
+        };
+        std::vector<Named> named;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            CField *field = fields[i];
+            m_names.push_back(field ? field->m_name : std::string());
+            m_present.push_back(field != nullptr);
+            if (!field)
+                continue;
+            named.push_back({&field->m_name, {static_cast<int>(i), 0}});
+            auto former = formerNames.find(field->m_name);
+            if (former == formerNames.end())
+                continue;
+            int rank = 0;
+            for (std::string const &oldName : former->second)
+                named.push_back({&oldName, {static_cast<int>(i), ++rank}});
+        }
+        m_formerNames = formerNames;
+        std::stable_sort(named.begin(), named.end(), [](Named const &a, Named const &b) { return *a.name < *b.name; });
+        size_t capacity = 16;
+        while (capacity < named.size() * 2)
+            capacity *= 2;
+        m_slots.resize(capacity);
+        m_mask = capacity - 1;
+        for (size_t i = 0; i < named.size();) {
+            size_t j = i;
+            while (j < named.size() && *named[j].name == *named[i].name)
+                m_targets.push_back(named[j++].target);
+            Slot &slot = m_slots[probe(named[i].name->data(), named[i].name->size())];
+            slot.name = *named[i].name;
+            slot.used = true;
+            slot.begin = static_cast<int>(i);
+            slot.end = static_cast<int>(j);
+            i = j;
+        }
+    }
+
+    // Whether the index was built from a list of the same names and the same former names.
+    bool fits(std::vector<CField *> const &fields,
+              std::map<std::string, std::list<std::string>> const &formerNames) const
+    {
+        if (fields.size() != m_names.size())
+            return false;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if ((fields[i] != nullptr) != m_present[i] || (fields[i] && fields[i]->m_name != m_names[i]))
+                return false;
+        }
+        return formerNames == m_formerNames;
+    }
+
+    std::pair<Target const *, Target const *> find(char const *name, size_t length) const
+    {
+        Slot const &slot = m_slots[probe(name, length)];
+        if (!slot.used)
+            return {nullptr, nullptr};
+        return {m_targets.data() + slot.begin, m_targets.data() + slot.end};
+    }
+
+private:
+    struct Slot {
+        std::string name;
+        bool used = false;
+        int begin = 0;
+        int end = 0;
+    };
+
+    static std::uint64_t hash(char const *name, size_t length)
+    {
+        std::uint64_t h = 1469598103934665603ull;
+        for (size_t i = 0; i < length; ++i)
+            h = (h ^ static_cast<unsigned char>(name[i])) * 1099511628211ull;
+        return h;
+    }
+
+    // The slot holding the name, or the free slot where it would go.
+    size_t probe(char const *name, size_t length) const
+    {
+        size_t i = hash(name, length) & m_mask;
+        while (m_slots[i].used
+               && !(m_slots[i].name.size() == length && std::memcmp(m_slots[i].name.data(), name, length) == 0))
+            i = (i + 1) & m_mask;
+        return i;
+    }
+
+    std::vector<std::string> m_names;
+    std::vector<bool> m_present;
+    std::map<std::string, std::list<std::string>> m_formerNames;
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+    std::vector<Target> m_targets;
+};
+
+// The index of a form's class (and form id), made at the first body read; a form whose field list
+// differs from the one the index was made from gets an index of its own.
+std::shared_ptr<FieldNameIndex const> indexFor(CTaxData_Form const &form)
+{
+    using Key = std::tuple<std::type_index, int, int>;
+    static std::mutex mutex;
+    static std::map<Key, std::shared_ptr<FieldNameIndex const>> indexes;
+    const Key key{std::type_index(typeid(form)), form.m_formID, form.m_from};
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto found = indexes.find(key);
+        if (found != indexes.end() && found->second->fits(form.m_vecFields, form.m_mapFieldOldNames))
+            return found->second;
+    }
+    auto index = std::make_shared<FieldNameIndex const>(form.m_vecFields, form.m_mapFieldOldNames);
+    std::lock_guard<std::mutex> lock(mutex);
+    indexes.emplace(key, index); // keeps the first one made for the class
+    return index;
+}
+
+// Gives each field the value of the last element under its name, or else under the first of its
+// former names that the body holds, as the name-to-value map does.
+void applyScannedBody(ScannedBody const &body, CTaxData_Form &form)
+{
+    const std::shared_ptr<FieldNameIndex const> index = indexFor(form);
+    const size_t count = form.m_vecFields.size();
+    std::vector<int> chosen(count, -1);
+    std::vector<int> rank(count, INT_MAX);
+    for (size_t e = 0; e < body.entries.size(); ++e) {
+        ScannedText const &name = body.entries[e].name;
+        auto targets = index->find(body.begin(name), name.length);
+        for (auto *target = targets.first; target != targets.second; ++target) {
+            if (target->rank <= rank[target->field]) {
+                rank[target->field] = target->rank;
+                chosen[target->field] = static_cast<int>(e);
+            }
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (chosen[i] < 0 || !form.m_vecFields[i])
+            continue;
+        ScannedText const &value = body.entries[chosen[i]].value;
+        form.m_vecFields[i]->readFromUtf8(body.begin(value), value.length);
+    }
+}
+
 } // namespace
 
 CString CTaxData_Form::s_formBodyKey = defaultFormBodyKey();
 
-QByteArray buildFormBodyText(std::vector<CField *> const &fields, std::list<CWSBaseData *> const &records)
+void appendFormBodyText(std::string &body, std::vector<CField *> const &fields,
+                        std::list<CWSBaseData *> const &records)
 {
-    QByteArray text("<m>");
+    body += "<m>";
     for (CField *field : fields) {
-        if (!field)
-            continue;
-        CString element;
-        if (field->writeToString(element) >= 0)
-            text += element.m_str.toUtf8();
+        if (field)
+            field->appendXmlElement(body);
     }
     for (CWSBaseData *record : records) {
-        if (!record)
-            continue;
-        CString recordText;
-        record->writeToString(recordText);
-        text += recordText.m_str.toUtf8();
+        if (record)
+            record->appendXmlElements(body);
     }
-    text += "</m>";
-    return text;
+    body += "</m>";
+}
+
+QByteArray buildFormBodyText(std::vector<CField *> const &fields, std::list<CWSBaseData *> const &records)
+{
+    std::string body;
+    appendFormBodyText(body, fields, records);
+    return QByteArray(body.data(), static_cast<int>(body.size()));
 }
 
 bool parseFormBodyText(QByteArray const &text, std::map<std::string, CString> &values)
@@ -91,6 +389,37 @@ bool parseFormBodyText(QByteArray const &text, std::map<std::string, CString> &v
     if (!body)
         return false;
     readXMLFieldsToStringMap(body, values);
+    return true;
+}
+
+bool readFormBodyText(char const *text, int size, CTaxData_Form &form)
+{
+    if (size <= 0)
+        return false;
+    // The text ends at its first zero byte, as it does for the parser.
+    char const *zero = static_cast<char const *>(std::memchr(text, '\0', static_cast<size_t>(size)));
+    const int length = zero ? static_cast<int>(zero - text) : size;
+    if (length > 0 && isWellFormedUtf8(text, length)) {
+        ScannedBody body;
+        if (scanFormBody(text, static_cast<size_t>(length), body)) {
+            if (form.m_listSubRecords.empty()) {
+                applyScannedBody(body, form);
+                return true;
+            }
+            // Worksheet records read from the name-to-value map.
+            std::map<std::string, CString> values;
+            for (ScannedEntry const &entry : body.entries) {
+                values[std::string(body.begin(entry.name), entry.name.length)] =
+                    CString(QString::fromUtf8(body.begin(entry.value), static_cast<int>(entry.value.length)));
+            }
+            applyFormBodyValues(values, form.m_vecFields, form.m_mapFieldOldNames, form.m_listSubRecords);
+            return true;
+        }
+    }
+    std::map<std::string, CString> values;
+    if (!parseFormBodyText(QByteArray(text, size), values))
+        return false;
+    applyFormBodyValues(values, form.m_vecFields, form.m_mapFieldOldNames, form.m_listSubRecords);
     return true;
 }
 
@@ -125,8 +454,11 @@ void CTaxData_Form::WriteFormBody(CString const &key, MyDataStream &ar)
 {
     ar << static_cast<qint32>(m_archiveMarker);
     CT1EncryptedMemoryBlock block(key);
-    const QByteArray text = buildFormBodyText(m_vecFields, m_listSubRecords);
-    block.Append(text.constData(), text.size());
+    // One text reused body after body, so that its room is made once.
+    static thread_local std::string text;
+    text.clear();
+    appendFormBodyText(text, m_vecFields, m_listSubRecords);
+    block.Append(text.data(), static_cast<int>(text.size()));
     block.WriteToReturnArchive(ar);
 }
 
@@ -144,12 +476,7 @@ int CTaxData_Form::ReadFormBody(unsigned int version, CString const &key, MyData
 
     CT1EncryptedMemoryBlock block(key);
     block.ReadFromReturnArchive(ar);
-    const QByteArray text(block.m_data, block.GetContentSize());
-    std::map<std::string, CString> values;
-    if (!parseFormBodyText(text, values))
-        return kBodyDamaged;
-    applyFormBodyValues(values, m_vecFields, m_mapFieldOldNames, m_listSubRecords);
-    return 0;
+    return readFormBodyText(block.m_data, block.GetContentSize(), *this) ? 0 : kBodyDamaged;
 }
 
 void CTaxData_Form::setFormBodyKey(CString const &key)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CField;
+class CTaxData_Form;
 class CWSBaseData;
 
 // The text of a form body, before scrambling: "<m>", the XML text form of every field that is
@@ -17,6 +18,15 @@ class CWSBaseData;
 // as UTF-8 without declaration, white space or line breaks.
 FORMKIT_EXPORT QByteArray buildFormBodyText(std::vector<CField *> const &fields,
                                             std::list<CWSBaseData *> const &records);
+// The same text appended to a byte string, each field writing straight into it.
+FORMKIT_EXPORT void appendFormBodyText(std::string &body, std::vector<CField *> const &fields,
+                                       std::list<CWSBaseData *> const &records);
+
+// Reads a form body text (unscrambled) into the form, as parseFormBodyText and
+// applyFormBodyValues together do: false, with every field untouched, where they refuse the text.
+// A body of the shape this program writes is read in one pass, each field found through an index
+// of the form's names made once per form class; any other body goes through the XML parser.
+FORMKIT_EXPORT bool readFormBodyText(char const *text, int size, CTaxData_Form &form);
 
 // Parses a form body text and fills the name-to-value map from its first element
 // (readXMLFieldsToStringMap). White space inside values is kept as written; the text ends at its

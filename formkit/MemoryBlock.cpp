@@ -12,8 +12,13 @@ int abcTwo(char *data, int length, char const *key, int keyLength)
 {
     if (!data || !key || keyLength < 1)
         return 0;
-    for (int i = 0; i < length; ++i)
-        data[i] = static_cast<char>(data[i] ^ key[i % keyLength]);
+    // Key-long runs: the same result as combining byte i with key byte i % keyLength.
+    for (long long start = 0; start < length; start += keyLength) {
+        const int run = static_cast<int>(length - start < keyLength ? length - start : keyLength);
+        char *chunk = data + start;
+        for (int k = 0; k < run; ++k)
+            chunk[k] = static_cast<char>(chunk[k] ^ key[k]);
+    }
     return length;
 }
 

@@ -8,13 +8,24 @@ const QString kScrollBarStyle = QStringLiteral("background: #e0e0e0;");
 
 ScrollTaxForm::ScrollTaxForm(const QString &color, QWidget *parent, QWidget *content)
     : QScrollArea(parent)
-    , m_content(content)
+    , m_content(nullptr)
 {
     verticalScrollBar()->setStyleSheet(kScrollBarStyle);
     horizontalScrollBar()->setStyleSheet(kScrollBarStyle);
-    setWidget(content);
-    setWidgetResizable(true);
+    // The style sheet goes on before the content: set after, it would restyle every widget of the
+    // page again.
     setBKColor(color);
+    setWidgetResizable(true);
+    if (content)
+        setContent(content);
+}
+
+void ScrollTaxForm::setContent(QWidget *content)
+{
+    if (m_content || !content)
+        return;
+    m_content = content;
+    setWidget(content);
 }
 
 ScrollTaxForm::~ScrollTaxForm() = default;

@@ -13,8 +13,13 @@ class FORMKIT_EXPORT ScrollTaxForm : public QScrollArea
     Q_OBJECT
 
 public:
+    // The colour is set before the content goes in, so that the content takes its style once,
+    // when it is first shown. A holder made without content gets it later through setContent.
     ScrollTaxForm(const QString &color, QWidget *parent, QWidget *content);
     ~ScrollTaxForm() override;
+
+    // Makes the widget the content (the holder owns it); only for a holder still without one.
+    void setContent(QWidget *content);
 
     // Style sheet "background:<color>"; an empty colour leaves nothing after the colon.
     void setBKColor(const QString &color);

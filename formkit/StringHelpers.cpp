@@ -76,6 +76,9 @@ void trimSpaces(std::string &text)
 
 void removeContinuousSpace(CString &text)
 {
+    // Most texts have no double space: they are left alone, without a copy.
+    if (!text.m_str.contains(QLatin1String("  ")))
+        return;
     text.m_str.replace(QLatin1String("  "), QLatin1String(" "));
 }
 

@@ -1,5 +1,6 @@
 #include "TaxDataForm.h"
 
+#include "BaseTaxPage.h"
 #include "Fields.h"
 #include "TaxDataFormFieldOps.h"
 #include "WSBaseData.h"
@@ -27,6 +28,27 @@ CTaxData_Form::~CTaxData_Form() = default;
 int CTaxData_Form::getUIPages(QList<BaseTaxPage *> & /*pages*/, QWidget * /*parent*/)
 {
     return 0;
+}
+
+int CTaxData_Form::getUIPageMakers(QList<UIPageMaker> &makers, QWidget *parent)
+{
+    QList<BaseTaxPage *> pages;
+    const int result = getUIPages(pages, parent);
+    for (BaseTaxPage *page : qAsConst(pages)) {
+        if (!page)
+            continue;
+        UIPageMaker maker;
+        maker.title = page->getTitle();
+        maker.made = page;
+        makers << maker;
+    }
+    return result;
+}
+
+void CTaxData_Form::makePages(QList<UIPageMaker> const &makers, QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    for (UIPageMaker const &maker : makers)
+        pages.append(maker.made ? maker.made : maker.make(parent));
 }
 
 CTaxData_Form &CTaxData_Form::operator=(CTaxData_Form const &source)

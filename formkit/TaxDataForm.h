@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <cstdio>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -35,6 +36,14 @@ struct STRUCT_IMPORT_LASTYEAR_PARAM {
     unsigned char bCopyAllOldData = 0;   // "Copy all of old data": integers, amounts and dates keep their values
 };
 
+// One page of a form as the return window shows it: the tab's title and the page, made when the
+// tab is first shown (make), or already made (made) by a form that makes its pages all at once.
+struct UIPageMaker {
+    QString title;
+    std::function<BaseTaxPage *(QWidget *parent)> make;
+    BaseTaxPage *made = nullptr;
+};
+
 // The base of the data of every form, schedule, slip and note of a return.
 //
 // The concrete class owns its fields as members, each declared with its slot so that it joins
@@ -60,6 +69,12 @@ public:
 
     // Operations every form may override, in this order.
     virtual int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent);
+    // The pages as the return window makes them, in tab order. The default makes every page at
+    // once through getUIPages (with the parent) and hands them over made; a form with pages that
+    // take long to make gives makers, and makes getUIPages from them (makePages).
+    virtual int getUIPageMakers(QList<UIPageMaker> &makers, QWidget *parent);
+    // Makes every page of the makers, in their order.
+    static void makePages(QList<UIPageMaker> const &makers, QList<BaseTaxPage *> &pages, QWidget *parent);
     // Copies the marker, the id and the field values pair by pair up to the shorter field list,
     // then the worksheet records' values record by record.
     virtual CTaxData_Form &operator=(CTaxData_Form const &source);

@@ -1,9 +1,11 @@
 #include "WSBaseData.h"
 
+#include "BodyText.h"
 #include "Fields.h"
 #include "TaxDataFormFieldOps.h"
 
 #include <algorithm>
+#include <cstring>
 
 CWSBaseData::CWSBaseData() = default;
 
@@ -40,16 +42,29 @@ void CWSBaseData::ChangeToNewYearData(bool keep)
 
 int CWSBaseData::writeToString(CString &text)
 {
+    std::string elements;
+    appendXmlElements(elements);
+    text.m_str += QString::fromUtf8(elements.data(), static_cast<int>(elements.size()));
+    return 0;
+}
+
+void CWSBaseData::appendXmlElements(std::string &body)
+{
     for (CField *field : m_vecFields) {
         if (!field)
             continue;
-        std::string fullName;
-        getFldFullName(field->m_name, fullName);
-        CString value;
-        field->toString(value);
-        text.m_str += QStringLiteral("<f n=\"%1\">%2</f>").arg(QString::fromLatin1(fullName.c_str()), value.m_str);
+        body += "<f n=\"";
+        // The full name as a C string: up to a zero byte it might hold.
+        const size_t prefixLength = std::strlen(m_namePrefix.c_str());
+        BodyText::appendLatin1(body, m_namePrefix.c_str(), prefixLength, false);
+        if (prefixLength == m_namePrefix.size()) {
+            body += '_';
+            BodyText::appendLatin1(body, field->m_name.c_str(), std::strlen(field->m_name.c_str()), false);
+        }
+        body += "\">";
+        field->appendXmlValue(body);
+        body += "</f>";
     }
-    return 0;
 }
 
 int CWSBaseData::readFromStringMap(std::map<std::string, CString> values)

@@ -38,6 +38,8 @@ public:
     virtual void ChangeToNewYearData(bool keep);
     // Appends <f n="full name">value</f> for every field, whatever its name or kind; returns 0.
     virtual int writeToString(CString &text);
+    // The same elements appended to a form body in UTF-8.
+    void appendXmlElements(std::string &body);
     // Each field takes the value stored under its full name, else under one of its former names
     // (in the order registered), else under its bare name; returns 0.
     virtual int readFromStringMap(std::map<std::string, CString> values);

@@ -101,6 +101,7 @@ Form_Return::Form_Return(std::unique_ptr<IndividualTaxData> document, QString co
     ui->splitter->setStretchFactor(1, 1);
     ui->splitter->setSizes({260, 840});
     connect(ui->treeFolders, &QTreeWidget::itemSelectionChanged, this, &Form_Return::onFolderViewSelChange);
+    connect(ui->tabPages, &QTabWidget::currentChanged, this, &Form_Return::makePage);
 
     if (!m_filePath.isEmpty())
         takeSavedCopy();
@@ -116,7 +117,7 @@ Form_Return::Form_Return(std::unique_ptr<IndividualTaxData> document, QString co
 Form_Return::~Form_Return()
 {
     // The pages point into the document: they go before it.
-    for (BaseTaxPage *page : qAsConst(m_pages))
+    for (BaseTaxPage *page : madePages())
         disconnect(page, nullptr, this, nullptr);
     m_pages.clear();
     while (ui->tabPages->count() > 0) {
@@ -202,9 +203,21 @@ QTabWidget *Form_Return::pageTabs() const
     return ui->tabPages;
 }
 
-QList<BaseTaxPage *> Form_Return::pages() const
+QList<BaseTaxPage *> Form_Return::pages()
 {
-    return m_pages;
+    for (int i = 0; i < m_pages.size(); ++i)
+        makePage(i);
+    return madePages();
+}
+
+QList<BaseTaxPage *> Form_Return::madePages() const
+{
+    QList<BaseTaxPage *> made;
+    for (BaseTaxPage *page : m_pages) {
+        if (page)
+            made << page;
+    }
+    return made;
 }
 
 CTaxData_Form *Form_Return::currentObject() const
@@ -228,7 +241,7 @@ void Form_Return::setPageFontSize(int points)
         return;
     m_fontPointSize = points;
     QString const sheet = pageStyleSheet();
-    for (BaseTaxPage *page : qAsConst(m_pages))
+    for (BaseTaxPage *page : madePages())
         page->setStyleSheet(sheet);
 }
 
@@ -433,8 +446,15 @@ void Form_Return::clearTabs()
 {
     // The pages go with their holders, later: a page may be the sender of the signal being
     // handled. Until then they are cut off from the window and the document.
-    for (BaseTaxPage *page : qAsConst(m_pages))
+    for (BaseTaxPage *page : madePages())
         disconnect(page, nullptr, this, nullptr);
+    // A page made before its tab was shown (by a form that makes its pages all at once) has no
+    // holder to go with.
+    for (UIPageMaker const &maker : qAsConst(m_pageMakers)) {
+        if (maker.made && !m_pages.contains(maker.made))
+            maker.made->deleteLater();
+    }
+    m_pageMakers.clear();
     while (ui->tabPages->count() > 0) {
         QWidget *holder = ui->tabPages->widget(0);
         ui->tabPages->removeTab(0);
@@ -451,12 +471,11 @@ void Form_Return::showFormPages(CTaxData_Form *object)
     if (!object)
         return;
 
-    QList<BaseTaxPage *> pages;
     QString failure;
     {
         WaitCursor wait;
         try {
-            object->getUIPages(pages, this);
+            object->getUIPageMakers(m_pageMakers, this);
         } catch (std::exception const &e) {
             failure = QString::fromLocal8Bit(e.what());
         } catch (...) {
@@ -464,19 +483,19 @@ void Form_Return::showFormPages(CTaxData_Form *object)
         }
     }
 
-    QString const sheet = pageStyleSheet();
+    // A tab per page, each with its holder; a page is made when its tab is first shown, and a
+    // page already made goes in at once.
     ui->tabPages->setUpdatesEnabled(false);
-    for (BaseTaxPage *page : qAsConst(pages)) {
-        if (!page)
-            continue;
-        page->setStyleSheet(sheet);
-        auto *holder = new ScrollTaxForm(QStringLiteral("#ffffff"), ui->tabPages, page);
-        ui->tabPages->addTab(holder, page->getTitle());
-        m_pages << page;
+    {
+        QSignalBlocker quiet(ui->tabPages);
+        for (UIPageMaker const &maker : qAsConst(m_pageMakers)) {
+            ui->tabPages->addTab(new ScrollTaxForm(QStringLiteral("#ffffff"), ui->tabPages, nullptr), maker.title);
+            m_pages << nullptr;
+        }
     }
-    for (BaseTaxPage *page : qAsConst(m_pages)) {
-        page->syncData();
-        connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
+    for (int i = 0; i < m_pageMakers.size(); ++i) {
+        if (m_pageMakers[i].made || i == ui->tabPages->currentIndex())
+            makePage(i);
     }
     ui->tabPages->setUpdatesEnabled(true);
 
@@ -485,9 +504,43 @@ void Form_Return::showFormPages(CTaxData_Form *object)
                                          .arg(displayNameOf(*object), failure));
 }
 
+void Form_Return::makePage(int index)
+{
+    if (index < 0 || index >= m_pages.size() || m_pages[index] || !m_current)
+        return;
+    auto *holder = qobject_cast<ScrollTaxForm *>(ui->tabPages->widget(index));
+    UIPageMaker const &maker = m_pageMakers[index];
+    BaseTaxPage *page = maker.made;
+    QString failure;
+    if (!page) {
+        WaitCursor wait;
+        try {
+            // The window owns the page until its holder takes it, as it does the pages a form makes
+            // all at once: events a page forwards go to the window.
+            page = maker.make ? maker.make(this) : nullptr;
+        } catch (std::exception const &e) {
+            failure = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            failure = tr("unknown error");
+        }
+    }
+    if (!page || !holder) {
+        if (!failure.isEmpty())
+            shellPrompts().warning(this, tr("Not every page of %1 could be shown: %2")
+                                             .arg(displayNameOf(*m_current), failure));
+        return;
+    }
+    // The page's own style goes on before it is inside its holder, so that it is styled once.
+    page->setStyleSheet(pageStyleSheet());
+    holder->setContent(page);
+    m_pages[index] = page;
+    page->syncData();
+    connect(page, &BaseTaxPage::signalCalc, this, &Form_Return::onSignalCalc);
+}
+
 void Form_Return::refreshPages()
 {
-    for (BaseTaxPage *page : qAsConst(m_pages))
+    for (BaseTaxPage *page : madePages())
         page->GetDataFromDoc();
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "TaxDataForm.h"
+
 class BaseTaxPage;
 class CField;
 class CTaxData_Form;
@@ -79,8 +81,9 @@ public:
     // The folder tree and the page tabs.
     QTreeWidget *folderTree() const;
     QTabWidget *pageTabs() const;
-    // The pages shown, in tab order.
-    QList<BaseTaxPage *> pages() const;
+    // The pages of the object shown, in tab order. A page is made when its tab is first shown;
+    // the pages not made yet are made here.
+    QList<BaseTaxPage *> pages();
     // The object whose pages are shown (null for none).
     CTaxData_Form *currentObject() const;
     // The text of the status line.
@@ -183,6 +186,10 @@ private:
     // Asks, then removes the object of the tree item from the return (its pages first).
     bool removeItem(QTreeWidgetItem *item, CTaxData_Form *object);
     void clearTabs();
+    // Makes the page of the tab, unless made, and fills it from the document.
+    void makePage(int index);
+    // The pages made so far.
+    QList<BaseTaxPage *> madePages() const;
     void updateResultText();
     void updateModifiedState();
     void takeSavedCopy();
@@ -198,7 +205,9 @@ private:
     QString m_filePath;
     CTaxData_Form *m_current = nullptr;
     ItemKind m_currentKind = ItemNone;
+    // The page of each tab, null until made, and how to make it.
     QList<BaseTaxPage *> m_pages;
+    QList<UIPageMaker> m_pageMakers;
     int m_fontPointSize;
     bool m_modified = true;
     bool m_calculating = false;

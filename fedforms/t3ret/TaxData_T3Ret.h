@@ -47,6 +47,8 @@ public:
     // The five pages: "Identification", "Total Income", "Net Income", "Taxable Income" and
     // "Result", in that order; the caller owns them. Returns 1.
     int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Each of the five pages is made when its tab is first shown.
+    int getUIPageMakers(QList<UIPageMaker> &makers, QWidget *parent) override;
     // Adds the return's amount lines (whole dollars up to taxable income, cents from the taxes
     // payable on) to the filing's line map; amounts of 0.009 or less give no line.
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStruct *param) override;

@@ -1,3 +1,4 @@
+#include "BodyText.h"
 #include "Fields.h"
 #include "FormBodyXml.h"
 #include "MyDataStream.h"
@@ -9,6 +10,11 @@
 
 #include <QBuffer>
 #include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -359,6 +365,53 @@ private slots:
         QCOMPARE(values["a"].m_str, QStringLiteral(" x  y "));
         QVERIFY(TiXmlBase::IsWhiteSpaceCondensed());
         QVERIFY(!parseFormBodyText(QByteArray(), values));
+    }
+
+    // The body's direct number writer and reader give what Qt's conversions give: amounts on a
+    // rounding tie (rounded away from zero), negative zero, very large and very small values,
+    // random values at every number of decimals the fields save.
+    void numbersAsQtWritesThem()
+    {
+        std::mt19937_64 random(2025);
+        QList<double> values{0.0, -0.0, 0.125, -0.125, 0.5, -0.5, 2.5, 9.995, 99.995, 0.005, 1e15 + 0.5,
+                             123456789.125, 1e22, -1e300, 5e-324, std::numeric_limits<double>::max()};
+        for (int i = 0; i < 200000; ++i) {
+            switch (i % 4) {
+            case 0: values << std::uniform_real_distribution<double>(-1e7, 1e7)(random); break;
+            case 1: values << std::round(std::uniform_real_distribution<double>(-1e9, 1e9)(random)) / 1000.0; break;
+            case 2: values << std::ldexp(double(random() % 100000), -int(random() % 8)); break;
+            default: {
+                double any = 0;
+                const quint64 bits = random();
+                std::memcpy(&any, &bits, sizeof any);
+                values << (std::isfinite(any) ? any : 1.0);
+            }
+            }
+        }
+        for (double value : values) {
+            for (int decimals = 0; decimals <= 4; ++decimals) {
+                std::string direct;
+                QVERIFY(BodyText::appendFixed(direct, value, decimals));
+                const QString qt = QString::number(value, 'f', decimals);
+                if (QString::fromStdString(direct) != qt)
+                    QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3, Qt %4")
+                                         .arg(value, 0, 'g', 17).arg(decimals).arg(QString::fromStdString(direct), qt)));
+                double read = 0;
+                if (BodyText::readPlainNumber(direct.data(), direct.size(), read))
+                    QCOMPARE(read, AmountFromText(qt));
+            }
+        }
+        std::string none;
+        QVERIFY(!BodyText::appendFixed(none, std::numeric_limits<double>::quiet_NaN(), 2));
+        QVERIFY(none.empty());
+        double read = 0;
+        for (char const *text : {"", "-", "1.", ".5", "+1", " 1", "1e5", "1,000", "0x10", "1.2.3"})
+            QVERIFY2(!BodyText::readPlainNumber(text, std::strlen(text), read), text);
+        int number = 0;
+        for (char const *text : {"", "-", "1234567890", "+1", " 1", "1.0"})
+            QVERIFY2(!BodyText::readPlainInt(text, std::strlen(text), number), text);
+        QVERIFY(BodyText::readPlainInt("-123456789", 10, number));
+        QCOMPARE(number, -123456789);
     }
 };
 

@@ -1,0 +1,165 @@
+#include "BodyText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace BodyText {
+
+namespace {
+
+void appendEscapedByte(std::string &out, char c)
+{
+    switch (c) {
+    case '"': out += "&#34;"; break;
+    case '&': out += "&#38;"; break;
+    case '\'': out += "&#39;"; break;
+    case '<': out += "&#60;"; break;
+    case '>': out += "&#62;"; break;
+    default: out += c; break;
+    }
+}
+
+// Whether the decimal expansion of the value ends exactly one digit after the decimals kept, in
+// a 5: its lowest set bit is worth 2^-(decimals + 1). Only then do rounding half to even (the
+// standard library) and half away from zero (Qt) differ.
+bool isTie(double value, int decimals)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+    int exponent = -1074;
+    if (biased != 0) {
+        mantissa |= std::uint64_t(1) << 52;
+        exponent = biased - 1075;
+    }
+    if (mantissa == 0)
+        return false;
+    return exponent + __builtin_ctzll(mantissa) == -(decimals + 1);
+}
+
+} // namespace
+
+void appendLatin1(std::string &out, char const *text, size_t length, bool escape)
+{
+    for (size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (escape)
+                appendEscapedByte(out, static_cast<char>(c));
+            else
+                out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xc0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3f));
+        }
+    }
+}
+
+void appendEscaped(std::string &out, QString const &text)
+{
+    const QChar *chars = text.constData();
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const ushort unit = chars[i].unicode();
+        if (unit >= 0x80) {
+            // The rest through Qt's own encoder, which decides what becomes of a lone surrogate.
+            const QByteArray rest = QStringView(text).mid(i).toUtf8();
+            for (char c : rest)
+                appendEscapedByte(out, c);
+            return;
+        }
+        appendEscapedByte(out, static_cast<char>(unit));
+    }
+}
+
+bool appendFixed(std::string &out, double value, int decimals)
+{
+    if (!std::isfinite(value) || decimals > 40)
+        return false;
+    if (decimals < 0)
+        decimals = 0;
+    if (value == 0)
+        value = 0.0; // negative zero is written as zero
+    // The longest fixed form of a double: 309 integer digits, a sign, a point and the decimals.
+    char buffer[400];
+    if (!isTie(value, decimals)) {
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        if (result.ec != std::errc())
+            return false;
+        out.append(buffer, result.ptr);
+        return true;
+    }
+    // The exact expansion has one digit more, a 5: drop it and round the magnitude up.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals + 1);
+    if (result.ec != std::errc())
+        return false;
+    std::string digits(buffer, result.ptr - (decimals == 0 ? 2 : 1));
+    const size_t first = digits[0] == '-' ? 1 : 0;
+    size_t i = digits.size();
+    bool carry = true;
+    while (carry && i > first) {
+        --i;
+        if (digits[i] == '.')
+            continue;
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            carry = false;
+        }
+    }
+    if (carry)
+        digits.insert(first, 1, '1');
+    out += digits;
+    return true;
+}
+
+void appendInt(std::string &out, long long value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+bool readPlainNumber(char const *text, size_t length, double &value)
+{
+    if (length == 0 || length > 24)
+        return false;
+    size_t i = text[0] == '-' ? 1 : 0;
+    const size_t intStart = i;
+    while (i < length && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    if (i == intStart)
+        return false;
+    if (i < length) {
+        if (text[i] != '.')
+            return false;
+        const size_t fracStart = ++i;
+        while (i < length && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        if (i == fracStart || i != length)
+            return false;
+    }
+    const auto result = std::from_chars(text, text + length, value);
+    return result.ec == std::errc() && result.ptr == text + length;
+}
+
+bool readPlainInt(char const *text, size_t length, int &value)
+{
+    const size_t sign = length > 0 && text[0] == '-' ? 1 : 0;
+    if (length <= sign || length - sign > 9)
+        return false;
+    int magnitude = 0;
+    for (size_t i = sign; i < length; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        magnitude = magnitude * 10 + (text[i] - '0');
+    }
+    value = sign ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace BodyText
