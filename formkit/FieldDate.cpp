@@ -97,6 +97,17 @@ int digitsAt(char const *text, int length)
     return value;
 }
 
+// Whether the local clock changes (summer time begins or ends) within three hours of the time:
+// a time the clock passes twice or skips is left to the parser, which decides as it always has.
+bool nearClockChange(QDateTime const &time)
+{
+    constexpr qint64 kWindow = 3 * 3600 * 1000;
+    const qint64 instant = time.toMSecsSinceEpoch();
+    const int offset = time.offsetFromUtc();
+    return QDateTime::fromMSecsSinceEpoch(instant - kWindow).offsetFromUtc() != offset
+           || QDateTime::fromMSecsSinceEpoch(instant + kWindow).offsetFromUtc() != offset;
+}
+
 } // namespace
 
 void CDateField::appendXmlValue(std::string &body)
@@ -219,6 +230,30 @@ ENUMTYPE_FIELD CDateTimeField::getFieldType() const
 
 int CDateTimeField::readFromString(CString const &text)
 {
+    // The form this program writes, "yyyy-MM-dd HH:mm:ssAM" with the marker matching the hour,
+    // straight; anything else (and a time the clock skips) through the locale's parser.
+    static const char kShape[] = "dddd-dd-dd dd:dd:ddXM";
+    QString const &chars = text.m_str;
+    bool plain = chars.size() == int(sizeof kShape) - 1;
+    for (int i = 0; plain && i < chars.size(); ++i) {
+        const ushort c = chars.at(i).unicode();
+        plain = kShape[i] == 'd' ? c >= '0' && c <= '9' : kShape[i] == 'X' ? c == 'A' || c == 'P' : c == ushort(kShape[i]);
+    }
+    if (plain) {
+        const QByteArray digits = chars.toLatin1();
+        const int hour = digitsAt(digits.constData() + 11, 2);
+        if ((hour < 12) == (digits[19] == 'A')) {
+            const QDate date(digitsAt(digits.constData(), 4), digitsAt(digits.constData() + 5, 2),
+                             digitsAt(digits.constData() + 8, 2));
+            const QTime time(hour, digitsAt(digits.constData() + 14, 2), digitsAt(digits.constData() + 17, 2));
+            const QDateTime value(date, time);
+            if (date.isValid() && time.isValid() && value.isValid() && value.date() == date && value.time() == time
+                && !nearClockChange(value)) {
+                m_value = value;
+                return 0;
+            }
+        }
+    }
     ReadQDateTime(text, 0, m_value);
     return 0;
 }

@@ -4,17 +4,23 @@
 // field the value the XML parser's reading gives, on written bodies and on damaged copies of them.
 // The forms come from the factories, so a new form is covered as soon as its factory case exists.
 #include "core/FormFactories.h"
+#include "core/IndividualTaxData.h"
 #include "plugins/CProvPluginLoader.h"
 #include "plugins/T2AllProvTaxMgr.h"
 
+#include "notes/TaxData_TaxNote.h"
+
 #include "Fields.h"
 #include "FormBodyXml.h"
+#include "StringHelpers.h"
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
 
+#include <QDir>
 #include <QtTest>
 
 #include "../support/FormChecks.h"
+#include "../support/TrustReturnData.h"
 
 #include <cmath>
 #include <functional>
@@ -23,7 +29,7 @@
 
 namespace {
 
-enum class Maker { Federal, Provincial, Slip, Note };
+enum class Maker { Federal, Provincial, Slip, IssuedSlip, Note };
 
 // The body as it has always been made: each field's element from its text form (toString)
 // through QString::arg, the worksheet records' elements likewise.
@@ -146,6 +152,12 @@ QList<QByteArray> variantsOf(QByteArray const &body)
                                     QByteArray("\xC3"), QByteArray("]]>"), QByteArray(">")})
             variants << QByteArray(body).insert(value, inserted);
     }
+    // Values of white space only, which the parser drops.
+    const int valueEnd = body.indexOf("</f>", value);
+    if (value >= 2 && valueEnd >= value) {
+        for (QByteArray blank : {QByteArray(" "), QByteArray("  \t\n "), QByteArray("\f\v")})
+            variants << QByteArray(body).replace(value, valueEnd - value, blank);
+    }
     const int second = body.indexOf("<f", 4);
     if (second > 0) {
         variants << QByteArray(body).insert(second, "\n ");
@@ -195,6 +207,8 @@ private slots:
         }
         for (STRUCT_SLIP_INFO const &slip : Global_Slips_Info)
             row(Maker::Slip, slip.id, QStringLiteral("slip ") + QString::fromLatin1(slip.code));
+        for (int issued : {SLIP_ISSUING_T3, SLIP_ISSUING_NR4, SLIP_ISSUING_FILINGINFO})
+            row(Maker::IssuedSlip, issued, QStringLiteral("issued slip %1").arg(issued));
         row(Maker::Note, 0, QStringLiteral("tax note"));
     }
 
@@ -217,6 +231,20 @@ private slots:
             bodies << direct;
         }
 
+        // Bodies of an earlier release, under the fields' former names, alone and beside the
+        // current names.
+        int renamings = 0;
+        for (auto const &renamed : form->m_mapFieldOldNames) {
+            if (++renamings > 5)
+                break;
+            const QByteArray current = "<f n=\"" + QByteArray::fromStdString(renamed.first) + "\"";
+            for (std::string const &former : renamed.second) {
+                const QByteArray old = "<f n=\"" + QByteArray::fromStdString(former) + "\"";
+                bodies << QByteArray(bodies[1]).replace(current, old);
+                bodies << QByteArray(bodies[1]).replace("<m>", "<m>" + old + ">7</f>");
+            }
+        }
+
         // Both readers give every field the same value, whatever the body holds.
         for (QByteArray const &body : bodies) {
             for (QByteArray const &variant : variantsOf(body)) {
@@ -236,6 +264,52 @@ private slots:
         }
     }
 
+    // A return holding every form, slips of every kind and notes, recalculated: the body of each
+    // object is made of the fields' text forms and reads back the same through both readers.
+    void generatedReturn()
+    {
+        CProvPluginLoader noPlugins{QDir::tempPath() + QStringLiteral("/no-plugins-here")};
+        IndividualTaxData document(&noPlugins);
+        QCOMPARE(document.InitNewReturn(calendarYearTrust()), 0);
+        for (int id = 0; id < GLOBAL_FORMS_COUNT; ++id) {
+            if (std::unique_ptr<CTaxData_Form> made{NewFederalFormData(ENUMTYPE_FORM(id))})
+                document.AddForm(ENUMTYPE_FORM(id));
+        }
+        for (STRUCT_SLIP_INFO const &slip : Global_Slips_Info)
+            document.AddSlip(ENUMTYPE_SLIP(slip.id), IndividualTaxData::kReceivedSlip);
+        for (int issued : {SLIP_ISSUING_T3, SLIP_ISSUING_NR4, SLIP_ISSUING_FILINGINFO})
+            document.AddSlip(ENUMTYPE_SLIP(issued), IndividualTaxData::kIssuedSlip);
+        document.AddTaxNote();
+        // Each object with the factory of an empty one of its kind.
+        std::vector<std::pair<CTaxData_Form *, std::function<CTaxData_Form *()>>> objects;
+        for (CTaxData_Form *form : document.Forms())
+            objects.emplace_back(form, [form] { return NewFederalFormData(form->getFormID()); });
+        for (CTaxData_Form *slip : document.Slips())
+            objects.emplace_back(slip, [slip] { return NewSlipData(slip->getSlipID(), IndividualTaxData::kReceivedSlip); });
+        for (CTaxData_Form *slip : document.IssuedSlips())
+            objects.emplace_back(slip, [slip] { return NewSlipData(slip->getSlipID(), IndividualTaxData::kIssuedSlip); });
+        for (IndividualTaxData::NoteEntry const &entry : document.Notes())
+            objects.emplace_back(entry.note, [] { return NewTaxNoteData(); });
+        for (auto const &object : objects)
+            fillEveryField(*object.first);
+        document.CalculateAll();
+        QVERIFY(objects.size() > 20);
+        for (auto const &pair : objects) {
+            CTaxData_Form *object = pair.first;
+            const QByteArray body = buildFormBodyText(object->m_vecFields, object->m_listSubRecords);
+            QCOMPARE(body, textFormBody(*object));
+            std::map<std::string, CString> values;
+            QVERIFY(parseFormBodyText(body, values));
+            std::unique_ptr<CTaxData_Form> direct(pair.second());
+            std::unique_ptr<CTaxData_Form> parsed(pair.second());
+            QVERIFY(direct && parsed);
+            QVERIFY(readFormBodyText(body.constData(), body.size(), *direct));
+            applyFormBodyValues(values, parsed->m_vecFields, parsed->m_mapFieldOldNames, parsed->m_listSubRecords);
+            QCOMPARE(valuesOf(*direct), valuesOf(*parsed));
+            QCOMPARE(valuesOf(*direct), valuesOf(*object));
+        }
+    }
+
 private:
     CTaxData_Form *make(Maker maker, int id)
     {
@@ -246,6 +320,8 @@ private:
             return m_provinces->NewFormData(ENUMTYPE_FORM(id), false);
         case Maker::Slip:
             return NewSlipData(ENUMTYPE_SLIP(id), 1);
+        case Maker::IssuedSlip:
+            return NewSlipData(ENUMTYPE_SLIP(id), 3);
         case Maker::Note:
             return NewTaxNoteData();
         }

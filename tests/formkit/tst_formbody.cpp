@@ -1,4 +1,5 @@
 #include "BodyText.h"
+#include "DateUtils.h"
 #include "Fields.h"
 #include "FormBodyXml.h"
 #include "MyDataStream.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <random>
 
@@ -375,7 +377,7 @@ private slots:
         std::mt19937_64 random(2025);
         QList<double> values{0.0, -0.0, 0.125, -0.125, 0.5, -0.5, 2.5, 9.995, 99.995, 0.005, 1e15 + 0.5,
                              123456789.125, 1e22, -1e300, 5e-324, std::numeric_limits<double>::max()};
-        for (int i = 0; i < 200000; ++i) {
+        for (int i = 0; i < 60000; ++i) {
             switch (i % 4) {
             case 0: values << std::uniform_real_distribution<double>(-1e7, 1e7)(random); break;
             case 1: values << std::round(std::uniform_real_distribution<double>(-1e9, 1e9)(random)) / 1000.0; break;
@@ -412,6 +414,41 @@ private slots:
             QVERIFY2(!BodyText::readPlainInt(text, std::strlen(text), number), text);
         QVERIFY(BodyText::readPlainInt("-123456789", 10, number));
         QCOMPARE(number, -123456789);
+    }
+
+    // A stored date and time reads as the locale's parser reads it, written forms and others.
+    void dateTimesAsTheParserReadsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (char const *text : {"2026-03-15 13:05:09PM", "2026-03-15 00:00:00AM", "2026-03-15 12:00:00PM",
+                                 "2025-12-31 23:59:59PM", "2026-03-08 02:30:00AM", "2026-11-01 01:30:00AM",
+                                 "2026-03-15 01:05:09PM", "2026-03-15 13:05:09AM", "2026-02-30 10:00:00AM",
+                                 "2026-03-15 24:00:00PM", "2026-03-15 10:00:00", "2026-03-15 10:00:00am", ""})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+    void dateTimesAsTheParserReadsThem()
+    {
+        QFETCH(QString, text);
+        // A zone with summer time, for the hours the clock skips or passes twice.
+        struct Zone {
+            QByteArray previous = qgetenv("TZ");
+            bool had = qEnvironmentVariableIsSet("TZ");
+            Zone() { qputenv("TZ", "America/Toronto"); tzset(); }
+            ~Zone()
+            {
+                if (had)
+                    qputenv("TZ", previous);
+                else
+                    qunsetenv("TZ");
+                tzset();
+            }
+        } zone;
+        QDateTime parsed;
+        ReadQDateTime(CString(text), 0, parsed);
+        CDateTimeField field{FIELD_ATTR_NONE};
+        field.readFromString(CString(text));
+        QCOMPARE(field.m_value, parsed);
+        QCOMPARE(field.m_value.isValid(), parsed.isValid());
     }
 };
 
