@@ -70,17 +70,23 @@
 
 namespace {
 
-// A return of a trust with income on every line the user enters, and `notes` filled tax notes.
-void buildReturn(IndividualTaxData &document, int notes)
+// A new return of an Ontario trust for the calendar year 2025; its T3 return.
+TaxData_T3Ret *startReturn(IndividualTaxData &document, char const *trustName)
 {
     NewReturnData data;
-    data.trustName = "Benchmark Trust";
+    data.trustName = trustName;
     data.province = PROV_ON;
     data.trustNumber = "T12345678";
     data.taxYearStart = QDate(2025, 1, 1);
     data.taxYearEnd = QDate(2025, 12, 31);
     document.InitNewReturn(data);
-    TaxData_T3Ret *t3 = document.GetT3Ret();
+    return document.GetT3Ret();
+}
+
+// A return of a trust with income on every line the user enters, and `notes` filled tax notes.
+void buildReturn(IndividualTaxData &document, int notes)
+{
+    TaxData_T3Ret *t3 = startReturn(document, "Benchmark Trust");
     t3->fld_other_1.m_value = 12000.0;
     t3->fld_pension_inc.m_value = 3400.0;
     t3->fld_instalment.m_value = 800.0;
@@ -538,14 +544,7 @@ BENCHMARK(WriteThenRead)->Arg(5)->Arg(500)->Arg(5000)->Complexity();
 // two received slips and a note.
 void buildTypicalReturn(IndividualTaxData &document)
 {
-    NewReturnData data;
-    data.trustName = "Typical Family Trust";
-    data.province = PROV_ON;
-    data.trustNumber = "T23456789";
-    data.taxYearStart = QDate(2025, 1, 1);
-    data.taxYearEnd = QDate(2025, 12, 31);
-    document.InitNewReturn(data);
-    TaxData_T3Ret *t3 = document.GetT3Ret();
+    TaxData_T3Ret *t3 = startReturn(document, "Typical Family Trust");
     t3->fld_other_1.m_value = 2400.0;
     t3->fld_instalment.m_value = 300.0;
     auto *sch8 = static_cast<TaxData_Sch8 *>(document.AddForm(FORM_SCH8));
