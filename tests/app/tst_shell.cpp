@@ -1035,6 +1035,20 @@ void TestShell::otherKindsAreMadeForTheCalendarYear()
                      || form->getFormID() == FORM_SUMMARY,
                  Global_Forms_Info[form->getFormID()].title);
 
+    // Its five pages are the tabs of its form; an edit on page 2 is on page 3 after the
+    // recalculation, and in the result line.
+    main.show();
+    CTaxData_Form *rca = document->GetMainForm();
+    QVERIFY(window->selectObject(rca));
+    QList<BaseTaxPage *> pages = window->pages();
+    QCOMPARE(pages.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(window->pageTabs()->tabText(i), QStringLiteral("Page %1").arg(i + 1));
+    window->pageTabs()->setCurrentIndex(1);
+    typeAmount(pages[1]->findChild<QLineEdit *>(QStringLiteral("fld_AmtEmployer_1")), QStringLiteral("100"));
+    QCOMPARE(pages[2]->findChild<QLineEdit *>(QStringLiteral("fld_602"))->text(), QStringLiteral("200.00"));
+    QVERIFY(window->resultText().contains(QLatin1String("F617=100.00")));
+
     // Add Form offers forms T2000 and T183 only.
     QList<int> offered;
     m_prompts.onExec = [&offered](QDialog *d) {
