@@ -1,6 +1,7 @@
 // The program's own provincial plug-ins, as built into its plug-in folder, computing a trust's
 // provincial tax through the return document's recalculation.
 #include "core/IndividualTaxData.h"
+#include "filing/EfileCredentials.h"
 #include "plugins/CProvPluginLoader.h"
 #include "plugins/T2AllProvTaxMgr.h"
 
@@ -9,14 +10,33 @@
 
 #include "Fields.h"
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "../support/TrustReturnData.h"
+
+#include <nlohmann/json.hpp>
 
 #include <list>
 #include <memory>
 
 namespace {
+
+// The codes of the filing's "returnLines".
+QStringList filedCodes(IndividualTaxData &document)
+{
+    EfileCredentials credentials;
+    credentials.transmitterNumber = CString("K4321");
+    credentials.preparerNumber = CString("P9876");
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
+    if (document.BuildT3EfileJson(1, root, credentials) != 0)
+        return {};
+    QStringList codes;
+    for (auto const &line : root["returnLines"])
+        codes << QString::fromStdString(line["fieldCode"].get<std::string>());
+    return codes;
+}
 
 double amount(CTaxData_Form *form, char const *name)
 {
@@ -105,11 +125,44 @@ private slots:
         QCOMPARE(amount(bc, "fld_14680"), 0.0);
         QVERIFY(static_cast<CProvincialTaxForm *>(bc)->shouldSkipWriteNetfile());
         QVERIFY(!static_cast<CProvincialTaxForm *>(ontario)->shouldSkipWriteNetfile());
+        bc->setFloatField(14604, 75.0);
+        document.CalculateAll();
+        const QStringList codes = filedCodes(document);
+        QVERIFY2(codes.contains(QStringLiteral("13401")), qPrintable(codes.join(' ')));
+        QVERIFY2(codes.filter(QRegularExpression(QStringLiteral("^146"))).isEmpty(), qPrintable(codes.join(' ')));
         std::list<CString> messages;
         QCOMPARE(document.ProvTaxMgr().AnyMsgBeforeNetfile(&t3, nullptr, messages), 1);
         QCOMPARE(messages.size(), size_t(1));
         QCOMPARE(messages.front().m_str, QStringLiteral("The return holds the British Columbia tax form, but the "
                                                         "trust does not reside there; that form is not used."));
+    }
+
+    // The province's form is stored in the return file and read back by its plug-in, with what the
+    // preparer typed on it.
+    void theFormGoesThroughTheReturnFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("ontario.d25"));
+        double tax = 0.0;
+        {
+            IndividualTaxData document(m_loader.get());
+            QCOMPARE(document.InitNewReturn(calendarYearTrust()), 0);
+            document.GetT3Ret()->fld_pension_inc.m_value = 60000.0;
+            document.GetFormByID(FORM_ON_TAX)->setFloatField(13404, 150.0);
+            document.CalculateAll();
+            tax = document.GetT3Ret()->fld_prov_tax.m_value;
+            CString message;
+            QCOMPARE(document.SaveReturnFile(path, message), 0);
+        }
+        IndividualTaxData loaded(m_loader.get());
+        CString message;
+        QCOMPARE(loaded.LoadReturnFile(path, message), 0);
+        CTaxData_Form *ontario = loaded.GetFormByID(FORM_ON_TAX);
+        QVERIFY(ontario);
+        QCOMPARE(amount(ontario, "fld_13404"), 150.0);
+        loaded.CalculateAll();
+        QCOMPARE(loaded.GetT3Ret()->fld_prov_tax.m_value, tax);
+        QCOMPARE(amount(ontario, "fld_13460"), tax);
     }
 
 private:
