@@ -38,7 +38,8 @@ double calculateRow(RentalClassRow &r, bool claimTyped)
     r.fld_a_5 = r.fld_a_2.m_value + r.fld_a_3.m_value - r.fld_a_4.m_value;
 
     const double classNumber = r.fld_a_1.m_value;
-    LookupCCARate(classNumber, r.fld_ws_rate_overwrite.m_value != 0, r.fld_a_8.m_value);
+    if (LookupCCARate(classNumber, r.fld_ws_rate_overwrite.m_value != 0, r.fld_a_8.m_value))
+        setByRecalc(r.fld_a_8);
     r.fld_a_DispReduceAIIP = r.fld_a_4.m_value - r.fld_a_3.m_value + r.fld_a_AdditionAIIP.m_value;
     raiseToZero(r.fld_a_DispReduceAIIP);
     raiseToZero(r.fld_a_AdjAIIP);
@@ -46,7 +47,7 @@ double calculateRow(RentalClassRow &r, bool claimTyped)
 
     if (r.fld_a_5.m_value < 0) {
         for (CFloatField *cleared : {&r.fld_a_6, &r.fld_a_7, &r.fld_a_9, &r.fld_a_10})
-            cleared->m_value = 0;
+            setByRecalc(*cleared).m_value = 0;
         return -r.fld_a_5.m_value;
     }
 
@@ -62,7 +63,7 @@ double calculateRow(RentalClassRow &r, bool claimTyped)
     if (claimTyped)
         capAt(r.fld_a_9, maximum);
     else
-        r.fld_a_9 = maximum;
+        setByRecalc(r.fld_a_9) = maximum;
     raiseToZero(r.fld_a_9);
     r.fld_a_10 = r.fld_a_5.m_value - r.fld_a_9.m_value;
     return 0;
@@ -112,6 +113,8 @@ double calculateRentalClassRows(RentalClassRows &area)
     }
     capAt(area.fld_cca_usehome, claims);
     area.fld_a_cca = claims - area.fld_cca_usehome.m_value;
+    for (CField *line : area.calculatedLines())
+        setByRecalc(*line);
     return recaptured;
 }
 

@@ -71,7 +71,8 @@ public:
 // table unless typed or unknown, at most 100, col. 7, the half-year adjustment (none for class 52),
 // the base amount, the claim: the maximum, or a typed claim up to it, and the closing UCC); a row
 // whose col. 6 is negative claims nothing and is recaptured. Then fld_cca_usehome capped at the
-// total of the claims and fld_a_cca. Returns the recaptured total.
+// total of the claims and fld_a_cca. Every line it works out is marked as the recalculation's
+// (setByRecalc), so that a page shows it read-only. Returns the recaptured total.
 FEDFORMS_EXPORT double calculateRentalClassRows(RentalClassRows &area);
 
 // Into the next year: each row's opening UCC takes last year's closing UCC unrounded, and the

@@ -93,8 +93,7 @@ std::vector<CField *> TaxData_T776New::calculatedLines()
     lines.insert(lines.end(),
                  {&fld_property_rent, &fld_property_total_income, &fld_expense_14, &fld_personalexp_14, &fld_b,
                   &fld_9369, &fld_subtotal_1, &fld_subtotal_2, &fld_subtotal_3, &fld_9936, &fld_d, &fld_yourshare_d,
-                  &fld_9946, &fld_coowner_netincome_1, &fld_coowner_netincome_2, &fld_coowner_netincome_3,
-                  &fld_coowner_netincome_4});
+                  &fld_9946});
     return lines;
 }
 

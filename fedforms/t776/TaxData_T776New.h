@@ -23,12 +23,15 @@ struct NetfileGenObjParamStruct;
 // properties, income, thirteen expenses with their personal portions, the net income down to line
 // 9946, CCA Area A (eleven class rows), Areas B to E and Area F.
 //
-// Lines the calculation sets (calculatedLines()): the rental portions and totals of Areas B to E,
-// what Area A works out, lines 8141 and 8299, the expense totals, amounts 4 and 6 to 10, lines
-// 9369, 9936 and 9946, and the other owners' shares; for a co-owner also line 9947 (while amount
-// 5 is not typed) and line 9943. Amount 5 is typed only with its box ticked (overrideLines()),
-// and so are the rates and claims of Area A. Lines that the calculation brings within bounds but
-// leaves typed: the percentages (at most 100), the personal portions (at most their expense).
+// Lines the calculation sets on every run (calculatedLines()): the rental portions and totals of
+// Areas B to E, what Area A works out, lines 8141 and 8299, the expense totals, amounts 4 and 6 to
+// 10 and lines 9369, 9936 and 9946. On a condition it also sets amount 5 (unless a co-owner types
+// it, with its box ticked), the other owners' shares (unless amount 5 is typed), the personal
+// portions ("Use percentage"), a sole proprietor's percentage, a partnership's line 9945, a
+// co-owner's lines 9947 and 9943, and the rates and claims of Area A (unless typed, with their
+// boxes ticked). Calculate01 marks each line it sets (setByRecalc), so that the pages show it
+// read-only. Lines that it brings within bounds but leaves typed: the percentages (at most 100),
+// the personal portions (at most their expense).
 class FEDFORMS_EXPORT TaxData_T776New : public CTaxData_Form
 {
 public:
@@ -45,6 +48,8 @@ public:
     TaxData_T776New &operator=(TaxData_T776New const &) = delete;
     using CTaxData_Form::operator=;
 
+    // Page 1 (identification, owners, income) and page 2 (expenses, net income).
+    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
     // Always carried into the next year's return.
     bool ShouldBeImported(unsigned char returnTypeMask, ENUMTYPE_PROVINCE province) override;
     // Without "Copy all of old data": the fiscal period one year later and the closing UCC of

@@ -23,11 +23,15 @@ int TaxData_T776New::Calculate01()
 
     capAt(fld_ownership_percent, kWholePercent);
     if (fld_ownership.m_value == kSoleProprietor)
-        fld_ownership_percent.m_value = kWholePercent;
+        setByRecalc(fld_ownership_percent).m_value = kWholePercent;
 
     calculateIncomeAndExpenses();
     calculateNetIncome(recaptured);
     calculateOtherOwners();
+    // What the calculation works out on every run; the steps above mark what it sets only on a
+    // condition. A page shows the marked lines read-only.
+    for (CField *line : calculatedLines())
+        setByRecalc(*line);
     return 0;
 }
 
@@ -45,7 +49,7 @@ void TaxData_T776New::calculateIncomeAndExpenses()
     double personal = 0;
     for (int n = 1; n <= kExpenseLines; ++n) {
         if (fld_pportion_usepercent.m_value)
-            personalPortion(n).m_value = expense(n).m_value * (fld_pportion_percent.m_value / 100);
+            setByRecalc(personalPortion(n)).m_value = expense(n).m_value * (fld_pportion_percent.m_value / 100);
         capAt(personalPortion(n), expense(n).m_value);
         expenses += expense(n).m_value;
         personal += personalPortion(n).m_value;
@@ -66,18 +70,18 @@ void TaxData_T776New::calculateNetIncome(double recaptured)
     const bool typedShare = fld_c_overwrite.m_value != 0;
 
     if (ownership == kCoOwner && !typedShare) {
-        fld_c = fld_9369.m_value * share;
+        setByRecalc(fld_c) = fld_9369.m_value * share;
     } else if (ownership == kCoOwner) {
         fld_c.m_value = typedShareWithinNet(fld_c.m_value, fld_9369.m_value);
     } else {
-        fld_c.m_value = fld_9369.m_value;
+        setByRecalc(fld_c).m_value = fld_9369.m_value;
         if (ownership == kPartnership)
-            fld_9945.m_value = 0;
+            setByRecalc(fld_9945).m_value = 0;
     }
     fld_subtotal_1 = fld_c.m_value - fld_9945.m_value;
 
     if (ownership == kCoOwner && !typedShare)
-        fld_9947 = share * recaptured;
+        setByRecalc(fld_9947) = share * recaptured;
     fld_subtotal_2 = fld_subtotal_1.m_value + fld_9947.m_value;
     fld_subtotal_3 = fld_subtotal_2.m_value - fld_9948.m_value;
 
@@ -101,7 +105,7 @@ void TaxData_T776New::calculateNetIncome(double recaptured)
         fld_yourshare_d.m_value = fld_d.m_value;
 
     if (ownership == kCoOwner)
-        fld_9943.m_value = 0;
+        setByRecalc(fld_9943).m_value = 0;
     fld_9946 = fld_yourshare_d.m_value + fld_9974.m_value - fld_9943.m_value;
 }
 
@@ -121,14 +125,14 @@ void TaxData_T776New::calculateOtherOwners()
         const double proportion = div(owner.percent.m_value, fld_ownership_percent.m_value, 0);
         switch (fld_ownership.m_value) {
         case kSoleProprietor:
-            owner.netIncome.m_value = 0;
+            setByRecalc(owner.netIncome).m_value = 0;
             break;
         case kPartnership:
-            owner.netIncome = proportion * fld_yourshare_d.m_value;
+            setByRecalc(owner.netIncome) = proportion * fld_yourshare_d.m_value;
             break;
         default:
             if (!fld_c_overwrite.m_value)
-                owner.netIncome = proportion * fld_c.m_value;
+                setByRecalc(owner.netIncome) = proportion * fld_c.m_value;
             break;
         }
     }

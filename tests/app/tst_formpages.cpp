@@ -72,9 +72,10 @@ const QSet<QString> kCappedEntries{QStringLiteral("fld_11125"), QStringLiteral("
 // dispositions, immediate expensing and the AIIP additions are each held at most the column they
 // are part of, and the personal part of the claims at most their total; the number of websites
 // is at most 5, closing inventory at most the goods available and the personal part of the home
-// expenses at most their subtotal.
+// expenses at most their subtotal; the rental statement's personal portions at most their expenses.
 const QRegularExpression kCappedStatementEntries(QStringLiteral(
-    "^(fld_a_(AddDiep|DispDiep|ImmExpDiep|AdditionAIIP)_\\d+|fld_cca_usehome|fld_websites|fld_8500|fld_usehome_9)$"));
+    "^(fld_a_(AddDiep|DispDiep|ImmExpDiep|AdditionAIIP)_\\d+|fld_cca_usehome|fld_websites|fld_8500|fld_usehome_9|"
+    "fld_personalexp_\\d+)$"));
 
 bool isCappedEntry(std::string const &name)
 {

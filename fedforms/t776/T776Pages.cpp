@@ -1,0 +1,25 @@
+#include "t776/TaxData_T776New.h"
+#include "t776/TaxForm_T776New_tab1.h"
+#include "t776/TaxForm_T776New_tab2.h"
+
+#include "ui_TaxForm_T776New_tab1.h"
+#include "ui_TaxForm_T776New_tab2.h"
+
+int TaxData_T776New::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.append(new TaxForm_T776New_tab1(1, this, parent));
+    pages.append(new TaxForm_T776New_tab2(2, this, parent));
+    return 1;
+}
+
+void TaxForm_T776New_tab1::AssociateFormData()
+{
+    bindFloatViewsByName(this, *m_formData, {"fld_property_rent", "fld_property_total_income"});
+    DesignedTaxPage::AssociateFormData();
+}
+
+void TaxForm_T776New_tab2::AssociateFormData()
+{
+    bindFloatViewsByName(this, *m_formData, {"fld_expense_14", "fld_personalexp_14"});
+    DesignedTaxPage::AssociateFormData();
+}

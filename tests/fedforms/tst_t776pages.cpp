@@ -1,0 +1,206 @@
+// The rental statement's pages: what they bind, what a new statement shows, and edits through a
+// recalculation of the statement.
+#include "../support/PageChecks.h"
+
+#include "t776/TaxData_T776New.h"
+
+#include "CT2ComboBox.h"
+#include "StyledWidgets.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CTaxData_Form *)
+Q_DECLARE_METATYPE(CField *)
+
+namespace {
+
+using Pages = BoundPages<TaxData_T776New>;
+
+// What the return window does after an edit: the fields corrected, the statement calculated, the
+// pages shown again.
+void recalculate(Pages &pages)
+{
+    pages.form.clearRecalcMarks();
+    pages.form.ValidateAndCorrect();
+    pages.form.Calculate01();
+    pages.refresh();
+}
+
+QAbstractButton *button(Pages &pages, int page, char const *name)
+{
+    return pages.widget<QAbstractButton>(page, QLatin1String(name));
+}
+
+} // namespace
+
+class TestT776Pages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<CTaxData_Form *>();
+        qRegisterMetaType<CField *>();
+    }
+
+    void pagesBindTheirLinesOnce()
+    {
+        TaxData_T776New statement;
+        QList<BaseTaxPage *> list;
+        QCOMPARE(statement.getUIPages(list, nullptr), 1);
+        qDeleteAll(list);
+
+        Pages pages;
+        QCOMPARE(pages.pages.size(), 2);
+        QCOMPARE(pages.pages.at(0)->getTitle(), QStringLiteral("Page 1"));
+        QCOMPARE(pages.pages.at(1)->getTitle(), QStringLiteral("Page 2"));
+        BaseTaxPage &first = *pages.pages.at(0);
+        // 58 bindings: 28 texts, 2 dates, 2 check boxes, 2 provinces, the ownership, 21 amounts and
+        // lines 8141 and 8299 shown.
+        auto firstCounts = [&first]() {
+            return QVector<int>{int(first.m_stringEditToField.size()), int(first.m_dateEditToField.size()),
+                                int(first.m_checkBoxToField.size()), int(first.m_comboBoxToField.size()),
+                                int(first.m_radioGroupToField.size()), int(first.m_floatEditToField.size()),
+                                int(first.m_floatViewToField.size())};
+        };
+        QCOMPARE(firstCounts(), (QVector<int>{28, 2, 2, 2, 1, 21, 2}));
+        QCOMPARE(displayBoxes(first), (QStringList{"fld_property_rent=fld_property_rent",
+                                                   "fld_property_total_income=fld_property_total_income"}));
+        // 46 bindings: 42 amounts, amount A and line 9949 shown, 2 check boxes.
+        QCOMPARE(bindingCounts(*pages.pages.at(1)), (QVector<int>{42, 2, 0, 2, 0}));
+        QCOMPARE(displayBoxes(*pages.pages.at(1)),
+                 (QStringList{"fld_expense_14=fld_expense_14", "fld_personalexp_14=fld_personalexp_14"}));
+        QVERIFY(!first.findChild<QWidget *>(QStringLiteral("fld_industrycode")));
+
+        for (BaseTaxPage *page : pages.pages)
+            page->syncData();
+        QCOMPARE(firstCounts(), (QVector<int>{28, 2, 2, 2, 1, 21, 2}));
+        QCOMPARE(bindingCounts(*pages.pages.at(1)), (QVector<int>{42, 2, 0, 2, 0}));
+    }
+
+    void newStatementShowsItsDefaults()
+    {
+        Pages pages;
+        QCOMPARE(pages.widget<QDateEdit>(0, "fld_begindate")->text(), QStringLiteral("2025/01/01"));
+        QCOMPARE(pages.widget<QDateEdit>(0, "fld_enddate")->text(), QStringLiteral("2025/12/31"));
+        for (char const *name : {"fld_iprov", "fld_iprov_preparer"})
+            QCOMPARE(pages.widget<QComboBox>(0, QLatin1String(name))->currentText(), QStringLiteral("Choose A Province"));
+        for (char const *name : {"fld_ownership_0", "fld_ownership_1", "fld_ownership_2"})
+            QVERIFY(!button(pages, 0, name)->isChecked());
+        QCOMPARE(pages.widget(0, "fld_ownership_percent")->text(), QStringLiteral("100.0000"));
+        QCOMPARE(pages.widget(0, "fld_coowner_percent_4")->text(), QStringLiteral("0.0000"));
+        QCOMPARE(pages.widget(0, "fld_property_units_1")->text(), QStringLiteral("0.00"));
+        QCOMPARE(pages.widget(1, "fld_pportion_percent")->text(), QStringLiteral("0.00"));
+        for (QCheckBox *box : pages.pages.at(1)->findChildren<QCheckBox *>())
+            QVERIFY(!box->isChecked());
+        // The lines the calculation works out on every run are read-only from the start.
+        for (char const *name : {"fld_b", "fld_9369", "fld_subtotal_1", "fld_9936", "fld_d", "fld_9946"})
+            QVERIFY2(pages.widget(1, QLatin1String(name))->isReadOnly(), name);
+    }
+
+    void ownershipAndProvinces()
+    {
+        Pages pages;
+        QSignalSpy calc(pages.pages.at(0), &BaseTaxPage::signalCalc);
+        button(pages, 0, "fld_ownership_2")->click();
+        QCOMPARE(pages.form.fld_ownership.m_value, int(TaxData_T776New::kCoOwner));
+        QCOMPARE(calc.count(), 1);
+        button(pages, 0, "fld_ownership_0")->click();
+        QCOMPARE(pages.form.fld_ownership.m_value, int(TaxData_T776New::kSoleProprietor));
+
+        auto *province = pages.widget<CT2ComboBox>(0, "fld_iprov");
+        province->setCurrentIndex(province->findText(QStringLiteral("Ontario")));
+        QCOMPARE(pages.form.fld_iprov.m_value, int(PROV_ON));
+        province->setCurrentIndex(0);
+        QCOMPARE(pages.form.fld_iprov.m_value, 0);
+        QCOMPARE(pages.form.fld_iprov_preparer.m_value, 0);
+
+        // A sole proprietor owns it all: a typed percentage comes back as 100, read-only.
+        typeInto(pages.widget(0, "fld_ownership_percent"), QStringLiteral("60"));
+        QCOMPARE(pages.form.fld_ownership_percent.m_value, 60.0);
+        recalculate(pages);
+        QCOMPARE(pages.widget(0, "fld_ownership_percent")->text(), QStringLiteral("100.0000"));
+        QVERIFY(pages.widget(0, "fld_ownership_percent")->isReadOnly());
+        QVERIFY(pages.widget(0, "fld_coowner_netincome_1")->isReadOnly());
+    }
+
+    void rentsReachTheShownTotals()
+    {
+        Pages pages;
+        typeThenCheckShown(pages, 0,
+                           {"fld_property_income_1=1,250.50", "fld_property_income_4=2000",
+                            "fld_property_other_income=300", "fld_coowner_percent_2=33.3333"},
+                           {});
+        QCOMPARE(pages.form.fld_property_income_1.m_value, 1250.5);
+        recalculate(pages);
+        QCOMPARE(pages.widget(0, "fld_property_rent")->text(), QStringLiteral("3250.50"));
+        QCOMPARE(pages.widget(0, "fld_property_total_income")->text(), QStringLiteral("3550.50"));
+        QCOMPARE(pages.widget(0, "fld_coowner_percent_2")->text(), QStringLiteral("33.3333"));
+        QVERIFY(!pages.widget(0, "fld_property_rent")->isEnabled());
+        // The shown totals are never written back.
+        pages.form.fld_property_rent.m_value = 1;
+        pages.pages.at(0)->PutDataToDoc();
+        QCOMPARE(pages.form.fld_property_rent.m_value, 1.0);
+    }
+
+    void expensesAndTheCoOwnersShare()
+    {
+        Pages pages;
+        pages.form.fld_property_income_1.m_value = 3000;
+        QSignalSpy calc(pages.pages.at(1), &BaseTaxPage::signalCalc);
+        typeInto(pages.widget(1, "fld_expense_2"), QStringLiteral("1000"));
+        typeInto(pages.widget(1, "fld_pportion_percent"), QStringLiteral("25"));
+        pages.widget<QCheckBox>(1, "fld_pportion_usepercent")->click();
+        QCOMPARE(pages.form.fld_pportion_usepercent.m_value, 1);
+        QCOMPARE(calc.count(), 3);
+        recalculate(pages);
+        QCOMPARE(pages.widget(1, "fld_personalexp_2")->text(), QStringLiteral("250.00"));
+        QVERIFY(pages.widget(1, "fld_personalexp_2")->isReadOnly());
+        QCOMPARE(pages.widget(1, "fld_expense_14")->text(), QStringLiteral("1000.00"));
+        QCOMPARE(pages.widget(1, "fld_personalexp_14")->text(), QStringLiteral("250.00"));
+        QCOMPARE(pages.widget(1, "fld_9369")->text(), QStringLiteral("2250.00"));
+        pages.form.fld_expense_14.m_value = 5;
+        pages.pages.at(1)->PutDataToDoc();
+        QCOMPARE(pages.form.fld_expense_14.m_value, 5.0);
+
+        // Amount 5 is the calculation's until a co-owner ticks "overwrite"; a typed share of a
+        // loss then stays.
+        QVERIFY(pages.widget(1, "fld_c")->isReadOnly());
+        pages.form.fld_ownership.m_value = TaxData_T776New::kCoOwner;
+        pages.form.fld_ownership_percent.m_value = 50;
+        pages.form.fld_expense_7.m_value = 10000;
+        pages.widget<QCheckBox>(1, "fld_c_overwrite")->click();
+        QCOMPARE(pages.form.fld_c_overwrite.m_value, 1);
+        recalculate(pages);
+        QVERIFY(!pages.widget(1, "fld_c")->isReadOnly());
+        typeInto(pages.widget(1, "fld_c"), QStringLiteral("-1000"));
+        recalculate(pages);
+        QCOMPARE(pages.form.fld_9369.m_value, -5250.0);
+        QCOMPARE(pages.widget(1, "fld_c")->text(), QStringLiteral("-1000.00"));
+        QCOMPARE(pages.widget(1, "fld_9946")->text(), QStringLiteral("-1000.00"));
+    }
+
+    void eachStatementsPagesKeepToIt()
+    {
+        Pages first;
+        Pages second;
+        typeInto(first.widget(0, "fld_property_income_1"), QStringLiteral("100"));
+        typeInto(second.widget(1, "fld_expense_1"), QStringLiteral("40"));
+        typeInto(first.widget<QLineEdit>(0, "fld_businessname"), QStringLiteral("Lakeview Duplex"));
+        QCOMPARE(first.form.fld_property_income_1.m_value, 100.0);
+        QCOMPARE(second.form.fld_property_income_1.m_value, 0.0);
+        QCOMPARE(second.form.fld_expense_1.m_value, 40.0);
+        QCOMPARE(first.form.fld_expense_1.m_value, 0.0);
+        QVERIFY(second.form.fld_businessname.m_value.IsEmpty());
+        CString name;
+        first.form.GetDisplayName(name);
+        QCOMPARE(name.m_str, QStringLiteral("Lakeview Duplex"));
+    }
+};
+
+QTEST_MAIN(TestT776Pages)
+#include "tst_t776pages.moc"
