@@ -1,14 +1,17 @@
 #include "t776/TaxData_T776New.h"
 #include "t776/TaxForm_T776New_tab1.h"
 #include "t776/TaxForm_T776New_tab2.h"
+#include "t776/TaxForm_T776New_tab3.h"
 
 #include "ui_TaxForm_T776New_tab1.h"
 #include "ui_TaxForm_T776New_tab2.h"
+#include "ui_TaxForm_T776New_tab3.h"
 
 int TaxData_T776New::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
 {
     pages.append(new TaxForm_T776New_tab1(1, this, parent));
     pages.append(new TaxForm_T776New_tab2(2, this, parent));
+    pages.append(new TaxForm_T776New_tab3(3, this, parent));
     return 1;
 }
 
@@ -21,5 +24,11 @@ void TaxForm_T776New_tab1::AssociateFormData()
 void TaxForm_T776New_tab2::AssociateFormData()
 {
     bindFloatViewsByName(this, *m_formData, {"fld_expense_14", "fld_personalexp_14"});
+    DesignedTaxPage::AssociateFormData();
+}
+
+void TaxForm_T776New_tab3::AssociateFormData()
+{
+    bindFloatViewsByName(this, *m_formData, {"fld_a_cca", "fld_9925", "fld_9927", "fld_9926", "fld_9928"});
     DesignedTaxPage::AssociateFormData();
 }

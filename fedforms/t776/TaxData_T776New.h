@@ -48,7 +48,8 @@ public:
     TaxData_T776New &operator=(TaxData_T776New const &) = delete;
     using CTaxData_Form::operator=;
 
-    // Page 1 (identification, owners, income) and page 2 (expenses, net income).
+    // Page 1 (identification, owners, income), page 2 (expenses, net income) and page 3 (capital
+    // cost allowance).
     int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
     // Always carried into the next year's return.
     bool ShouldBeImported(unsigned char returnTypeMask, ENUMTYPE_PROVINCE province) override;

@@ -1,4 +1,4 @@
-// The rental statement's pages: what they bind, what a new statement shows, and edits through a
+// The rental statement's three pages: what they bind, what a new statement shows, and edits through a
 // recalculation of the statement.
 #include "../support/PageChecks.h"
 
@@ -55,7 +55,7 @@ private slots:
         qDeleteAll(list);
 
         Pages pages;
-        QCOMPARE(pages.pages.size(), 2);
+        QCOMPARE(pages.pages.size(), 3);
         QCOMPARE(pages.pages.at(0)->getTitle(), QStringLiteral("Page 1"));
         QCOMPARE(pages.pages.at(1)->getTitle(), QStringLiteral("Page 2"));
         BaseTaxPage &first = *pages.pages.at(0);
@@ -184,17 +184,91 @@ private slots:
         QCOMPARE(pages.widget(1, "fld_9946")->text(), QStringLiteral("-1000.00"));
     }
 
+    void capitalCostAllowancePage()
+    {
+        Pages pages;
+        QCOMPARE(pages.pages.size(), 3);
+        BaseTaxPage &third = *pages.pages.at(2);
+        QCOMPARE(third.getTitle(), QStringLiteral("Page 3"));
+        // 244 bindings: 210 amounts, the five totals shown, 16 texts, 13 check boxes.
+        QCOMPARE(bindingCounts(third), (QVector<int>{210, 5, 16, 13, 0}));
+        QStringList disabled;
+        for (QWidget *input : third.findChildren<QLineEdit *>()) {
+            if (!input->isEnabled())
+                disabled << input->objectName();
+        }
+        disabled.sort();
+        QCOMPARE(disabled, (QStringList{"fld_9925", "fld_9926", "fld_9927", "fld_9928", "fld_a_cca"}));
+        QStringList overwrite;
+        for (QCheckBox *box : third.findChildren<QCheckBox *>()) {
+            if (box->text() == QLatin1String("overwrite"))
+                overwrite << box->objectName();
+        }
+        QCOMPARE(overwrite, QStringList{"fld_CCA_overwrite"});
+
+        // Loading sets the boxes and writes nothing back.
+        QSignalSpy calc(&third, &BaseTaxPage::signalCalc);
+        pages.form.m_areaA.row(5).fld_ws_rate_overwrite.m_value = 1;
+        pages.refresh();
+        QVERIFY(pages.widget<QCheckBox>(2, "fld_ws_rate_overwrite_5")->isChecked());
+        QCOMPARE(calc.count(), 0);
+
+        pages.widget<QCheckBox>(2, "fld_ws_rate_overwrite_3")->click();
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(calc.last().at(1).value<CField *>(), static_cast<CField *>(&pages.form.m_areaA.row(3).fld_ws_rate_overwrite));
+        QCOMPARE(pages.form.m_areaA.row(3).fld_ws_rate_overwrite.m_value, 1);
+        QCOMPARE(pages.form.m_areaA.row(5).fld_ws_rate_overwrite.m_value, 1);
+        QCOMPARE(pages.form.m_areaA.fld_CCA_overwrite.m_value, 0);
+    }
+
+    void capitalCostAllowanceEdits()
+    {
+        Pages pages;
+        typeThenCheckShown(pages, 2, {"fld_a_1_1=8", "fld_a_2_1=10,000", "fld_b_3_1=700", "fld_b_4_1=200"}, {});
+        pages.widget<QCheckBox>(2, "fld_dontapplycownerpcnt")->click();
+        QCOMPARE(pages.form.m_areaA.fld_dontapplycownerpcnt.m_value, 1);
+        recalculate(pages);
+        // Class 8 takes the table's rate: shown read-only until its box is ticked.
+        QCOMPARE(pages.widget(2, "fld_a_8_1")->text(), QStringLiteral("20.0000"));
+        QVERIFY(pages.widget(2, "fld_a_8_1")->isReadOnly());
+        QCOMPARE(pages.widget(2, "fld_a_9_1")->text(), QStringLiteral("2000.00"));
+        QVERIFY(pages.widget(2, "fld_a_9_1")->isReadOnly());
+        QCOMPARE(pages.widget(2, "fld_a_cca")->text(), QStringLiteral("2000.00"));
+        QCOMPARE(pages.widget(2, "fld_b_5_1")->text(), QStringLiteral("500.00"));
+        QCOMPARE(pages.widget(2, "fld_9925")->text(), QStringLiteral("500.00"));
+        QVERIFY(!pages.widget<QCheckBox>(2, "fld_dontapplycownerpcnt")->isChecked());
+
+        pages.widget<QCheckBox>(2, "fld_ws_rate_overwrite_1")->click();
+        pages.widget<QCheckBox>(2, "fld_CCA_overwrite")->click();
+        recalculate(pages);
+        QVERIFY(!pages.widget(2, "fld_a_8_1")->isReadOnly());
+        QVERIFY(!pages.widget(2, "fld_a_9_1")->isReadOnly());
+        typeInto(pages.widget(2, "fld_a_9_1"), QStringLiteral("500"));
+        recalculate(pages);
+        QCOMPARE(pages.widget(2, "fld_a_9_1")->text(), QStringLiteral("500.00"));
+        QCOMPARE(pages.widget(2, "fld_a_10_1")->text(), QStringLiteral("9500.00"));
+
+        // A text is stored as typed, and trimmed when the page is written back.
+        typeInto(pages.widget<QLineEdit>(2, "fld_b_2_1"), QStringLiteral(" Roof  panels "));
+        pages.pages.at(2)->PutDataToDoc();
+        QCOMPARE(pages.form.m_areaB.row(1).details.m_value.m_str.trimmed(), QStringLiteral("Roof  panels"));
+        QVERIFY(!pages.form.m_areaB.row(1).details.m_value.m_str.startsWith(QLatin1Char(' ')));
+    }
+
     void eachStatementsPagesKeepToIt()
     {
         Pages first;
         Pages second;
         typeInto(first.widget(0, "fld_property_income_1"), QStringLiteral("100"));
         typeInto(second.widget(1, "fld_expense_1"), QStringLiteral("40"));
+        typeInto(second.widget(2, "fld_a_2_4"), QStringLiteral("900"));
         typeInto(first.widget<QLineEdit>(0, "fld_businessname"), QStringLiteral("Lakeview Duplex"));
         QCOMPARE(first.form.fld_property_income_1.m_value, 100.0);
         QCOMPARE(second.form.fld_property_income_1.m_value, 0.0);
         QCOMPARE(second.form.fld_expense_1.m_value, 40.0);
         QCOMPARE(first.form.fld_expense_1.m_value, 0.0);
+        QCOMPARE(second.form.m_areaA.row(4).fld_a_2.m_value, 900.0);
+        QCOMPARE(first.form.m_areaA.row(4).fld_a_2.m_value, 0.0);
         QVERIFY(second.form.fld_businessname.m_value.IsEmpty());
         CString name;
         first.form.GetDisplayName(name);
