@@ -42,7 +42,10 @@
 #include "slips/received/TaxData_Slip_T5.h"
 #include "slips/received/TaxData_Slip_T5013.h"
 #include "t1055/TaxData_T1055.h"
+#include "t1098/TaxData_T1098.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2038/TaxData_T2038New.h"
+#include "t2043/TaxData_T2043.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t776/TaxData_T776New.h"
@@ -174,6 +177,49 @@ void buildReturn(IndividualTaxData &document, int notes)
         t2000->cell('H', month).m_value = 100.0;
     }
     t2000->fld_PayOnAcct.m_value = 250.0;
+
+    // Form T2038 with credits in every part, a carryback and a designated refund; form T1098 with
+    // every property of both parts and the labour requirements.
+    auto *t2038 = static_cast<TaxData_T2038New *>(document.AddForm(FORM_T2038));
+    t2038->fld_6712.m_value = 40000.0;
+    t2038->fld_6714.m_value = 10000.0;
+    t2038->fld_ws_6717_from_T1229.m_value = 5000.0;
+    t2038->fld_ws_67175_other.m_value = 2000.0;
+    t2038->fld_6718_salary_1.m_value = 25000.0;
+    t2038->fld_6718_salary_2.m_value = 12000.0;
+    t2038->fld_67184.m_value = 300.0;
+    t2038->fld_6726.m_value = 200.0;
+    t2038->fld_col_1.m_value = 1500.0;
+    t2038->fld_F40600.m_value = 4000.0;
+    t2038->fld_F41000.m_value = 100.0;
+    t2038->fld_6720.m_value = 500.0;
+    t2038->fld_6721.m_value = 400.0;
+    auto *t1098 = static_cast<TaxData_T1098 *>(document.AddForm(FORM_T1098));
+    for (CField *field : t1098->m_vecFields) {
+        const QString name = QString::fromStdString(field->m_name);
+        if (name.startsWith("fld_cap_cost_") || name.startsWith("fld_p2_recapture_"))
+            static_cast<CFloatField *>(field)->m_value = 1000.0;
+        else if (name.startsWith("fld_spec_pct_"))
+            static_cast<CFloatField *>(field)->m_value = 30.0;
+    }
+    t1098->fld_p1_line2.m_value = 100.0;
+    t1098->fld_p4_8800.m_value = 1;
+    t1098->fld_p4_8886.m_value = 250.0;
+
+    // Form T2043 with Chart A, Chart B in two provinces, expenses in every province and the
+    // credits of businesses in several provinces.
+    auto *t2043 = static_cast<TaxData_T2043 *>(document.AddForm(FORM_T2043));
+    t2043->fld_ChartA_line1.m_value = 90000.0;
+    t2043->fld_ChartA_line2.m_value = 4000.0;
+    t2043->fld_chartB_ON_1.m_value = 30000.0;
+    t2043->fld_chartB_ON_2.m_value = 60000.0;
+    t2043->fld_chartB_MB_4.m_value = 10000.0;
+    t2043->fld_chartB_MB_5.m_value = 40000.0;
+    for (CFloatField *expenses : {&t2043->fld_67063, &t2043->fld_67064, &t2043->fld_67065, &t2043->fld_67066})
+        expenses->m_value = 20000.0;
+    t2043->fld_b67062.m_value = 1;
+    t2043->fld_part4_4B.m_value = 35.0;
+    t2043->fld_67080.m_value = 12.0;
 
     // Received slips, one of each kind in Canadian dollars and one in a foreign currency.
     for (char const *currency : {"CAD", "USD"}) {

@@ -32,6 +32,9 @@
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "t1055/TaxData_T1055.h"
+#include "t1098/TaxData_T1098.h"
+#include "t2038/TaxData_T2038New.h"
+#include "t2043/TaxData_T2043.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -70,10 +73,20 @@ void takeSlipTotals(STRU_SLIPDATA_CALCULATION const &slips, TaxData_T3Ret &t3)
         t3.fld_tax_deducted.m_value = slips.taxDeducted;
 }
 
-// Form T2038, investment tax credit (line 3 of step 5).
-void takeInvestmentTaxCredit(TaxData_T3Ret &t3)
+// Form T2038, investment tax credit: its three steps, the claim limited to amount I (whether or
+// not the trust is under minimum tax); the refund N is the return's refundable credit (line 88).
+// The claim goes to Schedule 11 in pass 3.
+void takeInvestmentTaxCredit(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
-    setByRecalc(t3.fld_ref_inv_credit).m_value = 0.0;
+    TaxData_T2038New *t2038 = recalcForm<TaxData_T2038New>(document, FORM_T2038);
+    if (!t2038) {
+        setByRecalc(t3.fld_ref_inv_credit).m_value = 0.0;
+        return;
+    }
+    t2038->CalculateToLineC();
+    t2038->CalculateToLineD();
+    t2038->CalculateToEnd(false);
+    setByRecalc(t3.fld_ref_inv_credit).m_value = t2038->fld_ITC_refund.m_value;
 }
 
 // Form T1055, deemed dispositions, after Schedule 1: its line 13 is Schedule 1's net capital
@@ -406,6 +419,9 @@ void calculateFederalTax(IndividualTaxData const &document, TaxData_T3Ret &t3)
     } else {
         setByRecalc(sch11->fld_11130).m_value = sch12 ? sch12->fld_CryOvrApplied.m_value : 0.0;
         sch11->m_bSIFT = t3.isTrustCode338Seen();
+        // Line 28, the investment tax credit claimed on form T2038; typed without the form.
+        if (TaxData_T2038New const *t2038 = recalcForm<TaxData_T2038New>(document, FORM_T2038))
+            setByRecalc(sch11->fld_11200).m_value = t2038->fld_ITC_claim.m_value;
         setByRecalc(sch11->fld_taxinc).m_value = t3.fld_taxinc.m_value;
         if (sch11->m_bSIFT) {
             if (TaxData_CHRTS_SIFT const *sift = recalcForm<TaxData_CHRTS_SIFT>(document, FORM_SIFT))
@@ -439,10 +455,16 @@ void takeProvincialTaxBeforeCredit(IndividualTaxData const &document, StruT3FedD
 
 // --- The credit step after the passes --------------------------------------------------------------
 
-// Form T2043, return of fuel charge proceeds to farmers.
-void takeFuelChargeCredit(TaxData_T3Ret &t3)
+// Form T2043, return of fuel charge proceeds to farmers: its total credit 5D is line 920.
+void takeFuelChargeCredit(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
-    setByRecalc(t3.fld_fuel_charge).m_value = 0.0;
+    TaxData_T2043 *t2043 = recalcForm<TaxData_T2043>(document, FORM_T2043);
+    if (!t2043) {
+        setByRecalc(t3.fld_fuel_charge).m_value = 0.0;
+        return;
+    }
+    t2043->Calculate01();
+    setByRecalc(t3.fld_fuel_charge).m_value = t2043->fld_part5_5D.m_value;
 }
 
 // Form T184, capital gains refund of a mutual fund trust.
@@ -463,10 +485,17 @@ void takePartXII2Tax(IndividualTaxData const &document, TaxData_T3Ret &t3)
     setByRecalc(t3.fld_80).m_value = sch10->fld_Part2_2Tax.m_value;
 }
 
-// Form T1098, clean technology investment tax credit.
-void takeCleanTechnologyCredit(TaxData_T3Ret &t3)
+// Form T1098, clean technology investment tax credit: its line 3 is the return's line 881. Its
+// recapture and labour requirements addition reach Schedule 11 only as the preparer types them.
+void takeCleanTechnologyCredit(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
-    setByRecalc(t3.fld_881).m_value = 0.0;
+    TaxData_T1098 *t1098 = recalcForm<TaxData_T1098>(document, FORM_T1098);
+    if (!t1098) {
+        setByRecalc(t3.fld_881).m_value = 0.0;
+        return;
+    }
+    t1098->Calculate();
+    setByRecalc(t3.fld_881).m_value = t1098->fld_8884.m_value;
 }
 
 } // namespace
@@ -627,10 +656,10 @@ int IndividualTaxData::CalculateAfterPasses()
     TaxData_T3Ret *t3 = GetT3Ret();
     if (!t3)
         return 0;
-    takeFuelChargeCredit(*t3);
+    takeFuelChargeCredit(*this, *t3);
     takeCapitalGainsRefund(*t3);
     takePartXII2Tax(*this, *t3);
-    takeCleanTechnologyCredit(*t3);
+    takeCleanTechnologyCredit(*this, *t3);
     t3->Calculate_Step5();
     return 0;
 }
@@ -639,7 +668,7 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
 {
     SumSlipData();
     takeSlipTotals(*m_slipTotals, t3);
-    takeInvestmentTaxCredit(t3);
+    takeInvestmentTaxCredit(*this, t3);
     takeSlipInvestmentIncome(*this, *m_slipTotals);
     takeSlipForeignTaxes(*this, *m_slipTotals);
     takeTaxableCapitalGains(*this, *m_slipTotals, t3);

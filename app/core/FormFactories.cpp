@@ -29,7 +29,10 @@
 #include "slips/received/TaxData_Slip_TextPlain.h"
 #include "t1055/TaxData_T1055.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t1098/TaxData_T1098.h"
 #include "t2000/TaxData_T2000.h"
+#include "t2038/TaxData_T2038New.h"
+#include "t2043/TaxData_T2043.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3rca/TaxData_T3RCA.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -86,6 +89,12 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_T2125_New(FORM_T2125);
     case FORM_T776:
         return new TaxData_T776New;
+    case FORM_T2038:
+        return new TaxData_T2038New;
+    case FORM_T1098:
+        return new TaxData_T1098;
+    case FORM_T2043:
+        return new TaxData_T2043;
     default:
         return nullptr;
     }

@@ -65,9 +65,13 @@ const QHash<QString, QString> kNamedRepeats{
 // want: Schedule 11A's donations claimed (line 14, at most line 13) and its ecological gifts
 // (line 15, at most line 14), and its lines 7 and 8, which raise the 75% limit and are cleared
 // while donations stay under that limit (whether they do depends on the order amounts are typed).
+// Form T2038's carrybacks to the three previous years take at most what remains of the credit
+// available for carryback (amount K), the earliest year first.
 // They stay open; an amount within the limit is kept.
 const QSet<QString> kCappedEntries{QStringLiteral("fld_11125"), QStringLiteral("fld_11119"),
-                                   QStringLiteral("fld_11123"), QStringLiteral("fld_11124")};
+                                   QStringLiteral("fld_11123"), QStringLiteral("fld_11124"),
+                                   QStringLiteral("fld_6720"),  QStringLiteral("fld_6721"),
+                                   QStringLiteral("fld_6722")};
 // The same for the statements: in the CCA class rows the DIEP parts of the additions and
 // dispositions, immediate expensing and the AIIP additions are each held at most the column they
 // are part of, and the personal part of the claims at most their total; the number of websites

@@ -28,8 +28,11 @@
 #include "slips/received/TaxData_Slip_T4A.h"
 #include "slips/received/TaxData_Slip_T4AP.h"
 #include "t3ret/SlipTotals.h"
+#include "t1098/TaxData_T1098.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t1055/TaxData_T1055.h"
+#include "t2038/TaxData_T2038New.h"
+#include "t2043/TaxData_T2043.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t776/TaxData_T776New.h"
@@ -1448,6 +1451,122 @@ private slots:
         takeCumulativeNetInvestmentLoss(document, t3);
         QTEST(sch4->fld_investmentNetRentalLoss.m_value, "line6");
         QTEST(sch4->fld_netRental.m_value, "line19");
+    }
+
+    // Form T2038's claim (amount 15) is Schedule 11's line 28 and its refund N the return's line 88,
+    // the claim held to amount I also for a trust under minimum tax; without the form line 88 is 0
+    // and line 28 is typed.
+    void investmentTaxCreditReachesSchedule11AndLine88_data()
+    {
+        QTest::addColumn<int>("trustType");
+        QTest::addColumn<bool>("subject");
+        QTest::newRow("graduated rate estate") << 0 << false;
+        QTest::newRow("under minimum tax") << -1 << true;
+    }
+    void investmentTaxCreditReachesSchedule11AndLine88()
+    {
+        QFETCH(int, trustType);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_i903_904.m_value = trustType;
+        t3.fld_other_1.m_value = 30000.0;
+        auto &t2038 = *static_cast<TaxData_T2038New *>(document.AddForm(FORM_T2038));
+        t2038.fld_6712.m_value = 100000; // A 15,000 + 500 + 1,500 + 2,000
+        t2038.fld_6715.m_value = 10000;
+        t2038.fld_6725.m_value = 500;
+        t2038.fld_6714.m_value = 20000;
+        t2038.fld_ws_6717_other.m_value = 20000; // F 3,000 + 1,500 + 1,100 + 500
+        t2038.fld_ws_67175_other.m_value = 5000;
+        t2038.fld_6718_salary_1.m_value = 11000;
+        t2038.fld_67184.m_value = 1000;
+        t2038.fld_67185.m_value = 2000;
+        t2038.fld_col_1.m_value = 3000; // G 28,000
+        t2038.fld_col_4.m_value = 100;
+        t2038.fld_F40600.m_value = 9000; // H and I 8,500
+        t2038.fld_F41000.m_value = 500;
+        t2038.fld_F405S1.m_value = 0;
+        t2038.fld_Line59FromT691.m_value = 8000; // K 500, which would limit the claim under minimum tax
+        TaxData_Sch11 &sch11 = schedule11(document);
+        sch11.fld_11200.m_value = 123.0;
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QTEST(schedule12(document).isSubjectMinimumTax(), "subject");
+        QCOMPARE(t2038.fld_LessFandI.m_value, 500.0);
+        QCOMPARE(t2038.fld_ITC_claim.m_value, 8500.0);
+        QCOMPARE(sch11.fld_11200.m_value, 8500.0);
+        QVERIFY(sch11.fld_11200.m_setByRecalc);
+        QCOMPARE(t2038.fld_ITC_refund.m_value, 7560.0);
+        QCOMPARE(t3.fld_ref_inv_credit.m_value, 7560.0);
+
+        document.RemoveForm(&t2038);
+        sch11.fld_11200.m_value = 123.0;
+        document.CalculateAll();
+        QCOMPARE(t3.fld_ref_inv_credit.m_value, 0.0);
+        QCOMPARE(sch11.fld_11200.m_value, 123.0);
+        QVERIFY(!sch11.fld_11200.m_setByRecalc);
+    }
+
+    // Form T2043's total credit 5D is the return's line 920; without the form, 0.
+    void fuelChargeCreditReachesLine920()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        auto &t2043 = *static_cast<TaxData_T2043 *>(document.AddForm(FORM_T2043));
+        t2043.fld_67063.m_value = 137400.0; // 2E 343.50
+        t2043.fld_67079.m_value = 100.0;
+        t2043.fld_67082.m_value = 50.0;
+        t2043.fld_part4_4A.m_value = 30.0; // cleared: the box is not ticked
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(t2043.fld_TotalFarmCredit.m_value, 343.5);
+        QCOMPARE(t2043.fld_part4_4A.m_value, 0.0);
+        QCOMPARE(t2043.fld_part5_5D.m_value, 493.5);
+        QCOMPARE(t3.fld_fuel_charge.m_value, 493.5);
+
+        document.RemoveForm(&t2043);
+        document.CalculateAll();
+        QCOMPARE(t3.fld_fuel_charge.m_value, 0.0);
+    }
+
+    // Form T1098's line 3 is the return's line 881; its recapture and labour requirements addition
+    // stay the preparer's to type on Schedule 11.
+    void cleanTechnologyCreditReachesLine881()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        TaxData_Sch11 &sch11 = schedule11(document);
+        QCOMPARE(sch11.fld_11101.m_value, 0.0);
+        QCOMPARE(sch11.fld_11102.m_value, 0.0);
+        sch11.fld_11101.m_value = 20.0;
+        auto &t1098 = *static_cast<TaxData_T1098 *>(document.AddForm(FORM_T1098));
+        t1098.fld_cap_cost_1.m_value = 12000;
+        t1098.fld_adj_1.m_value = 500;
+        t1098.fld_asst_repaid_1.m_value = 2000;
+        t1098.fld_spec_pct_1.m_value = 30;
+        t1098.fld_cap_cost_2.m_value = 1234.57;
+        t1098.fld_spec_pct_2.m_value = 20;
+        t1098.fld_p1_line2.m_value = 100;
+        t1098.fld_p2_recapture_1.m_value = 1500;
+        t1098.fld_p4_8800.m_value = 1;
+        t1098.fld_p4_no_days.m_value = 10;
+        t1098.fld_p4_wage_tax.m_value = 150;
+        t1098.fld_p4_8886.m_value = 2250;
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(t1098.fld_8884.m_value, 3346.91);
+        QCOMPARE(t3.fld_881.m_value, 3346.91);
+        QCOMPARE(t1098.fld_8885.m_value, 1500.0);
+        QCOMPARE(t1098.fld_p4_wage_tax.m_value, 150.0);
+        QCOMPARE(t1098.fld_p4_8886.m_value, 2250.0);
+        QCOMPARE(sch11.fld_11101.m_value, 20.0);
+        QCOMPARE(sch11.fld_11102.m_value, 0.0);
+
+        document.RemoveForm(&t1098);
+        document.CalculateAll();
+        QCOMPARE(t3.fld_881.m_value, 0.0);
     }
 
     // Lines 5 and 6 are the preparer's while the return has no Schedule 1A; line 1 is the return's

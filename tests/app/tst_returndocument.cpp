@@ -14,8 +14,11 @@
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T5.h"
+#include "t1098/TaxData_T1098.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
+#include "t2038/TaxData_T2038New.h"
+#include "t2043/TaxData_T2043.h"
 #include "t3rca/TaxData_T3RCA.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -300,6 +303,15 @@ private slots:
         QCOMPARE(sch10->fld_10200.m_value.m_str, QStringLiteral("RN1234567"));
     }
 
+    void creditFormsComeFromTheFactory()
+    {
+        IndividualTaxData document(&m_loader);
+        document.InitNewReturn(calendarYearTrust());
+        QVERIFY(dynamic_cast<TaxData_T2038New *>(document.AddForm(FORM_T2038)));
+        QVERIFY(dynamic_cast<TaxData_T1098 *>(document.AddForm(FORM_T1098)));
+        QVERIFY(dynamic_cast<TaxData_T2043 *>(document.AddForm(FORM_T2043)));
+    }
+
     void federalTaxFormsRollForward_data()
     {
         QTest::addColumn<bool>("keepAllForms");
@@ -317,6 +329,11 @@ private slots:
         auto *credit = static_cast<TaxData_ForeignTaxCredit *>(document.AddForm(FORM_FFT));
         credit->fld_Country.m_value = "France";
         credit->fld_22091.m_value = 40.0;
+        static_cast<TaxData_T2038New *>(document.AddForm(FORM_T2038))->fld_col_1.m_value = 50.0;
+        auto *t1098 = static_cast<TaxData_T1098 *>(document.AddForm(FORM_T1098));
+        t1098->fld_cap_cost_1.m_value = 60.0;
+        t1098->fld_trustee_name.m_value = "A. Trustee";
+        static_cast<TaxData_T2043 *>(document.AddForm(FORM_T2043))->fld_67063.m_value = 70.0;
 
         STRUCT_IMPORT_LASTYEAR_PARAM param;
         param.bKeepAllForms = keepAllForms;
@@ -330,8 +347,15 @@ private slots:
         QCOMPARE(document.GetFormByID(FORM_SCH11A) != nullptr, keepAllForms);
         QCOMPARE(document.GetFormByID(FORM_SIFT) != nullptr, keepAllForms);
         QCOMPARE(document.GetFormsByID(FORM_FFT).size(), size_t(keepAllForms ? 1 : 0));
+        QCOMPARE(document.GetFormByID(FORM_T2038) != nullptr, keepAllForms);
+        QCOMPARE(document.GetFormByID(FORM_T1098) != nullptr, keepAllForms);
+        QCOMPARE(document.GetFormByID(FORM_T2043) != nullptr, keepAllForms);
         if (!keepAllForms)
             return;
+        QCOMPARE(static_cast<TaxData_T2038New *>(document.GetFormByID(FORM_T2038))->fld_col_1.m_value, 0.0);
+        t1098 = static_cast<TaxData_T1098 *>(document.GetFormByID(FORM_T1098));
+        QCOMPARE(t1098->fld_cap_cost_1.m_value, 0.0);
+        QCOMPARE(t1098->fld_trustee_name.m_value.m_str, QStringLiteral("A. Trustee"));
         credit = static_cast<TaxData_ForeignTaxCredit *>(document.GetFormByID(FORM_FFT));
         QCOMPARE(credit->fld_Country.m_value.m_str, QStringLiteral("France"));
         QCOMPARE(credit->fld_22091.m_value, 0.0);

@@ -113,3 +113,23 @@ inline void typeThenCheckShown(Pages &pages, int page, QStringList const &typed,
     for (QString const &entry : shown)
         QCOMPARE(entry.section('=', 0, 0) + "=" + pages.widget(page, entry.section('=', 0, 0))->text(), entry);
 }
+
+// The form's pages are `count` pages titled "Page 1" onwards, named `pageClass` with the page's
+// number ("TaxForm_X_tab%1"), on the form, each 735 x 630; asked twice, the form makes them again,
+// behind the first ones.
+template <class Form>
+inline void checkNumberedPages(int count, QString const &pageClass)
+{
+    Form form;
+    QList<BaseTaxPage *> pages;
+    QCOMPARE(form.getUIPages(pages, nullptr), 1);
+    QCOMPARE(form.getUIPages(pages, nullptr), 1);
+    QCOMPARE(pages.size(), 2 * count);
+    for (int i = 0; i < pages.size(); ++i) {
+        QCOMPARE(pages[i]->getTitle(), QStringLiteral("Page %1").arg(i % count + 1));
+        QCOMPARE(pages[i]->objectName(), pageClass.arg(i % count + 1));
+        QCOMPARE(pages[i]->getFormData(), &form);
+        QCOMPARE(pages[i]->size(), QSize(735, 630));
+    }
+    qDeleteAll(pages);
+}
