@@ -28,6 +28,67 @@ inline uint32_t readBigEndian32(unsigned char const *bytes)
            | uint32_t(bytes[3]);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <immintrin.h>
+
+// Whether the processor has the SHA extensions (and the SSSE3 and SSE4.1 they are used with).
+bool hasShaInstructions()
+{
+    static const bool has = [] {
+        unsigned int a = 0, b = 0, c = 0, d = 0;
+        if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_SSSE3) || !(c & bit_SSE4_1))
+            return false;
+        if (!__get_cpuid_count(7, 0, &a, &b, &c, &d))
+            return false;
+        return (b & bit_SHA) != 0;
+    }();
+    return has;
+}
+
+// One block through the SHA extensions: the same compression as the portable code.
+__attribute__((target("sha,ssse3,sse4.1"))) void processBlockSha(uint32_t hash[8], unsigned char const *block)
+{
+    const __m128i byteOrder = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<__m128i const *>(hash)), 0xB1);
+    __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<__m128i const *>(hash + 4)), 0x1B);
+    __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
+    const __m128i abefBefore = abef;
+    const __m128i cdghBefore = cdgh;
+
+    __m128i words[16];
+    for (int t = 0; t < 4; ++t)
+        words[t] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<__m128i const *>(block + 16 * t)), byteOrder);
+    for (int t = 4; t < 16; ++t)
+        words[t] = _mm_sha256msg2_epu32(_mm_add_epi32(_mm_sha256msg1_epu32(words[t - 4], words[t - 3]),
+                                                      _mm_alignr_epi8(words[t - 1], words[t - 2], 4)),
+                                        words[t - 1]);
+    for (int t = 0; t < 16; ++t) {
+        __m128i message =
+            _mm_add_epi32(words[t], _mm_loadu_si128(reinterpret_cast<__m128i const *>(roundConstants + 4 * t)));
+        cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+        message = _mm_shuffle_epi32(message, 0x0E);
+        abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+    }
+    abef = _mm_add_epi32(abef, abefBefore);
+    cdgh = _mm_add_epi32(cdgh, cdghBefore);
+
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(hash), _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(hash + 4), _mm_alignr_epi8(dchg, feba, 8));
+}
+#else
+bool hasShaInstructions()
+{
+    return false;
+}
+void processBlockSha(uint32_t *, unsigned char const *)
+{
+}
+#endif
+
 inline void writeBigEndian32(uint32_t value, unsigned char *bytes)
 {
     bytes[0] = static_cast<unsigned char>(value >> 24);
@@ -86,43 +147,47 @@ void SHA256::add(void const *data, unsigned int numBytes)
 void SHA256::processBlock(void const *block)
 {
     unsigned char const *bytes = static_cast<unsigned char const *>(block);
-    uint32_t schedule[64];
-    for (int i = 0; i < 16; ++i)
-        schedule[i] = readBigEndian32(bytes + 4 * i);
-    for (int i = 16; i < 64; ++i) {
-        uint32_t const s0 = rotateRight(schedule[i - 15], 7) ^ rotateRight(schedule[i - 15], 18)
-                            ^ (schedule[i - 15] >> 3);
-        uint32_t const s1 = rotateRight(schedule[i - 2], 17) ^ rotateRight(schedule[i - 2], 19)
-                            ^ (schedule[i - 2] >> 10);
-        schedule[i] = schedule[i - 16] + s0 + schedule[i - 7] + s1;
-    }
+    if (hasShaInstructions()) {
+        processBlockSha(m_hash, bytes);
+    } else {
+        uint32_t schedule[64];
+        for (int i = 0; i < 16; ++i)
+            schedule[i] = readBigEndian32(bytes + 4 * i);
+        for (int i = 16; i < 64; ++i) {
+            uint32_t const s0 = rotateRight(schedule[i - 15], 7) ^ rotateRight(schedule[i - 15], 18)
+                                ^ (schedule[i - 15] >> 3);
+            uint32_t const s1 = rotateRight(schedule[i - 2], 17) ^ rotateRight(schedule[i - 2], 19)
+                                ^ (schedule[i - 2] >> 10);
+            schedule[i] = schedule[i - 16] + s0 + schedule[i - 7] + s1;
+        }
 
-    uint32_t a = m_hash[0], b = m_hash[1], c = m_hash[2], d = m_hash[3];
-    uint32_t e = m_hash[4], f = m_hash[5], g = m_hash[6], h = m_hash[7];
-    for (int i = 0; i < 64; ++i) {
-        uint32_t const sum1 = rotateRight(e, 6) ^ rotateRight(e, 11) ^ rotateRight(e, 25);
-        uint32_t const choose = (e & f) ^ (~e & g);
-        uint32_t const t1 = h + sum1 + choose + roundConstants[i] + schedule[i];
-        uint32_t const sum0 = rotateRight(a, 2) ^ rotateRight(a, 13) ^ rotateRight(a, 22);
-        uint32_t const majority = (a & b) ^ (a & c) ^ (b & c);
-        uint32_t const t2 = sum0 + majority;
-        h = g;
-        g = f;
-        f = e;
-        e = d + t1;
-        d = c;
-        c = b;
-        b = a;
-        a = t1 + t2;
+        uint32_t a = m_hash[0], b = m_hash[1], c = m_hash[2], d = m_hash[3];
+        uint32_t e = m_hash[4], f = m_hash[5], g = m_hash[6], h = m_hash[7];
+        for (int i = 0; i < 64; ++i) {
+            uint32_t const sum1 = rotateRight(e, 6) ^ rotateRight(e, 11) ^ rotateRight(e, 25);
+            uint32_t const choose = (e & f) ^ (~e & g);
+            uint32_t const t1 = h + sum1 + choose + roundConstants[i] + schedule[i];
+            uint32_t const sum0 = rotateRight(a, 2) ^ rotateRight(a, 13) ^ rotateRight(a, 22);
+            uint32_t const majority = (a & b) ^ (a & c) ^ (b & c);
+            uint32_t const t2 = sum0 + majority;
+            h = g;
+            g = f;
+            f = e;
+            e = d + t1;
+            d = c;
+            c = b;
+            b = a;
+            a = t1 + t2;
+        }
+        m_hash[0] += a;
+        m_hash[1] += b;
+        m_hash[2] += c;
+        m_hash[3] += d;
+        m_hash[4] += e;
+        m_hash[5] += f;
+        m_hash[6] += g;
+        m_hash[7] += h;
     }
-    m_hash[0] += a;
-    m_hash[1] += b;
-    m_hash[2] += c;
-    m_hash[3] += d;
-    m_hash[4] += e;
-    m_hash[5] += f;
-    m_hash[6] += g;
-    m_hash[7] += h;
 
     uint32_t const previousLow = m_byteCount[0];
     m_byteCount[0] += BlockSize;

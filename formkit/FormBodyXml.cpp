@@ -100,19 +100,35 @@ bool readReference(char const *p, char const *end, char &c, size_t &length)
 
 // Reads text up to the terminator, which it steps over. False when the text runs to the end or
 // holds what only the parser reads its own way.
+// The bytes a text scan stops at: the ends of an attribute value and of a text, a reference,
+// and what only the parser reads its own way.
+struct StopBytes {
+    bool stops[256] = {};
+    StopBytes()
+    {
+        for (int c : {int('"'), int('<'), int('&'), int('\r'), 0xef})
+            stops[c] = true;
+    }
+};
+
 bool scanText(char const *&p, char const *end, char terminator, ScannedBody &body, ScannedText &text)
 {
+    static const StopBytes kStops;
     char const *start = p;
-    char const *stop = static_cast<char const *>(std::memchr(p, terminator, static_cast<size_t>(end - p)));
-    if (!stop)
-        return false;
+    char const *stop = start;
     bool references = false;
-    for (char const *q = start; q < stop; ++q) {
-        const auto c = static_cast<unsigned char>(*q);
-        if (c == '&')
-            references = true;
-        else if (c == '<' || c == '\r' || c == 0xef)
+    while (true) {
+        while (stop < end && !kStops.stops[static_cast<unsigned char>(*stop)])
+            ++stop;
+        if (stop == end)
             return false;
+        if (*stop == terminator)
+            break;
+        if (*stop == '&')
+            references = true;
+        else if (*stop != '"')
+            return false; // '<' in an attribute value, a carriage return, a possible byte-order mark
+        ++stop;
     }
     p = stop + 1;
     if (!references) {
@@ -159,6 +175,8 @@ bool isBlank(char const *text, size_t length)
 
 bool scanFormBody(char const *text, size_t length, ScannedBody &body)
 {
+    // An element takes some thirty bytes.
+    body.entries.reserve(length / 24);
     char const *p = text;
     char const *const end = text + length;
     if (!skipLiteral(p, end, "<m>", 3))

@@ -12,12 +12,23 @@ int abcTwo(char *data, int length, char const *key, int keyLength)
 {
     if (!data || !key || keyLength < 1)
         return 0;
-    // Key-long runs: the same result as combining byte i with key byte i % keyLength.
-    for (long long start = 0; start < length; start += keyLength) {
-        const int run = static_cast<int>(length - start < keyLength ? length - start : keyLength);
+    // The key repeated into a pattern a whole number of keys long, combined with the data a
+    // pattern at a time: the same result as combining byte i with key byte i % keyLength, in
+    // runs long enough for the compiler to combine many bytes at once.
+    constexpr int kPatternRoom = 512;
+    const int patternLength = keyLength <= kPatternRoom ? kPatternRoom / keyLength * keyLength : keyLength;
+    char pattern[kPatternRoom];
+    char const *source = key;
+    if (keyLength <= kPatternRoom) {
+        for (int i = 0; i < patternLength; ++i)
+            pattern[i] = key[i % keyLength];
+        source = pattern;
+    }
+    for (long long start = 0; start < length; start += patternLength) {
+        const int run = static_cast<int>(length - start < patternLength ? length - start : patternLength);
         char *chunk = data + start;
         for (int k = 0; k < run; ++k)
-            chunk[k] = static_cast<char>(chunk[k] ^ key[k]);
+            chunk[k] = static_cast<char>(chunk[k] ^ source[k]);
     }
     return length;
 }

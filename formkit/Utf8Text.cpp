@@ -1,5 +1,8 @@
 #include "Utf8Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 bool isWellFormedUtf8(char const *data, int length)
 {
     if (!data)
@@ -10,6 +13,14 @@ bool isWellFormedUtf8(char const *data, int length)
         unsigned char const lead = *p;
         if (lead < 0x80) {
             ++p;
+            // Runs of ASCII, the most of every body, eight bytes at a time.
+            while (end - p >= 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, p, sizeof word);
+                if (word & 0x8080808080808080ull)
+                    break;
+                p += 8;
+            }
             continue;
         }
         int trailing = 0;

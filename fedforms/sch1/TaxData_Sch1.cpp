@@ -60,40 +60,57 @@ TaxData_Sch1::~TaxData_Sch1() = default;
 
 void TaxData_Sch1::findSectionFields()
 {
-    std::unordered_map<std::string, CFloatField *> amounts;
-    for (CField *field : m_vecFields) {
-        if (field->getFieldType() == FIELD_TYPE_FLOAT)
-            amounts.emplace(field->m_name, static_cast<CFloatField *>(field));
+    // The section lines are in the same places of the field list in every Schedule 1: they are
+    // found by name in the first one made, and taken from their places in every later one.
+    static std::vector<int> places;
+    const bool placesKnown = !places.empty();
+    std::unordered_map<std::string, int> byName;
+    if (!placesKnown) {
+        for (size_t i = 0; i < m_vecFields.size(); ++i) {
+            if (m_vecFields[i]->getFieldType() == FIELD_TYPE_FLOAT)
+                byName.emplace(m_vecFields[i]->m_name, static_cast<int>(i));
+        }
     }
-    const auto amount = [&amounts](std::string const &name) {
-        const auto found = amounts.find(name);
-        Q_ASSERT(found != amounts.end());
-        return found->second;
+    std::vector<int> found;
+    size_t next = 0;
+    const auto amount = [&](auto const &name) {
+        if (placesKnown)
+            return static_cast<CFloatField *>(m_vecFields[static_cast<size_t>(places[next++])]);
+        const auto place = byName.find(name());
+        Q_ASSERT(place != byName.end());
+        found.push_back(place->second);
+        return static_cast<CFloatField *>(m_vecFields[static_cast<size_t>(place->second)]);
     };
     for (int s = 0; s < SectionCount; ++s) {
         SectionNames const &names = kSectionNames[s];
         const std::string prefix = names.prefix;
         SectionFields &section = m_sections[s];
-        section.share = amount("fld_ws_" + prefix + "_percent");
+        section.share = amount([&] { return "fld_ws_" + prefix + "_percent"; });
         section.rows.clear();
         for (int n = 1; n <= names.rows; ++n) {
-            const std::string row = "_" + std::to_string(n);
+            const auto line = [&](char const *start, char const *column) {
+                return [&, start, column] { return start + prefix + column + "_" + std::to_string(n); };
+            };
             RowFields fields;
-            fields.disposition = amount("fld_ws_" + prefix + "_disposition" + row);
-            fields.costbase = amount("fld_ws_" + prefix + "_costbase" + row);
-            fields.expenses = amount("fld_ws_" + prefix + "_expenses" + row);
-            fields.gain = amount("fld_ws_" + prefix + "_gain" + row);
-            fields.dispositionShare = amount("fld_" + prefix + "_disposition_percent" + row);
-            fields.costbaseShare = amount("fld_" + prefix + "_costbase_percent" + row);
-            fields.expensesShare = amount("fld_" + prefix + "_expenses_percent" + row);
-            fields.gainShare = amount("fld_" + prefix + "_gain_percent" + row);
+            fields.disposition = amount(line("fld_ws_", "_disposition"));
+            fields.costbase = amount(line("fld_ws_", "_costbase"));
+            fields.expenses = amount(line("fld_ws_", "_expenses"));
+            fields.gain = amount(line("fld_ws_", "_gain"));
+            fields.dispositionShare = amount(line("fld_", "_disposition_percent"));
+            fields.costbaseShare = amount(line("fld_", "_costbase_percent"));
+            fields.expensesShare = amount(line("fld_", "_expenses_percent"));
+            fields.gainShare = amount(line("fld_", "_gain_percent"));
             if (names.numberColumn) {
-                fields.number = amount("fld_ws_" + prefix + "_" + names.numberColumn + row);
-                fields.numberShare = amount("fld_" + prefix + "_" + names.numberColumn + "_percent" + row);
+                const std::string number = std::string("_") + names.numberColumn;
+                fields.number = amount([&] { return "fld_ws_" + prefix + number + "_" + std::to_string(n); });
+                fields.numberShare =
+                    amount([&] { return "fld_" + prefix + number + "_percent_" + std::to_string(n); });
             }
             section.rows.push_back(fields);
         }
     }
+    if (!placesKnown)
+        places = std::move(found);
 }
 
 CTaxData_Form &TaxData_Sch1::operator=(CTaxData_Form const &other)
