@@ -36,6 +36,7 @@
 #include "t2125/TaxData_T2125_New.h"
 #include "t3rca/TaxData_T3RCA.h"
 #include "t3ret/TaxData_T3Ret.h"
+#include "t3s/TaxData_T3S.h"
 #include "t776/TaxData_T776New.h"
 
 // One entry per form class; a form issue adds its class here and nowhere else.
@@ -46,6 +47,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_T3Ret;
     case FORM_T3RCA:
         return new TaxData_T3RCA;
+    case FORM_T3S:
+        return new TaxData_T3S;
     case FORM_T183TRUST:
         return new TaxData_T183Trust;
     case FORM_SCH1:

@@ -49,7 +49,9 @@ QStringList NewReturnChecks::problems(NewReturnData const &data)
     if (data.province < PROV_AB || data.province > PROV_OUTSIDE_CANADA)
         list << tr("Please choose the trust's province or territory of residence.");
     QByteArray const number = data.trustNumber.m_str.trimmed().toLatin1();
-    if (!CheckTrustNumber(number.constData()))
+    // The T3S and T3ATH-IND returns give the account number only if one has been assigned.
+    bool const numberMayBeEmpty = data.returnKind == FORM_T3S || data.returnKind == FORM_T3ATH;
+    if (!(numberMayBeEmpty && number.isEmpty()) && !CheckTrustNumber(number.constData()))
         list << tr("Trust number is empty or invalid, it starts with 'T' and 8 digits.");
     QDate const start = data.taxYearStart;
     QDate const end = data.taxYearEnd;

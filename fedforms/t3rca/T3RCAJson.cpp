@@ -50,17 +50,7 @@ int TaxData_T3RCA::writeJsonMainPart1(ordered_json &root)
 int TaxData_T3RCA::writeJsonPrimaryTrustee(ordered_json &root)
 {
     // An unanswered custodian question files option 2, the non-individual.
-    if (fld_bTrusteeIsPerson.m_value == 0) {
-        root["primaryTrusteeContactInformation"] = t3json::trusteeContactInformation(
-            {fld_indv_fname, fld_indv_lname, fld_indv_addr, fld_indv_city, fld_indv_prov, fld_indv_postcode,
-             fld_indv_country, fld_indv_phone},
-            nullptr);
-    } else {
-        root["primaryTrusteeContactInformation"] = t3json::trusteeContactInformation(
-            {fld_trustee_fname, fld_trustee_lname, fld_trustee_addr, fld_trustee_city, fld_trustee_prov,
-             fld_trustee_postcode, fld_trustee_country, fld_trustee_phone},
-            &fld_trustee_orgname);
-    }
+    root["primaryTrusteeContactInformation"] = t3json::primaryTrusteeOf(*this);
 
     root["termsChangedIndicator"] = yesOf(fld_iChangeTerm);
     root["transferReportedIndicator"] = yesOf(fld_iTransferBeneficial);

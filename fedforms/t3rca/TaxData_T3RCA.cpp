@@ -2,14 +2,11 @@
 #include "t3rca/TaxData_T3RCA.h"
 
 #include "t183/TaxData_T183Trust.h"
+#include "t3ret/T3JsonText.h"
 
 #include <QObject>
 
 namespace {
-
-// The calendar year the return is filed for.
-QDate const kYearStart(2025, 1, 1);
-QDate const kYearEnd(2025, 12, 31);
 
 // Form T183's code of a T3-RCA return.
 constexpr int kT183TypeRCA = 1;
@@ -51,16 +48,10 @@ int TaxData_T3RCA::updateT183Trust(TaxData_T183Trust *t183)
     // The custodian: option 1's lines for an individual, option 2's otherwise (unanswered too).
     // The name is the person's or the contact's first and last name; the organisation's name is
     // not part of it.
-    bool const person = fld_bTrusteeIsPerson.m_value == 0;
-    t183->lineFromReturn(t183->fld_trustee_name).m_value = (person ? fld_indv_fname : fld_trustee_fname).m_value.m_str
-                                                           + QLatin1Char(' ')
-                                                           + (person ? fld_indv_lname : fld_trustee_lname).m_value.m_str;
-    t183->lineFromReturn(t183->fld_phone).m_value = (person ? fld_indv_phone : fld_trustee_phone).m_value;
-    t183->lineFromReturn(t183->fld_addr).m_value = (person ? fld_indv_addr : fld_trustee_addr).m_value;
-    t183->lineFromReturn(t183->fld_city).m_value = (person ? fld_indv_city : fld_trustee_city).m_value;
-    t183->lineFromReturn(t183->fld_prov).m_value = (person ? fld_indv_prov : fld_trustee_prov).m_value;
-    t183->lineFromReturn(t183->fld_country).m_value = (person ? fld_indv_country : fld_trustee_country).m_value;
-    t183->lineFromReturn(t183->fld_postcode).m_value = (person ? fld_indv_postcode : fld_trustee_postcode).m_value;
+    copyTrusteeToT183(*t183,
+                      fld_bTrusteeIsPerson.m_value == 0 ? t3json::individualTrusteeLines(*this)
+                                                        : t3json::nonIndividualTrusteeLines(*this),
+                      nullptr);
     t183->lineFromReturn(t183->fld_t3_type).m_value = kT183TypeRCA;
 
     // Part B of form T183: the Part XI.3 tax, the tax on advantages and prohibited investments and
@@ -104,8 +95,7 @@ int TaxData_T3RCA::setTaxYearStartEnd(QDate const & /*start*/, QDate const & /*e
 
 int TaxData_T3RCA::getTaxYearStartEnd(QDate &start, QDate &end)
 {
-    start = kYearStart;
-    end = kYearEnd;
+    getCalendarTaxYear(start, end);
     return 0;
 }
 

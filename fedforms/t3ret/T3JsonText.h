@@ -60,4 +60,27 @@ struct TrusteeLines {
 // "lastName"}, "address" and, for a number other than zeros, "telephoneNumber".
 nlohmann::ordered_json trusteeContactInformation(TrusteeLines const &lines, CStringField const *organisation);
 
+// The trustee of a return whose page offers an individual (fld_indv_*) and a non-individual
+// (fld_trustee_*, with fld_trustee_orgname) and asks which one in fld_bTrusteeIsPerson: 0 the
+// individual, any other value (unanswered too) the non-individual.
+template <class Return>
+TrusteeLines individualTrusteeLines(Return const &form)
+{
+    return {form.fld_indv_fname, form.fld_indv_lname,     form.fld_indv_addr,    form.fld_indv_city,
+            form.fld_indv_prov,  form.fld_indv_postcode, form.fld_indv_country, form.fld_indv_phone};
+}
+template <class Return>
+TrusteeLines nonIndividualTrusteeLines(Return const &form)
+{
+    return {form.fld_trustee_fname, form.fld_trustee_lname,     form.fld_trustee_addr,    form.fld_trustee_city,
+            form.fld_trustee_prov,  form.fld_trustee_postcode, form.fld_trustee_country, form.fld_trustee_phone};
+}
+template <class Return>
+nlohmann::ordered_json primaryTrusteeOf(Return const &form)
+{
+    if (form.fld_bTrusteeIsPerson.m_value == 0)
+        return trusteeContactInformation(individualTrusteeLines(form), nullptr);
+    return trusteeContactInformation(nonIndividualTrusteeLines(form), &form.fld_trustee_orgname);
+}
+
 } // namespace t3json

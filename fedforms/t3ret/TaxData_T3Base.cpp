@@ -1,5 +1,7 @@
 #include "t3ret/TaxData_T3Base.h"
 
+#include "t3ret/T3JsonText.h"
+
 #include "t183/TaxData_T183Trust.h"
 
 #include "DateUtils.h"
@@ -49,6 +51,31 @@ void TaxData_T3Base::copyNameAndNumberToT183(TaxData_T183Trust &t183, CStringFie
 {
     t183.lineFromReturn(t183.fld_trust_name).m_value = name.m_value;
     t183.lineFromReturn(t183.fld_TN).m_value = number.m_value;
+}
+
+void TaxData_T3Base::getCalendarTaxYear(QDate &start, QDate &end)
+{
+    start = QDate(2025, 1, 1);
+    end = QDate(2025, 12, 31);
+}
+
+int TaxData_T3Base::provinceOrTerritoryOrNone(int province)
+{
+    return province >= PROV_AB && province <= PROV_YT ? province : PROV_NONE;
+}
+
+void TaxData_T3Base::copyTrusteeToT183(TaxData_T183Trust &t183, t3json::TrusteeLines const &lines,
+                                       CStringField const *organisation)
+{
+    t183.lineFromReturn(t183.fld_trustee_name).m_value =
+        organisation ? organisation->m_value.m_str
+                     : lines.firstName.m_value.m_str + QLatin1Char(' ') + lines.lastName.m_value.m_str;
+    t183.lineFromReturn(t183.fld_addr).m_value = lines.street.m_value;
+    t183.lineFromReturn(t183.fld_city).m_value = lines.city.m_value;
+    t183.lineFromReturn(t183.fld_prov).m_value = lines.province.m_value;
+    t183.lineFromReturn(t183.fld_postcode).m_value = lines.postalCode.m_value;
+    t183.lineFromReturn(t183.fld_country).m_value = lines.country.m_value;
+    t183.lineFromReturn(t183.fld_phone).m_value = lines.phone.m_value;
 }
 
 int TaxData_T3Base::writeJsonHeader(nlohmann::ordered_json & /*header*/)

@@ -15,6 +15,9 @@
 
 class TaxData_T2000;
 class TaxData_T183Trust;
+namespace t3json {
+struct TrusteeLines;
+}
 
 // The abstract main form of a trust return. A return document holds exactly one, whose form id is
 // the return kind (1 T3 return, 2 amateur athlete trust, 3 retirement compensation arrangement,
@@ -97,4 +100,12 @@ protected:
     // that show them (fld_trust_name, fld_TN), which the form's page then shows read-only.
     static void copyNameAndNumberToT183(TaxData_T183Trust &t183, CStringField const &name,
                                         CStringField const &number);
+    // A trustee's lines into form T183's trustee block: the name is the organisation's when one
+    // is given, otherwise the first name, a blank and the last name.
+    // The calendar year 2025, the tax year of every kind other than the T3 return.
+    static void getCalendarTaxYear(QDate &start, QDate &end);
+    // A province or territory (1-13) as given; any other jurisdiction 0.
+    static int provinceOrTerritoryOrNone(int province);
+    static void copyTrusteeToT183(TaxData_T183Trust &t183, t3json::TrusteeLines const &lines,
+                                  CStringField const *organisation);
 };

@@ -2,6 +2,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include "t183/TaxData_T183Trust.h"
+#include "t3ret/T3JsonText.h"
 
 #include <QString>
 
@@ -57,18 +58,10 @@ int TaxData_T3Ret::updateT183Trust(TaxData_T183Trust *t183)
 
     // The trustee block comes from the person's lines or the organisation's, whichever the
     // trustee is.
-    bool const person = fld_bTrusteeIsPerson.m_value == 0;
-    t183->lineFromReturn(t183->fld_trustee_name).m_value =
-        person ? fld_indv_fname.m_value.m_str + QLatin1Char(' ') + fld_indv_lname.m_value.m_str
-               : fld_trustee_orgname.m_value.m_str;
-    t183->lineFromReturn(t183->fld_addr).m_value = (person ? fld_indv_addr : fld_trustee_addr).m_value;
-    t183->lineFromReturn(t183->fld_city).m_value = (person ? fld_indv_city : fld_trustee_city).m_value;
-    t183->lineFromReturn(t183->fld_prov).m_value = (person ? fld_indv_prov : fld_trustee_prov).m_value;
-    t183->lineFromReturn(t183->fld_postcode).m_value =
-        (person ? fld_indv_postcode : fld_trustee_postcode).m_value;
-    t183->lineFromReturn(t183->fld_country).m_value =
-        (person ? fld_indv_country : fld_trustee_country).m_value;
-    t183->lineFromReturn(t183->fld_phone).m_value = (person ? fld_indv_phone : fld_trustee_phone).m_value;
+    if (fld_bTrusteeIsPerson.m_value == 0)
+        copyTrusteeToT183(*t183, t3json::individualTrusteeLines(*this), nullptr);
+    else
+        copyTrusteeToT183(*t183, t3json::nonIndividualTrusteeLines(*this), &fld_trustee_orgname);
 
     t183->lineFromReturn(t183->fld_t3_type).m_value = 0;
 

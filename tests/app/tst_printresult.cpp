@@ -4,6 +4,7 @@
 #include "plugins/CProvPluginLoader.h"
 
 #include "t3rca/TaxData_T3RCA.h"
+#include "t3s/TaxData_T3S.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QDir>
@@ -103,6 +104,26 @@ private slots:
         QCOMPARE(RunPrintResult(work.path(), work.filePath("list.txt"), work.filePath("taxresult.txt"), &m_loader), 0);
         QCOMPARE(lines(work.filePath("taxresult.txt")),
                  QStringList{"rca.d25: F617=800.00, F618=0.00, F646=-200.00, due/refund=-200.00"});
+    }
+
+    void t3sReturnGivesItsResultLine()
+    {
+        QTemporaryDir work;
+        IndividualTaxData document(&m_loader);
+        NewReturnData data;
+        data.returnKind = FORM_T3S;
+        data.trustName = "Batch SUB";
+        QCOMPARE(document.InitNewReturn(data), 0);
+        auto *t3s = static_cast<TaxData_T3S *>(document.GetMainForm());
+        t3s->fld_241.m_value = 500.0;
+        t3s->fld_010.m_value = 200.0;
+        CString message;
+        QCOMPARE(document.SaveReturnFile(work.filePath("sub.d25"), message), 0);
+        writeList(work.filePath("list.txt"), "sub.d25\n");
+
+        QCOMPARE(RunPrintResult(work.path(), work.filePath("list.txt"), work.filePath("taxresult.txt"), &m_loader), 0);
+        QCOMPARE(lines(work.filePath("taxresult.txt")),
+                 QStringList{"sub.d25: F241=500.00, F190=500.00, due/refund=300.00"});
     }
 
     void batchUsesTheProgramsPlugins()

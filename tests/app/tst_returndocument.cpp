@@ -20,6 +20,7 @@
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
 #include "t3rca/TaxData_T3RCA.h"
+#include "t3s/TaxData_T3S.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
@@ -125,6 +126,28 @@ private slots:
         rca->fld_601.m_value = 10.0;
         document.CalculateAll();
         QCOMPARE(rca->fld_663.m_value, 90.0);
+    }
+
+    void newT3SReturnFollowsThePlan()
+    {
+        IndividualTaxData document(&m_loader);
+        NewReturnData data = calendarYearTrust();
+        data.returnKind = FORM_T3S;
+        QCOMPARE(document.InitNewReturn(data), 0);
+        auto *t3s = dynamic_cast<TaxData_T3S *>(document.GetMainForm());
+        QVERIFY(t3s);
+        QCOMPARE(document.Forms().size(), size_t(2));
+        QCOMPARE(t3s->fld_plan_name.m_value.m_str, QString("Maple Family Trust"));
+        QVERIFY(document.MissingMandatoryForms().isEmpty());
+        t3s->fld_241.m_value = 500.0;
+        t3s->fld_010.m_value = 650.0;
+        auto *t2000 = static_cast<TaxData_T2000 *>(document.AddForm(FORM_T2000));
+        QVERIFY(t2000);
+        document.CalculateAll();
+        QCOMPARE(t3s->fld_090.m_value, -150.0);
+        QCOMPARE(t2000->fld_trust_name.m_value.m_str, QString("Maple Family Trust"));
+        QCOMPARE(document.GetT183()->fld_t3_type.m_value, 9);
+        QCOMPARE(document.GetT183()->fld_TN.m_value.m_str, QString("T12345678"));
     }
 
     void singleFormsAreNotDuplicated()

@@ -20,6 +20,7 @@
 #include "t183/TaxData_T183Trust.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3rca/TaxData_T3RCA.h"
+#include "t3s/TaxData_T3S.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QBuffer>
@@ -563,6 +564,40 @@ private slots:
         QCOMPARE(rolled->fld_first_year.m_value, 1);
         QCOMPARE(rolled->fld_AmtEmployer_3.m_value, 1234.56);
         QVERIFY(imported.GetT183());
+    }
+
+    void t3sReturnSavesReadsAndRollsForward()
+    {
+        NewReturnData data = calendarYearTrust(QStringLiteral("Maple SUB Plan"));
+        data.returnKind = FORM_T3S;
+        IndividualTaxData original(&m_loader);
+        QCOMPARE(original.InitNewReturn(data), 0);
+        auto *t3s = static_cast<TaxData_T3S *>(original.GetMainForm());
+        t3s->fld_is_first_year.m_value = 0;
+        t3s->fld_241.m_value = 1234.56;
+        t3s->fld_register_date.m_value = QDate(2010, 5, 1);
+        t3s->fld_trust_addr.m_value = QString::fromUtf8("1 rue Érable");
+        original.CalculateAll();
+        CString message;
+        const QString saved = path("sub.d25");
+        QCOMPARE(original.SaveReturnFile(saved, message), 0);
+
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(saved, message), 0);
+        QVERIFY(!(loaded != original));
+        QCOMPARE(loaded.GetReturnKind(), FORM_T3S);
+        auto *read = static_cast<TaxData_T3S *>(loaded.GetMainForm());
+        QCOMPARE(read->fld_090.m_value, 1234.56);
+        QCOMPARE(read->fld_trust_addr.m_value.m_str, QString::fromUtf8("1 rue Érable"));
+
+        const QString file = path("sub.d24");
+        writeAll(file, withInt(withoutTrailer(readText(saved)), kYearAt, 2024));
+        IndividualTaxData imported(&m_loader);
+        QCOMPARE(imported.ImportLastYearFile(file, STRUCT_IMPORT_LASTYEAR_PARAM(), message), 0);
+        auto *rolled = static_cast<TaxData_T3S *>(imported.GetMainForm());
+        QCOMPARE(imported.GetReturnKind(), FORM_T3S);
+        QCOMPARE(rolled->fld_is_first_year.m_value, 1);
+        QCOMPARE(rolled->fld_241.m_value, 1234.56);
     }
 
     void lastYearsFileRollsForward()

@@ -118,6 +118,7 @@ private slots:
     void wizardRefusesWhatTheReturnWouldRefuse_data();
     void wizardRefusesWhatTheReturnWouldRefuse();
     void wizardMapsTrustTypesToFormIds();
+    void wizardMakesAT3SReturnWithoutAnAccountNumber();
     void t3ReturnPagesAreTabsInOrder();
     void amountOnPage2RecalculatesPage3();
     void slipPageEditsReachTheReturn();
@@ -310,6 +311,32 @@ void TestShell::wizardRefusesWhatTheReturnWouldRefuse()
         QCOMPARE(m_prompts.shown.size(), 1);
         QVERIFY(m_prompts.shown.first().contains(problem));
     }
+}
+
+void TestShell::wizardMakesAT3SReturnWithoutAnAccountNumber()
+{
+    // The T3S return gives its account number only if one has been assigned; a typed one must
+    // still be valid, and the T3 return still needs one.
+    NewReturnData data = calendarYearTrust(QStringLiteral("Maple SUB Plan"));
+    data.returnKind = FORM_T3S;
+    data.trustNumber = CString("");
+    QVERIFY(NewReturnChecks::problems(data).isEmpty());
+    data.trustNumber = CString("T1234567");
+    QCOMPARE(NewReturnChecks::problems(data).size(), 1);
+    data.returnKind = FORM_T3RET;
+    data.trustNumber = CString("");
+    QCOMPARE(NewReturnChecks::problems(data).size(), 1);
+
+    data.returnKind = FORM_T3S;
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main, data);
+    QVERIFY(window);
+    IndividualTaxData *document = window->document();
+    QCOMPARE(document->GetReturnKind(), FORM_T3S);
+    CString name;
+    static_cast<TaxData_T3Base *>(document->GetMainForm())->getName(name);
+    QCOMPARE(name.m_str, QStringLiteral("Maple SUB Plan"));
+    QVERIFY(document->GetT183());
 }
 
 void TestShell::wizardMapsTrustTypesToFormIds()

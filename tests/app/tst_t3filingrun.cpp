@@ -7,6 +7,7 @@
 
 #include "t183/TaxData_T183Trust.h"
 #include "t3rca/TaxData_T3RCA.h"
+#include "t3s/TaxData_T3S.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QDirIterator>
@@ -158,6 +159,50 @@ private slots:
         QCOMPARE(reloaded.GetReturnKind(), FORM_T3RCA);
         QCOMPARE(reloaded.GetMainForm()->fld_ws_FileStatus.m_value, 1);
         QCOMPARE(reloaded.GetMainForm()->fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("T3CONF-20250001"));
+    }
+
+    void t3sReturnIsFiledToItsPath()
+    {
+        IndividualTaxData doc;
+        NewReturnData data = calendarYearTrust(QStringLiteral("Maple SUB Plan"));
+        data.returnKind = FORM_T3S;
+        QCOMPARE(doc.InitNewReturn(data), 0);
+        auto *t3s = static_cast<TaxData_T3S *>(doc.GetMainForm());
+        t3s->fld_241.m_value = 500.0;
+        TaxData_T183Trust *t183 = doc.GetT183();
+        t183->fld_controlnum.m_value = CString("AB12C3");
+        t183->fld_efilenum.m_value = CString("K4321");
+        t183->fld_contactmethod.m_value = 0;
+        t183->fld_contactmethod_post.m_value = 0;
+        doc.CalculateAll();
+
+        QString const path = m_dir.filePath(QStringLiteral("maple-sub.d25"));
+        CT3FilingRun::Options o = options(m_services.baseUrl());
+        o.save = [&](QString &message) {
+            CString text;
+            bool const saved = doc.SaveReturnFile(path, text) == 0;
+            message = text.m_str;
+            return saved;
+        };
+        CT3FilingRun run(doc, o);
+        prepare(run);
+        auto const result = run.transmit();
+        QVERIFY2(result.accepted, qPrintable(result.message));
+        StandinRequest const *request = m_services.lastRequest(QStringLiteral("filing"));
+        QVERIFY(request);
+        QCOMPARE(request->path, QByteArray("/ebci/eftr/api/2026/efile/t3s"));
+        QVERIFY2(request->contractFaults.isEmpty(), qPrintable(request->contractFaults.join("; ")));
+        ojson const body = ojson::parse(request->body.toStdString());
+        QCOMPARE(body["planName"].get<std::string>(), std::string("Maple SUB Plan"));
+        QVERIFY(body["returnLines"].dump().find("\"241\"") != std::string::npos);
+
+        QString saveMessage;
+        QVERIFY2(run.record(saveMessage), qPrintable(saveMessage));
+        IndividualTaxData reloaded;
+        CString loadMessage;
+        QCOMPARE(reloaded.LoadReturnFile(path, loadMessage), 0);
+        QCOMPARE(reloaded.GetReturnKind(), FORM_T3S);
+        QCOMPARE(reloaded.GetMainForm()->fld_ws_FileStatus.m_value, 1);
     }
 
     void failedFilingIsRecordedWithItsReason_data()

@@ -4,59 +4,16 @@
 
 #include "../support/FormChecks.h"
 #include "../support/JsonChecks.h"
+#include "../support/ReturnKindChecks.h"
 
 #include <QtTest>
 
 #include <functional>
 
 using nlohmann::ordered_json;
+using namespace returnchecks;
 
 namespace {
-
-// Entries as "name=value" pairs separated by blanks: amounts, or integers for choice fields.
-void enter(TaxData_T3RCA &form, QString const &entries)
-{
-    for (QString const &entry : entries.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        CField *field = formField(form, entry.section(QLatin1Char('='), 0, 0).toStdString());
-        QVERIFY2(field, qPrintable(entry));
-        QString const value = entry.section(QLatin1Char('='), 1);
-        if (field->getFieldType() == FIELD_TYPE_FLOAT)
-            static_cast<CFloatField *>(field)->m_value = value.toDouble();
-        else
-            static_cast<CIntField *>(field)->m_value = value.toInt();
-    }
-}
-
-// A recalculation of the return alone: the correction step, then the calculation.
-void recalculate(TaxData_T3RCA &form)
-{
-    form.ValidateAndCorrect();
-    form.Calculate(nullptr);
-}
-
-// The amounts of the named fields as "name=value" pairs, two decimals.
-QString amounts(TaxData_T3RCA &form, QString const &names)
-{
-    QStringList parts;
-    for (QString const &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        auto *field = dynamic_cast<CFloatField *>(formField(form, name.toStdString()));
-        parts << name + QLatin1Char('=') + (field ? QString::number(field->m_value, 'f', 2) : QStringLiteral("?"));
-    }
-    return parts.join(QLatin1Char(' '));
-}
-
-// The request as the filing builder assembles it: the header, then the return's keys.
-ordered_json filingRequest(TaxData_T3RCA &form)
-{
-    ordered_json header;
-    header["additionalTaxReturnIndicator"] = true;
-    header["originatingIp"] = "127.0.0.1";
-    form.writeJsonHeader(header);
-    ordered_json root;
-    root["header"] = header;
-    form.writeJsonMainPart1(root);
-    return root;
-}
 
 void fillFullReturn(TaxData_T3RCA &form)
 {

@@ -1,0 +1,65 @@
+#pragma once
+
+// Helpers of the tests of a return kind's main form: entries typed by name, the recalculation of
+// the return alone, amounts read back by name and the filing request. Header only:
+//
+//     #include "../support/ReturnKindChecks.h"
+
+#include "t3ret/TaxData_T3Base.h"
+
+#include "FormChecks.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+namespace returnchecks {
+
+// Entries as "name=value" pairs separated by blanks: amounts, or integers for choice fields.
+inline void enter(CTaxData_Form &form, QString const &entries)
+{
+    for (QString const &entry : entries.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        CField *field = formField(form, entry.section(QLatin1Char('='), 0, 0).toStdString());
+        QVERIFY2(field, qPrintable(entry));
+        QString const value = entry.section(QLatin1Char('='), 1);
+        if (field->getFieldType() == FIELD_TYPE_FLOAT)
+            static_cast<CFloatField *>(field)->m_value = value.toDouble();
+        else
+            static_cast<CIntField *>(field)->m_value = value.toInt();
+    }
+}
+
+// A recalculation of the return alone: the correction step, then the calculation.
+inline void recalculate(TaxData_T3Base &form, TaxData_T2000 *t2000 = nullptr)
+{
+    form.ValidateAndCorrect();
+    form.Calculate(t2000);
+}
+
+// The amounts of the named fields as "name=value" pairs, two decimals.
+inline QString amounts(CTaxData_Form &form, QString const &names)
+{
+    QStringList parts;
+    for (QString const &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        auto *field = dynamic_cast<CFloatField *>(formField(form, name.toStdString()));
+        parts << name + QLatin1Char('=') + (field ? QString::number(field->m_value, 'f', 2) : QStringLiteral("?"));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+// The request as the filing builder assembles it: the header, then the return's keys.
+inline nlohmann::ordered_json filingRequest(TaxData_T3Base &form)
+{
+    nlohmann::ordered_json header;
+    header["additionalTaxReturnIndicator"] = true;
+    header["originatingIp"] = "127.0.0.1";
+    form.writeJsonHeader(header);
+    nlohmann::ordered_json root;
+    root["header"] = header;
+    form.writeJsonMainPart1(root);
+    return root;
+}
+
+} // namespace returnchecks
