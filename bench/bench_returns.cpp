@@ -47,6 +47,7 @@
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
 #include "t2000/TaxData_T2000.h"
+#include "t2121/TaxData_T2121New.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t776/TaxData_T776New.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -536,6 +537,36 @@ void buildReturn(IndividualTaxData &document, int notes)
             rental->m_areaC.row(n).classNumber.m_value = 1;
             rental->m_areaC.row(n).amount.m_value = 2500.0 * n;
         }
+    }
+
+    // A fishing statement shared at 75 % with a co-owner, a boat in CCA class 7 and one vehicle.
+    {
+        auto *fishing = static_cast<TaxData_T2121New *>(document.AddForm(FORM_T2121));
+        fishing->fld_boatname.m_value = QStringLiteral("Sea Benchmark");
+        fishing->fld_industrycode.m_value = "114113";
+        fishing->fld_accountmethod.m_value = TaxData_T2121New::kCashMethod;
+        fishing->fld_percentowner.m_value = 75.0;
+        fishing->fld_coowner_percent_1.m_value = 25.0;
+        fishing->fld_inc_1.m_value = 96000.0;
+        fishing->fld_SharePsnInc.m_value = 4000.0;
+        fishing->fld_exp_1.m_value = 7500.0;
+        fishing->fld_exp_2.m_value = 22000.0;
+        fishing->fld_exp_3.m_value = 9800.0;
+        fishing->fld_exp_14_a.m_value = 3100.0;
+        fishing->fld_exp_14_e.m_value = 600.0;
+        fishing->fld_usehome_1.m_value = 1500.0;
+        fishing->fld_usehome_usepersonalrate.m_value = 1;
+        fishing->fld_usehome_personal_rate.m_value = 90.0;
+        VehicleChart &truck = fishing->m_vehicles.vehicle(1);
+        truck.fld_chartA_1.m_value = 12000.0;
+        truck.fld_chartA_2.m_value = 18000.0;
+        truck.fld_chartA_3.m_value = 4200.0;
+        CcaClassRow &boat = fishing->m_areaA.row(1);
+        boat.fld_a_1.m_value = 7;
+        boat.fld_a_UCC1.m_value = 120000.0;
+        boat.fld_a_Add.m_value = 15000.0;
+        fishing->m_areaB.row(1).classNumber.m_value = 7;
+        fishing->m_areaB.row(1).amount.m_value = 15000.0;
     }
 
     for (int i = 0; i < notes; ++i) {

@@ -35,6 +35,7 @@
 #include "t1098/TaxData_T1098.h"
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
+#include "t2121/TaxData_T2121New.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -104,13 +105,6 @@ void takeDeemedDispositions(IndividualTaxData const &document, TaxData_T3Ret &t3
     setByRecalc(t3.fld_deemed_disp).m_value = t1055->fld_55420.m_value;
 }
 
-// The farming statements T2042 and the fishing statements T2121, in list order.
-void takeFarmingAndFishingStatements(TaxData_T3Ret &t3)
-{
-    setByRecalc(t3.fld_total_farm).m_value = 0.0;
-    setByRecalc(t3.fld_net_farm).m_value = 0.0;
-}
-
 // The gross and net incomes of the statements of one or more kinds, added up unrounded.
 struct StatementIncomes {
     double gross = 0.0;
@@ -142,6 +136,17 @@ void takeRentalStatements(IndividualTaxData const &document, TaxData_T3Ret &t3)
                         rental);
     setByRecalc(t3.fld_total_rental).m_value = rental.gross;
     setByRecalc(t3.fld_net_rental).m_value = rental.net;
+}
+
+// The farming statements T2042 and the fishing statements T2121, each kind in list order: their
+// gross and net incomes are the return's farming and fishing income.
+void takeFarmingAndFishingStatements(IndividualTaxData const &document, TaxData_T3Ret &t3)
+{
+    StatementIncomes farmingAndFishing;
+    addStatementIncomes(document, FORM_T2121, &TaxData_T2121New::fld_inc_a, &TaxData_T2121New::fld_9946,
+                        farmingAndFishing);
+    setByRecalc(t3.fld_total_farm).m_value = farmingAndFishing.gross;
+    setByRecalc(t3.fld_net_farm).m_value = farmingAndFishing.net;
 }
 
 // The business statements T2125, in list order, after the rental, farming and fishing ones: their
@@ -675,7 +680,7 @@ void IndividualTaxData::calculateSlipsPass(TaxData_T3Ret &t3)
     takeMinimumTaxCapitalGains(*this, t3);
     takeDeemedDispositions(*this, t3);
     takeRentalStatements(*this, t3);
-    takeFarmingAndFishingStatements(t3);
+    takeFarmingAndFishingStatements(*this, t3);
     takeBusinessStatements(*this, t3);
 }
 

@@ -33,6 +33,7 @@
 #include "t2000/TaxData_T2000.h"
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
+#include "t2121/TaxData_T2121New.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3rca/TaxData_T3RCA.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -88,6 +89,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_ForeignTaxCredit;
     case FORM_T2000:
         return new TaxData_T2000;
+    case FORM_T2121:
+        return new TaxData_T2121New;
     case FORM_T2125:
         return new TaxData_T2125_New(FORM_T2125);
     case FORM_T776:
