@@ -25,6 +25,7 @@
 #include "t2000/TaxData_T2000.h"
 #include "t1055/TaxData_T1055.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t2121/TaxData_T2121New.h"
 #include "t776/TaxData_T776New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -360,6 +361,36 @@ private slots:
         QVERIFY(!lines.count("8141"));
         auto key = root.begin();
         while (key.key() != "t2125Submissions")
+            ++key;
+        QCOMPARE((++key).key(), std::string("t776Submissions"));
+    }
+
+    // Each fishing statement files a submission of its own, in the order of the form list, before
+    // the rental statements'.
+    void fishingStatementsFileTheirSubmissions()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        doc.CalculateAll();
+        ojson without = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, without, credentials("")), 0);
+        QVERIFY(!without.contains("t2121Submissions"));
+
+        for (char const *boat : {"Northern Light", "Sea Breeze"}) {
+            auto *statement = static_cast<TaxData_T2121New *>(doc.AddForm(FORM_T2121));
+            statement->fld_boatname.m_value = boat;
+        }
+        doc.AddForm(FORM_T776);
+        doc.CalculateAll();
+        ojson root = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, root, credentials("")), 0);
+        auto const &submissions = root["t2121Submissions"];
+        QVERIFY(submissions.is_array());
+        QCOMPARE(submissions.size(), std::size_t(2));
+        QCOMPARE(submissions[0]["boatName"].get<std::string>(), std::string("Northern Light"));
+        QCOMPARE(submissions[1]["boatName"].get<std::string>(), std::string("Sea Breeze"));
+        auto key = root.begin();
+        while (key.key() != "t2121Submissions")
             ++key;
         QCOMPARE((++key).key(), std::string("t776Submissions"));
     }

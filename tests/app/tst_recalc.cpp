@@ -34,6 +34,7 @@
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
 #include "t2000/TaxData_T2000.h"
+#include "t2121/TaxData_T2121New.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t776/TaxData_T776New.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -445,6 +446,35 @@ private slots:
         document.CalculateAll();
         QCOMPARE(t3.fld_total_rental.m_value, 0.0);
         QCOMPARE(t3.fld_net_rental.m_value, 0.0);
+    }
+
+    // Each fishing statement is calculated in list order; its gross and net incomes join the
+    // return's farming and fishing income.
+    void fishingIncomeComesFromTheStatements()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        auto *lobster = static_cast<TaxData_T2121New *>(document.AddForm(FORM_T2121));
+        auto *crab = static_cast<TaxData_T2121New *>(document.AddForm(FORM_T2121));
+        QVERIFY(lobster && crab && lobster != crab);
+        lobster->fld_inc_1.m_value = 30000;
+        lobster->fld_exp_2.m_value = 12000;
+        crab->fld_inc_2.m_value = 8000;
+        crab->fld_percentowner.m_value = 50;
+        crab->fld_exp_4.m_value = 10000;
+        document.CalculateAll();
+        QCOMPARE(lobster->fld_9946.m_value, 18000.0);
+        QCOMPARE(crab->fld_9369.m_value, -2000.0);
+        QCOMPARE(crab->fld_9946.m_value, -1000.0);
+        QCOMPARE(t3.fld_total_farm.m_value, 38000.0);
+        QCOMPARE(t3.fld_net_farm.m_value, 17000.0);
+
+        document.RemoveForm(lobster);
+        document.RemoveForm(crab);
+        document.CalculateAll();
+        QCOMPARE(t3.fld_total_farm.m_value, 0.0);
+        QCOMPARE(t3.fld_net_farm.m_value, 0.0);
     }
 
     void slipInvestmentIncomeMakesSchedule8_data()
