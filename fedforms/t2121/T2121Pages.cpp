@@ -1,0 +1,36 @@
+#include "t2121/TaxData_T2121New.h"
+
+#include "statements/NaicsLink.h"
+#include "statements/VehicleLayouts.h"
+#include "statements/VehiclePages.h"
+#include "t2121/TaxForm_T2121New_Pages.h"
+
+#include "ui_TaxForm_T2121New_CCAPage1.h"
+#include "ui_TaxForm_T2121New_CCAPage2.h"
+#include "ui_TaxForm_T2121New_tab1.h"
+#include "ui_TaxForm_T2121New_tab2.h"
+#include "ui_TaxForm_T2121New_tab3.h"
+
+TaxForm_T2121New_tab1::TaxForm_T2121New_tab1(int pageNumber, TaxData_T2121New *statement, QWidget *parent)
+    : StatementPage(pageNumber, statement, parent)
+{
+}
+
+void TaxForm_T2121New_tab1::AssociateFormData()
+{
+    StatementPage::AssociateFormData();
+    naics_link::showOn(ui->URL_INDUSTRY_CODE);
+}
+
+int TaxData_T2121New::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+{
+    pages.append(new TaxForm_T2121New_tab1(1, this, parent));
+    pages.append(new TaxForm_T2121New_tab2(2, this, parent));
+    pages.append(new TaxForm_T2121New_tab3(3, this, parent));
+    pages.append(new TaxForm_T2121New_CCAPage1(4, this, parent));
+    pages.append(new TaxForm_T2121New_CCAPage2(5, this, parent));
+    pages.append(new TaxForm_T2125_New_Vehicle01("Vehicle 1", this, parent));
+    pages.append(new TaxForm_T2125_New_Vehicle02("Vehicle 2", this, parent));
+    pages.append(new TaxForm_T2125_New_Vehicle03("Vehicle 3", this, parent));
+    return 1;
+}
