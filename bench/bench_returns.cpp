@@ -48,6 +48,7 @@
 #include "t2043/TaxData_T2043.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2121/TaxData_T2121New.h"
+#include "t3a/TaxData_T3A.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t776/TaxData_T776New.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -365,6 +366,18 @@ void buildReturn(IndividualTaxData &document, int notes)
     t1055->fld_totalTaxPayable.m_value = 21000.0;
     t1055->fld_55820.m_value = 40000.0;
     t1055->fld_55830.m_value = 9000.0;
+
+    // Form T3A with a loss applied to each of the three previous years in every section.
+    auto *t3a = static_cast<TaxData_T3A *>(document.AddForm(FORM_T3A));
+    for (CFloatField *applied : {&t3a->fld_66270, &t3a->fld_66260, &t3a->fld_66250, &t3a->fld_66320, &t3a->fld_66310,
+                                 &t3a->fld_66300, &t3a->fld_66380, &t3a->fld_66370, &t3a->fld_66360, &t3a->fld_66440,
+                                 &t3a->fld_66430, &t3a->fld_66420, &t3a->fld_66500, &t3a->fld_66490, &t3a->fld_66480})
+        applied->m_value = 150.0;
+    t3a->fld_AvailLPPLoss.m_value = 900.0;
+    t3a->fld_AvailResFarmLoss.m_value = 600.0;
+    t3a->fld_66800.m_value = 1;
+    t3a->fld_66810.m_value = 1;
+    t3a->fld_66550.m_value = QDate(2026, 3, 31);
 
     // Schedule 7 with pension income in every column.
     auto *sch7 = static_cast<TaxData_Sch7 *>(document.AddForm(FORM_SCH7));

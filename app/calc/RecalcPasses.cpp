@@ -37,6 +37,7 @@
 #include "t2043/TaxData_T2043.h"
 #include "t2121/TaxData_T2121New.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t3a/TaxData_T3A.h"
 #include "t3ret/SlipTotals.h"
 #include "t3ret/TaxData_T3Ret.h"
 #include "t776/TaxData_T776New.h"
@@ -666,6 +667,11 @@ int IndividualTaxData::CalculateAfterPasses()
     takePartXII2Tax(*this, *t3);
     takeCleanTechnologyCredit(*this, *t3);
     t3->Calculate_Step5();
+    // Form T3A, the loss carryback, from the return as it now stands and Schedule 1.
+    if (TaxData_T3A *t3a = recalcForm<TaxData_T3A>(*this, FORM_T3A)) {
+        t3a->fillFromReturn(*t3, recalcForm<TaxData_Sch1>(*this, FORM_SCH1));
+        t3a->Calculate();
+    }
     return 0;
 }
 

@@ -30,6 +30,7 @@
 #include "t1055/TaxData_T1055.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t1098/TaxData_T1098.h"
+#include "t3a/TaxData_T3A.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
@@ -64,6 +65,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_Sch1A;
     case FORM_T1055:
         return new TaxData_T1055;
+    case FORM_T3A:
+        return new TaxData_T3A;
     case FORM_SCH7:
         return new TaxData_Sch7;
     case FORM_SCH8:

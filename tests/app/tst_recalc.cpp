@@ -35,6 +35,7 @@
 #include "t2043/TaxData_T2043.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2121/TaxData_T2121New.h"
+#include "t3a/TaxData_T3A.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t776/TaxData_T776New.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -1457,6 +1458,28 @@ private slots:
         QCOMPARE(t3.fld_deemed_disp.m_value, 2000.0);
         QCOMPARE(sch3->fld_partEligibleCC.m_value, 500.0);
         QCOMPARE(sch3->fld_part1TotalTaxableCC.m_value, 1200.0);
+    }
+
+    // Form T3A is filled after the passes from the return and Schedule 1, and calculated.
+    void lossCarrybackIsFilledFromTheReturn()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        auto *t3a = static_cast<TaxData_T3A *>(document.AddForm(FORM_T3A));
+        auto *sch1 = static_cast<TaxData_Sch1 *>(document.AddForm(FORM_SCH1));
+        QVERIFY(t3a && sch1);
+        sch1->fld_ws_Shares_disposition_1.m_value = 1000.0;
+        sch1->fld_ws_Shares_costbase_1.m_value = 5800.0;
+        t3.fld_netcap_loss.m_value = 40.0;
+        t3a->fld_66380.m_value = 100.0;
+        QCOMPARE(document.CalculateAll(), 0);
+        QVERIFY(sch1->fld_1220.m_value < 0.0);
+        QCOMPARE(t3a->fld_AvailCapLoss.m_value, -sch1->fld_1220.m_value);
+        QCOMPARE(t3a->fld_LeftoverCapLoss.m_value, -sch1->fld_1220.m_value - 100.0);
+        QCOMPARE(t3a->fld_loss_CapOtherYears.m_value, 40.0);
+        QCOMPARE(t3a->m_yearEndDate, t3.fld_end_date.m_value);
+        QCOMPARE(t3a->fld_Year.m_value.m_str, QString("2025"));
     }
 
     // A rental loss is an investment expense on line 6 only; rental income is line 19 only.
