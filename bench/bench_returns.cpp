@@ -47,6 +47,7 @@
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
 #include "t2000/TaxData_T2000.h"
+#include "t2042/TaxData_T2042New.h"
 #include "t2121/TaxData_T2121New.h"
 #include "t3a/TaxData_T3A.h"
 #include "t2125/TaxData_T2125_New.h"
@@ -522,6 +523,37 @@ void buildReturn(IndividualTaxData &document, int notes)
             }
         }
         statement->m_areaA.fld_extra_cca_count.m_value = 3;
+    }
+
+    // Two farming statements with income, expenses, a vehicle, CCA classes and Part XVII
+    // properties.
+    for (int s = 0; s < 2; ++s) {
+        auto *farm = static_cast<TaxData_T2042New *>(document.AddForm(FORM_T2042));
+        farm->fld_farmname.m_value = QStringLiteral("Farm %1").arg(s);
+        farm->fld_industrycode.m_value = "111110";
+        farm->fld_accountmethod.m_value = 0;
+        farm->fld_inc_1.m_value = 42000.0;
+        farm->fld_inc_18.m_value = 18000.0 + 1000.0 * s;
+        farm->fld_9661.m_value = 800.0;
+        farm->fld_9711.m_value = 6500.0;
+        farm->fld_9764.m_value = 2400.0;
+        farm->fld_percentowner.m_value = 50.0;
+        farm->fld_coowner_percent_1.m_value = 50.0;
+        farm->fld_usehome_1.m_value = 1500.0;
+        farm->fld_cost_1.m_value = 12000.0;
+        farm->fld_rate_1.m_value = 10.0;
+        VehicleChart &truck = farm->m_vehicles.vehicle(1);
+        truck.fld_chartA_1.m_value = 12000.0;
+        truck.fld_chartA_2.m_value = 15000.0;
+        truck.fld_chartA_3.m_value = 4200.0;
+        for (int n = 1; n <= 8; ++n) {
+            CcaClassRow &row = farm->m_areaA.row(n);
+            row.fld_a_1.m_value = CCAClassRateTable[n * 3].classNumber;
+            row.fld_a_UCC1.m_value = 20000.0 + 1000.0 * n;
+            row.fld_a_Add.m_value = 1500.0;
+        }
+        farm->m_areaB.row(1).classNumber.m_value = 8;
+        farm->m_areaB.row(1).amount.m_value = 1500.0;
     }
 
     // Two rental statements: one owned alone, one a co-ownership at 40 %, with CCA classes and

@@ -35,6 +35,7 @@
 #include "t1098/TaxData_T1098.h"
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
+#include "t2042/TaxData_T2042New.h"
 #include "t2121/TaxData_T2121New.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3a/TaxData_T3A.h"
@@ -139,11 +140,13 @@ void takeRentalStatements(IndividualTaxData const &document, TaxData_T3Ret &t3)
     setByRecalc(t3.fld_net_rental).m_value = rental.net;
 }
 
-// The farming statements T2042 and the fishing statements T2121, each kind in list order: their
+// The farming statements T2042, then the fishing statements T2121, each kind in list order: their
 // gross and net incomes are the return's farming and fishing income.
 void takeFarmingAndFishingStatements(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
     StatementIncomes farmingAndFishing;
+    addStatementIncomes(document, FORM_T2042, &TaxData_T2042New::fld_inc_34, &TaxData_T2042New::fld_9946,
+                        farmingAndFishing);
     addStatementIncomes(document, FORM_T2121, &TaxData_T2121New::fld_inc_a, &TaxData_T2121New::fld_9946,
                         farmingAndFishing);
     setByRecalc(t3.fld_total_farm).m_value = farmingAndFishing.gross;

@@ -34,6 +34,7 @@
 #include "t2000/TaxData_T2000.h"
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
+#include "t2042/TaxData_T2042New.h"
 #include "t2121/TaxData_T2121New.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3rca/TaxData_T3RCA.h"
@@ -92,6 +93,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_ForeignTaxCredit;
     case FORM_T2000:
         return new TaxData_T2000;
+    case FORM_T2042:
+        return new TaxData_T2042New;
     case FORM_T2121:
         return new TaxData_T2121New;
     case FORM_T2125:

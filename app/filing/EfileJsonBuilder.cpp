@@ -10,6 +10,7 @@
 #include "sch15/TaxData_Sch15.h"
 #include "t1055/TaxData_T1055.h"
 #include "t183/TaxData_T183Trust.h"
+#include "t2042/TaxData_T2042New.h"
 #include "t2121/TaxData_T2121New.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t3ret/TaxData_T3Base.h"
@@ -148,6 +149,7 @@ int IndividualTaxData::BuildT3EfileJson(unsigned char mode, ojson &root, EfileCr
         root["t1055Submission"] = std::move(submission);
     }
     writeStatementSubmissions(*this, FORM_T2125, "t2125Submissions", submissionOf<TaxData_T2125_New>(mode), root);
+    writeStatementSubmissions(*this, FORM_T2042, "t2042Submissions", submissionOf<TaxData_T2042New>(mode), root);
     writeStatementSubmissions(*this, FORM_T2121, "t2121Submissions", submissionOf<TaxData_T2121New>(mode), root);
     writeStatementSubmissions(*this, FORM_T776, "t776Submissions", submissionOf<TaxData_T776New>(mode), root);
     writeBenoSubmission(*this, mode, root);

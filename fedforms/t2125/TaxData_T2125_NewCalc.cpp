@@ -2,6 +2,7 @@
 // rounds to cents; a store into m_value, and every clamp, keeps the value exact.
 #include "t2125/TaxData_T2125_New.h"
 
+#include "statements/StatementShares.h"
 #include "statements/StatementYear.h"
 
 #include <algorithm>
@@ -13,15 +14,10 @@ namespace {
 
 constexpr int kAccrualMethod = 0;
 constexpr double kMaxWebsites = 5;
-constexpr double kWholePercent = 100;
-
-void keepWithinPercent(CFloatField &percent)
-{
-    raiseToZero(percent);
-    capAt(percent, kWholePercent);
-}
 
 } // namespace
+
+using statement_shares::kWholePercent;
 
 int TaxData_T2125_New::Calculate01()
 {
@@ -136,41 +132,12 @@ void TaxData_T2125_New::calculateNetIncome()
 // The other partners' net incomes are their shares of the whole of line 9369.
 void TaxData_T2125_New::calculatePartners()
 {
-    for (CFloatField *percent :
-         {&fld_coowner_percent_1, &fld_coowner_percent_2, &fld_coowner_percent_3, &fld_coowner_percent_4})
-        keepWithinPercent(*percent);
-    fld_coowner_netincome_1 = fld_9369.m_value * fld_coowner_percent_1.m_value / 100;
-    fld_coowner_netincome_2 = fld_9369.m_value * fld_coowner_percent_2.m_value / 100;
-    fld_coowner_netincome_3 = fld_9369.m_value * fld_coowner_percent_3.m_value / 100;
-    fld_coowner_netincome_4 = fld_9369.m_value * fld_coowner_percent_4.m_value / 100;
+    statement_shares::calculatePartners(*this, fld_9369.m_value);
 }
 
-// Business use of home: the claim cannot create or increase a loss; what it cannot take is
-// carried forward.
 void TaxData_T2125_New::calculateHomeUse()
 {
-    fld_usehome_8 = fld_usehome_1.m_value + fld_usehome_2.m_value + fld_usehome_3.m_value + fld_usehome_4.m_value
-                    + fld_usehome_5.m_value + fld_usehome_6.m_value + fld_usehome_7.m_value;
-    keepWithinPercent(fld_usehome_personal_rate);
-    if (fld_usehome_usepersonalrate.m_value != 0)
-        fld_usehome_9 = fld_usehome_8.m_value * fld_usehome_personal_rate.m_value / 100;
-    capAt(fld_usehome_9, fld_usehome_8.m_value);
-
-    fld_usehome_10 = fld_usehome_8.m_value - fld_usehome_9.m_value;
-    fld_usehome_14 = fld_usehome_10.m_value + fld_usehome_11.m_value + fld_usehome_13.m_value;
-    fld_usehome_15.m_value = std::max(fld_b4_9945.m_value, 0.0);
-    fld_usehome_16 = fld_usehome_14.m_value - fld_usehome_15.m_value;
-    raiseToZero(fld_usehome_16);
-
-    const double allowable = std::min(fld_usehome_14.m_value, fld_usehome_15.m_value);
-    if (fld_ws_overwrite_homeuse.m_value != 0)
-        capAt(fld_usehome_17, allowable);
-    else if (IsShared())
-        fld_usehome_17 = allowable * fld_percentowner.m_value / 100;
-    else
-        fld_usehome_17 = allowable;
-    raiseToZero(fld_usehome_17);
-    fld_9945.m_value = fld_usehome_17.m_value;
+    statement_shares::calculateHomeUse(*this);
 }
 
 // Form T1139: the net income for the business of a fiscal period that does not end on

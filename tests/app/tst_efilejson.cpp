@@ -24,6 +24,7 @@
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t1055/TaxData_T1055.h"
+#include "t2042/TaxData_T2042New.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t2121/TaxData_T2121New.h"
 #include "t776/TaxData_T776New.h"
@@ -326,6 +327,38 @@ private slots:
         while (key.key() != "returnLines")
             ++key;
         QCOMPARE((++key).key(), std::string("t2125Submissions"));
+    }
+
+    // Each farming statement files a submission of its own, in the order of the form list, right
+    // after the business statements'.
+    void farmingStatementsFileTheirSubmissions()
+    {
+        IndividualTaxData doc;
+        newReturn(doc);
+        doc.CalculateAll();
+        ojson without = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, without, credentials("")), 0);
+        QVERIFY(!without.contains("t2042Submissions"));
+
+        static_cast<TaxData_T2125_New *>(doc.AddForm(FORM_T2125))->fld_businessname.m_value = "Alder Bakery";
+        for (char const *name : {"Maple Acres", "Cedar Ranch"}) {
+            auto *farm = static_cast<TaxData_T2042New *>(doc.AddForm(FORM_T2042));
+            farm->fld_farmname.m_value = name;
+            farm->fld_inc_1.m_value = 1200;
+        }
+        doc.CalculateAll();
+        ojson root = ojson::object();
+        QCOMPARE(doc.BuildT3EfileJson(1, root, credentials("")), 0);
+        auto const &submissions = root["t2042Submissions"];
+        QVERIFY(submissions.is_array());
+        QCOMPARE(submissions.size(), std::size_t(2));
+        QCOMPARE(submissions[0]["farmName"].get<std::string>(), std::string("Maple Acres"));
+        QCOMPARE(submissions[1]["farmName"].get<std::string>(), std::string("Cedar Ranch"));
+        QCOMPARE(submissions[1]["returnLines"][0]["fieldCode"].get<std::string>(), std::string("9371"));
+        auto key = root.begin();
+        while (key.key() != "t2125Submissions")
+            ++key;
+        QCOMPARE((++key).key(), std::string("t2042Submissions"));
     }
 
     // Each rental statement files a submission of its own, in the order of the form list, after

@@ -34,6 +34,7 @@
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
 #include "t2000/TaxData_T2000.h"
+#include "t2042/TaxData_T2042New.h"
 #include "t2121/TaxData_T2121New.h"
 #include "t3a/TaxData_T3A.h"
 #include "t2125/TaxData_T2125_New.h"
@@ -412,6 +413,33 @@ private slots:
         document.CalculateAll();
         QCOMPARE(t3.fld_total_busi.m_value, 0.0);
         QCOMPARE(t3.fld_net_busi.m_value, 0.0);
+    }
+
+    // Each farming statement is calculated in list order; the return's farming income is the sum of
+    // their gross and net incomes, 0 without one.
+    void farmingIncomeComesFromTheStatements()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        auto *orchard = static_cast<TaxData_T2042New *>(document.AddForm(FORM_T2042));
+        auto *ranch = static_cast<TaxData_T2042New *>(document.AddForm(FORM_T2042));
+        QVERIFY(orchard && ranch && orchard != ranch);
+        orchard->fld_inc_11.m_value = 5000;
+        orchard->fld_9661.m_value = 1000;
+        ranch->fld_inc_18.m_value = 800;
+        ranch->fld_9711.m_value = 1300;
+        document.CalculateAll();
+        QCOMPARE(orchard->fld_9946.m_value, 4000.0);
+        QCOMPARE(ranch->fld_9946.m_value, -500.0);
+        QCOMPARE(t3.fld_total_farm.m_value, 5800.0);
+        QCOMPARE(t3.fld_net_farm.m_value, 3500.0);
+
+        document.RemoveForm(orchard);
+        document.RemoveForm(ranch);
+        document.CalculateAll();
+        QCOMPARE(t3.fld_total_farm.m_value, 0.0);
+        QCOMPARE(t3.fld_net_farm.m_value, 0.0);
     }
 
     // Each rental statement is calculated in list order; the return's rental income is the sum of
