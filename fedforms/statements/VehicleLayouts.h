@@ -13,6 +13,10 @@
 // Renames each input of the page whose object name ends in "_1" to end in "_<vehicle>".
 FEDFORMS_EXPORT void renumberVehicleInputs(QWidget *page, int vehicle);
 
+// The closing text of Chart A names the line the statement files its motor-vehicle expenses on:
+// 9281 as laid out (business and fishing statements), 9819 on a farming statement.
+FEDFORMS_EXPORT void nameMotorVehicleLine(QWidget *page, int line);
+
 template <int Vehicle>
 class RenumberedVehicleLayout : public Ui_TaxForm_T2125_New_Vehicle01
 {
