@@ -31,12 +31,12 @@ void calculatePartners(Statement &s, double net)
     s.fld_coowner_netincome_4 = net * s.fld_coowner_percent_4.m_value / 100;
 }
 
-// Business use of home, from the net income after adjustments (fld_b4_9945): the claim cannot
+// Business use of home, from the net income after adjustments `net`: the claim cannot
 // create or increase a loss, and what it cannot take is carried forward. The claim is the
 // trust's share of the allowable amount while the statement is shared, unless typed (its box
 // ticked, then at most the allowable amount). Ends with line 9945.
 template <class Statement>
-void calculateHomeUse(Statement &s)
+void calculateHomeUse(Statement &s, double net)
 {
     using statement_block::capAt;
     using statement_block::raiseToZero;
@@ -50,7 +50,7 @@ void calculateHomeUse(Statement &s)
 
     s.fld_usehome_10 = s.fld_usehome_8.m_value - s.fld_usehome_9.m_value;
     s.fld_usehome_14 = s.fld_usehome_10.m_value + s.fld_usehome_11.m_value + s.fld_usehome_13.m_value;
-    s.fld_usehome_15.m_value = std::max(s.fld_b4_9945.m_value, 0.0);
+    s.fld_usehome_15.m_value = std::max(net, 0.0);
     s.fld_usehome_16 = s.fld_usehome_14.m_value - s.fld_usehome_15.m_value;
     raiseToZero(s.fld_usehome_16);
 

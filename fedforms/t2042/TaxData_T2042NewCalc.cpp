@@ -26,7 +26,7 @@ int TaxData_T2042New::Calculate01()
     calculateIncomeAndExpenses();
     calculateNetIncome();
     statement_shares::calculatePartners(*this, fld_c.m_value);
-    statement_shares::calculateHomeUse(*this);
+    statement_shares::calculateHomeUse(*this, fld_b4_9945.m_value);
     fld_9946 = fld_b4_9945.m_value - fld_9945.m_value;
     return 0;
 }

@@ -305,6 +305,5 @@ public:
 private:
     void calculateIncomeAndExpenses();
     void calculateNetIncome();
-    void calculateHomeUse();
     void calculateCoOwners();
 };

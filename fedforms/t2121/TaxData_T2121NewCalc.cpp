@@ -2,24 +2,13 @@
 // rounds to cents; a store into m_value, and every clamp, keeps the value exact.
 #include "t2121/TaxData_T2121New.h"
 
+#include "statements/StatementShares.h"
 #include "statements/StatementYear.h"
 
 #include <algorithm>
 
 using statement_block::capAt;
 using statement_block::raiseToZero;
-
-namespace {
-
-constexpr double kWholePercent = 100;
-
-void keepWithinPercent(CFloatField &percent)
-{
-    raiseToZero(percent);
-    capAt(percent, kWholePercent);
-}
-
-} // namespace
 
 int TaxData_T2121New::Calculate01()
 {
@@ -36,12 +25,11 @@ int TaxData_T2121New::Calculate01()
                                + fld_deduct_partnership_3.m_value + fld_deduct_partnership_4.m_value
                                + fld_deduct_partnership_5.m_value;
     fld_9943.m_value = fld_deduct_partnership_6.m_value;
-    capAt(fld_percentowner, kWholePercent);
+    capAt(fld_percentowner, statement_shares::kWholePercent);
 
     calculateIncomeAndExpenses();
     calculateNetIncome();
-    calculateHomeUse();
-    fld_9945.m_value = fld_usehome_17.m_value;
+    statement_shares::calculateHomeUse(*this, fld_e.m_value);
     fld_9946 = fld_e.m_value - fld_usehome_17.m_value;
     calculateCoOwners();
     return 0;
@@ -75,41 +63,8 @@ void TaxData_T2121New::calculateNetIncome()
     fld_e = fld_9974_after.m_value - fld_9943.m_value;
 }
 
-// Business use of home: the claim cannot create or increase a loss; what it cannot take is
-// carried forward. The claim of a shared activity is the trust's share, unless typed.
-void TaxData_T2121New::calculateHomeUse()
-{
-    fld_usehome_8 = fld_usehome_1.m_value + fld_usehome_2.m_value + fld_usehome_3.m_value + fld_usehome_4.m_value
-                    + fld_usehome_5.m_value + fld_usehome_6.m_value + fld_usehome_7.m_value;
-    keepWithinPercent(fld_usehome_personal_rate);
-    if (fld_usehome_usepersonalrate.m_value != 0)
-        fld_usehome_9 = fld_usehome_8.m_value * fld_usehome_personal_rate.m_value / 100;
-    capAt(fld_usehome_9, fld_usehome_8.m_value);
-
-    fld_usehome_10 = fld_usehome_8.m_value - fld_usehome_9.m_value;
-    fld_usehome_14 = fld_usehome_10.m_value + fld_usehome_11.m_value + fld_usehome_13.m_value;
-    fld_usehome_15.m_value = std::max(fld_e.m_value, 0.0);
-    fld_usehome_16 = fld_usehome_14.m_value - fld_usehome_15.m_value;
-    raiseToZero(fld_usehome_16);
-
-    const double allowable = std::min(fld_usehome_14.m_value, fld_usehome_15.m_value);
-    if (fld_ws_overwrite_homeuse.m_value != 0)
-        capAt(fld_usehome_17, allowable);
-    else if (IsShared())
-        fld_usehome_17 = allowable * fld_percentowner.m_value / 100;
-    else
-        fld_usehome_17 = allowable;
-    raiseToZero(fld_usehome_17);
-}
-
 // The co-owners' net incomes are their shares of the whole of line 9369.
 void TaxData_T2121New::calculateCoOwners()
 {
-    for (CFloatField *percent :
-         {&fld_coowner_percent_1, &fld_coowner_percent_2, &fld_coowner_percent_3, &fld_coowner_percent_4})
-        keepWithinPercent(*percent);
-    fld_coowner_netincome_1 = fld_9369.m_value * fld_coowner_percent_1.m_value / 100;
-    fld_coowner_netincome_2 = fld_9369.m_value * fld_coowner_percent_2.m_value / 100;
-    fld_coowner_netincome_3 = fld_9369.m_value * fld_coowner_percent_3.m_value / 100;
-    fld_coowner_netincome_4 = fld_9369.m_value * fld_coowner_percent_4.m_value / 100;
+    statement_shares::calculatePartners(*this, fld_9369.m_value);
 }

@@ -137,7 +137,7 @@ void TaxData_T2125_New::calculatePartners()
 
 void TaxData_T2125_New::calculateHomeUse()
 {
-    statement_shares::calculateHomeUse(*this);
+    statement_shares::calculateHomeUse(*this, fld_b4_9945.m_value);
 }
 
 // Form T1139: the net income for the business of a fiscal period that does not end on
