@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include "../support/FactoryForms.h"
 #include "../support/FormChecks.h"
 #include "../support/TrustReturnData.h"
 
@@ -28,8 +29,6 @@
 #include <memory>
 
 namespace {
-
-enum class Maker { Federal, Provincial, Slip, IssuedSlip, Note };
 
 // The body as it has always been made: each field's element from its text form (toString)
 // through QString::arg, the worksheet records' elements likewise.
@@ -182,34 +181,17 @@ class TestFormBodyCodec : public QObject
 private slots:
     void initTestCase()
     {
-        m_loader = std::make_unique<CProvPluginLoader>(QStringLiteral(TAVREL_PROGRAM_PLUGIN_DIR));
-        m_provinces = std::make_unique<T2AllProvTaxMgr>(m_loader.get());
-        m_provinces->BindManagers();
+        m_factory = std::make_unique<FactoryForms>();
     }
 
     void cleanupTestCase()
     {
-        m_provinces.reset();
-        m_loader.reset();
+        m_factory.reset();
     }
 
     void everyForm_data()
     {
-        QTest::addColumn<int>("maker");
-        QTest::addColumn<int>("id");
-        auto row = [this](Maker maker, int id, QString const &title) {
-            if (std::unique_ptr<CTaxData_Form> made{make(maker, id)})
-                QTest::newRow(qPrintable(title)) << int(maker) << id;
-        };
-        for (int id = 0; id < GLOBAL_FORMS_COUNT; ++id) {
-            row(Maker::Federal, id, QString::fromLatin1(Global_Forms_Info[id].title));
-            row(Maker::Provincial, id, QStringLiteral("provincial ") + QString::fromLatin1(Global_Forms_Info[id].title));
-        }
-        for (STRUCT_SLIP_INFO const &slip : Global_Slips_Info)
-            row(Maker::Slip, slip.id, QStringLiteral("slip ") + QString::fromLatin1(slip.code));
-        for (int issued : {SLIP_ISSUING_T3, SLIP_ISSUING_NR4, SLIP_ISSUING_FILINGINFO})
-            row(Maker::IssuedSlip, issued, QStringLiteral("issued slip %1").arg(issued));
-        row(Maker::Note, 0, QStringLiteral("tax note"));
+        m_factory->addRows(true);
     }
 
     // The bytes of the body are those of the fields' text forms, for the constructed form, every
@@ -311,25 +293,9 @@ private slots:
     }
 
 private:
-    CTaxData_Form *make(Maker maker, int id)
-    {
-        switch (maker) {
-        case Maker::Federal:
-            return NewFederalFormData(ENUMTYPE_FORM(id));
-        case Maker::Provincial:
-            return m_provinces->NewFormData(ENUMTYPE_FORM(id), false);
-        case Maker::Slip:
-            return NewSlipData(ENUMTYPE_SLIP(id), 1);
-        case Maker::IssuedSlip:
-            return NewSlipData(ENUMTYPE_SLIP(id), 3);
-        case Maker::Note:
-            return NewTaxNoteData();
-        }
-        return nullptr;
-    }
+    CTaxData_Form *make(Maker maker, int id) { return m_factory->make(maker, id); }
 
-    std::unique_ptr<CProvPluginLoader> m_loader;
-    std::unique_ptr<T2AllProvTaxMgr> m_provinces;
+    std::unique_ptr<FactoryForms> m_factory;
 };
 
 QTEST_MAIN(TestFormBodyCodec)

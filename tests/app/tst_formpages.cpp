@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "../support/FactoryForms.h"
 #include "../support/TrustReturnData.h"
 
 #include <functional>
@@ -37,9 +38,6 @@
 #include <set>
 
 namespace {
-
-// Where a form comes from.
-enum class Maker { Federal, Provincial, Slip, Note };
 
 // The fields a page may show: the form's and its worksheet records', and the results a form keeps
 // outside its list (the claimed amounts of the received T5 slip).
@@ -181,38 +179,17 @@ class TestFormPages : public QObject
 private slots:
     void initTestCase()
     {
-        // The program's own plug-ins, as built beside it.
-        m_loader = std::make_unique<CProvPluginLoader>(QStringLiteral(TAVREL_PROGRAM_PLUGIN_DIR));
-        m_provinces = std::make_unique<T2AllProvTaxMgr>(m_loader.get());
-        m_provinces->BindManagers();
+        m_factory = std::make_unique<FactoryForms>();
     }
 
     void cleanupTestCase()
     {
-        m_provinces.reset();
-        m_loader.reset();
+        m_factory.reset();
     }
 
     void everyPageBindsEveryLine_data()
     {
-        QTest::addColumn<int>("maker");
-        QTest::addColumn<int>("id");
-        int rows = 0;
-        auto row = [&](Maker maker, int id, QString const &title) {
-            std::unique_ptr<CTaxData_Form> form(make(maker, id));
-            if (!form)
-                return;
-            QTest::newRow(qPrintable(title)) << int(maker) << id;
-            ++rows;
-        };
-        for (int id = 0; id < GLOBAL_FORMS_COUNT; ++id) {
-            row(Maker::Federal, id, QString::fromLatin1(Global_Forms_Info[id].title));
-            row(Maker::Provincial, id, QString::fromLatin1(Global_Forms_Info[id].title));
-        }
-        for (STRUCT_SLIP_INFO const &slip : Global_Slips_Info)
-            row(Maker::Slip, slip.id, QStringLiteral("slip ") + QString::fromLatin1(slip.code));
-        row(Maker::Note, 0, QStringLiteral("tax note"));
-        QVERIFY(rows >= 3);
+        QVERIFY(m_factory->addRows(false) >= 3);
     }
 
     void everyPageBindsEveryLine()
@@ -274,7 +251,7 @@ private slots:
     {
         QFETCH(int, formId);
         QFETCH(int, province);
-        IndividualTaxData document(m_loader.get());
+        IndividualTaxData document(m_factory->loader());
         // A return of another kind is its own return, with the one form it may hold besides T183.
         NewReturnData data = calendarYearTrust(QStringLiteral("Maple Family Trust"), province);
         bool const otherKind = formId > FORM_T3RET && formId <= FORM_T3S;
@@ -332,7 +309,7 @@ private slots:
     // pass by leaving them out; and line 47, open exactly while its override box is ticked.
     void trustReturnLinesFedByOtherFormsAreReadOnly()
     {
-        IndividualTaxData document(m_loader.get());
+        IndividualTaxData document(m_factory->loader());
         QCOMPARE(document.InitNewReturn(calendarYearTrust()), 0);
         document.CalculateAll();
         TaxData_T3Ret &t3 = *document.GetT3Ret();
@@ -363,23 +340,9 @@ private slots:
     }
 
 private:
-    CTaxData_Form *make(Maker maker, int id)
-    {
-        switch (maker) {
-        case Maker::Federal:
-            return NewFederalFormData(ENUMTYPE_FORM(id));
-        case Maker::Provincial:
-            return m_provinces->NewFormData(ENUMTYPE_FORM(id), false);
-        case Maker::Slip:
-            return NewSlipData(ENUMTYPE_SLIP(id), 1);
-        case Maker::Note:
-            return NewTaxNoteData();
-        }
-        return nullptr;
-    }
+    CTaxData_Form *make(Maker maker, int id) { return m_factory->make(maker, id); }
 
-    std::unique_ptr<CProvPluginLoader> m_loader;
-    std::unique_ptr<T2AllProvTaxMgr> m_provinces;
+    std::unique_ptr<FactoryForms> m_factory;
 };
 
 QTEST_MAIN(TestFormPages)
