@@ -8,7 +8,10 @@
 #include "StyledWidgets.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QMap>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -32,6 +35,125 @@ void recalculate(Pages &pages)
 QAbstractButton *button(Pages &pages, int page, char const *name)
 {
     return pages.widget<QAbstractButton>(page, QLatin1String(name));
+}
+
+// What a page's layout is made of, as its layout class holds them: the widgets on the page, the
+// layouts, the spacer items and the button groups.
+struct LayoutParts {
+    int widgets = 0;
+    int layouts = 0;
+    int spacers = 0;
+    int groups = 0;
+    QStringList kinds; // "class=count" of the widgets, sorted
+
+    void addLayout(QLayout *layout)
+    {
+        ++layouts;
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->spacerItem())
+                ++spacers;
+            else if (item->layout())
+                addLayout(item->layout());
+        }
+    }
+};
+
+LayoutParts layoutParts(QWidget &page)
+{
+    LayoutParts parts;
+    QMap<QString, int> kinds;
+    for (QWidget *widget : page.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        ++parts.widgets;
+        ++kinds[QLatin1String(widget->metaObject()->className())];
+    }
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
+        parts.kinds << QStringLiteral("%1=%2").arg(kind.key()).arg(kind.value());
+    if (page.layout())
+        parts.addLayout(page.layout());
+    parts.groups = page.findChildren<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly).size();
+    return parts;
+}
+
+// Where the object of that name (a widget or a layout) stands: "grid row column rowspan
+// colspan"; empty when no grid of the page holds it.
+QString cellOf(QWidget &page, QString const &name)
+{
+    QObject *object = page.findChild<QObject *>(name);
+    if (!object)
+        return QStringLiteral("no object ") + name;
+    for (QGridLayout *grid : page.findChildren<QGridLayout *>()) {
+        for (int i = 0; i < grid->count(); ++i) {
+            QLayoutItem *item = grid->itemAt(i);
+            if (item->widget() != object && item->layout() != object)
+                continue;
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            return QStringLiteral("%1 %2 %3 %4 %5").arg(grid->objectName()).arg(row).arg(column).arg(rowSpan).arg(columnSpan);
+        }
+    }
+    return QString();
+}
+
+// The line inputs of each page by object name, with the class of each.
+QMap<QString, QString> pageInputs(int page)
+{
+    QMap<QString, QString> inputs;
+    auto add = [&inputs](char const *kind, QStringList const &names) {
+        for (QString const &name : names)
+            inputs.insert(name, QLatin1String(kind));
+    };
+    auto numbered = [](QStringList const &stems, int first, int last) {
+        QStringList names;
+        for (int n = first; n <= last; ++n) {
+            for (QString const &stem : stems)
+                names << stem + QString::number(n);
+        }
+        return names;
+    };
+    switch (page) {
+    case 0:
+        add("StringLineEdit", {"fld_name", "fld_SIN", "fld_addr", "fld_cityprov", "fld_postcode", "fld_businessname",
+                               "fld_GSTNumber", "fld_taxshelter_ID", "fld_partnership_ID", "fld_addr_preparer",
+                               "fld_city_preparer", "fld_postcode_preparer"});
+        add("StringLineEdit", numbered({"fld_coowner_firstname_", "fld_coowner_lastname_", "fld_coowner_addr_",
+                                        "fld_property_addr_"},
+                                       1, 4));
+        add("DoubleLineEdit", numbered({"fld_coowner_netincome_", "fld_coowner_percent_", "fld_property_units_",
+                                        "fld_property_income_"},
+                                       1, 4));
+        add("DoubleLineEdit", {"fld_ownership_percent", "fld_property_rent", "fld_property_other_income",
+                               "fld_property_total_income", "fld_6765", "fld_5354", "fld_6783"});
+        add("StyledDateEdit", {"fld_begindate", "fld_enddate"});
+        add("StyledCheckBox", {"fld_lastyear", "fld_bReviewSupportFld"});
+        add("CT2ComboBox", {"fld_iprov", "fld_iprov_preparer"});
+        add("QButtonGroup", {"fld_ownership"});
+        add("QRadioButton", {"fld_ownership_0", "fld_ownership_1", "fld_ownership_2"});
+        break;
+    case 1:
+        add("DoubleLineEdit", numbered({"fld_expense_", "fld_personalexp_"}, 1, 14));
+        add("DoubleLineEdit", {"fld_pportion_percent", "fld_b", "fld_9369", "fld_c", "fld_9945", "fld_subtotal_1",
+                               "fld_9947", "fld_subtotal_2", "fld_9948", "fld_subtotal_3", "fld_9936", "fld_d",
+                               "fld_yourshare_d", "fld_9974", "fld_9943", "fld_9946"});
+        add("StyledCheckBox", {"fld_pportion_usepercent", "fld_c_overwrite"});
+        break;
+    case 2:
+        add("DoubleLineEdit", numbered({"fld_a_1_", "fld_a_2_", "fld_a_3_", "fld_a_AdditionAIIP_", "fld_a_4_", "fld_a_5_",
+                                        "fld_a_DispReduceAIIP_", "fld_a_AdjAIIP_", "fld_a_6_", "fld_a_7_", "fld_a_8_",
+                                        "fld_a_9_", "fld_a_10_"},
+                                       1, 11));
+        add("StyledCheckBox", numbered({"fld_ws_rate_overwrite_"}, 1, 11));
+        add("StyledCheckBox", {"fld_CCA_overwrite", "fld_dontapplycownerpcnt"});
+        add("DoubleLineEdit", {"fld_cca_usehome", "fld_a_cca", "fld_9925", "fld_9927", "fld_9926", "fld_9928",
+                               "fld_9923", "fld_9924"});
+        for (char const *area : {"fld_b_", "fld_c_", "fld_d_", "fld_e_"}) {
+            const QString x = QLatin1String(area);
+            add("DoubleLineEdit", numbered({x + "1_", x + "3_", x + "4_", x + "5_"}, 1, 4));
+            add("StringLineEdit", numbered({x + "2_"}, 1, 4));
+        }
+        break;
+    }
+    return inputs;
 }
 
 } // namespace
@@ -100,6 +222,19 @@ private slots:
         // The lines the calculation works out on every run are read-only from the start.
         for (char const *name : {"fld_b", "fld_9369", "fld_subtotal_1", "fld_9936", "fld_d", "fld_9946"})
             QVERIFY2(pages.widget(1, QLatin1String(name))->isReadOnly(), name);
+    }
+
+    // A statement without a fiscal period keeps it blank when the page is written back.
+    void blankFiscalPeriodStaysBlank()
+    {
+        Pages pages;
+        pages.form.fld_begindate.m_value = QDate();
+        pages.form.fld_enddate.m_value = QDate();
+        pages.refresh();
+        QCOMPARE(pages.widget<QDateEdit>(0, "fld_begindate")->text(), QStringLiteral("0000/01/01"));
+        pages.pages.at(0)->PutDataToDoc();
+        QVERIFY(pages.form.fld_begindate.m_value.isNull());
+        QVERIFY(pages.form.fld_enddate.m_value.isNull());
     }
 
     void ownershipAndProvinces()
@@ -253,6 +388,115 @@ private slots:
         pages.pages.at(2)->PutDataToDoc();
         QCOMPARE(pages.form.m_areaB.row(1).details.m_value.m_str.trimmed(), QStringLiteral("Roof  panels"));
         QVERIFY(!pages.form.m_areaB.row(1).details.m_value.m_str.startsWith(QLatin1Char(' ')));
+    }
+
+    // Each page's layout, counted as its layout class holds it: widgets, layouts, spacer items and
+    // button groups, and the widgets by class.
+    void layoutsHoldTheirParts_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QVector<int>>("parts");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("page 2") << 1 << QVector<int>{116, 2, 20, 0} << 138
+                                << QStringList{"DoubleLineEdit=44", "QFrame=2", "QLabel=37", "StyledCheckBox=2",
+                                               "UnderlineLabel=31"};
+    }
+
+    void layoutsHoldTheirParts()
+    {
+        QFETCH(int, page);
+        QFETCH(QVector<int>, parts);
+        QFETCH(int, members);
+        QFETCH(QStringList, kinds);
+        Pages pages;
+        const LayoutParts found = layoutParts(*pages.pages.at(page));
+        QCOMPARE((QVector<int>{found.widgets, found.layouts, found.spacers, found.groups}), parts);
+        QCOMPARE(found.widgets + found.layouts + found.spacers + found.groups, members);
+        QCOMPARE(found.kinds, kinds);
+    }
+
+    // Every line input's name finds exactly one object of its class, and no other object is named as
+    // a line.
+    void everyLineNameFindsOneInputOfItsClass_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("page 2") << 1;
+    }
+
+    void everyLineNameFindsOneInputOfItsClass()
+    {
+        QFETCH(int, page);
+        Pages pages;
+        const QMap<QString, QString> expected = pageInputs(page);
+        QMap<QString, QString> found;
+        for (QObject *child : pages.pages.at(page)->findChildren<QObject *>()) {
+            const QString name = child->objectName();
+            if (!name.startsWith(QLatin1String("fld_")))
+                continue;
+            QVERIFY2(!found.contains(name), qPrintable(name));
+            found.insert(name, QLatin1String(child->metaObject()->className()));
+        }
+        QCOMPARE(found, expected);
+    }
+
+    // Sample cells of the layouts: where a widget stands, its text, whether it is a line badge.
+    void layoutCells_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("badge");
+        QTest::newRow("9949 beside the personal total") << 1 << "label19" << "gridLayout 18 12 1 1" << "9949" << true;
+        QTest::newRow("personal total") << 1 << "fld_personalexp_14" << "gridLayout 18 13 1 1" << "" << false;
+        QTest::newRow("amount A") << 1 << "label18" << "gridLayout 17 10 1 1" << "A" << false;
+        QTest::newRow("Travel, plain") << 1 << "label13" << "gridLayout 13 1 1 9" << "Travel" << false;
+        QTest::newRow("amount 5 overwrite") << 1 << "fld_c_overwrite" << "gridLayout 21 13 1 1" << "overwrite" << false;
+        QTest::newRow("amount 5 number") << 1 << "label22" << "gridLayout 21 14 1 1" << "5" << false;
+        QTest::newRow("amount 6 number") << 1 << "label24" << "gridLayout 23 16 1 1" << "6" << false;
+        QTest::newRow("9946") << 1 << "label36" << "gridLayout 35 14 1 1" << "9946" << true;
+        QTest::newRow("percentage") << 1 << "fld_pportion_percent" << "gridLayout 4 15 1 1" << "" << false;
+        QTest::newRow("heading") << 1 << "label" << "gridLayout 2 1 1 16" << "Part 4 - Expenses" << false;
+        QTest::newRow("closing line") << 1 << "line1" << "gridLayout 37 1 1 17" << "" << false;
+    }
+
+    void layoutCells()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        QFETCH(QString, cell);
+        QFETCH(QString, text);
+        QFETCH(bool, badge);
+        Pages pages;
+        QWidget &shown = *pages.pages.at(page);
+        QCOMPARE(cellOf(shown, name), cell);
+        if (auto *label = shown.findChild<QLabel *>(name)) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->styleSheet() == QLatin1String("background: black; color: white"), badge);
+        } else if (auto *box = shown.findChild<QAbstractButton *>(name)) {
+            QCOMPARE(box->text(), text);
+        }
+    }
+
+    // Tab goes down the expense lines, total before personal portion, skips the two totals and then
+    // follows the net income lines.
+    void expensesFocusOrder()
+    {
+        Pages pages;
+        QWidget *start = pages.widget<QWidget>(1, "fld_pportion_usepercent");
+        QStringList order{start->objectName()};
+        for (QWidget *next = start->nextInFocusChain(); next != start; next = next->nextInFocusChain()) {
+            if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled())
+                order << next->objectName();
+        }
+        QStringList expected{"fld_pportion_usepercent", "fld_expense_1", "fld_personalexp_1", "fld_pportion_percent"};
+        for (int n = 2; n <= 13; ++n)
+            expected << QStringLiteral("fld_expense_%1").arg(n) << QStringLiteral("fld_personalexp_%1").arg(n);
+        expected << "fld_b" << "fld_9369" << "fld_c_overwrite" << "fld_c" << "fld_9945" << "fld_subtotal_1"
+                 << "fld_9947" << "fld_subtotal_2" << "fld_9948" << "fld_subtotal_3" << "fld_9936" << "fld_d"
+                 << "fld_yourshare_d" << "fld_9974" << "fld_9943" << "fld_9946";
+        QCOMPARE(order, expected);
     }
 
     void eachStatementsPagesKeepToIt()
