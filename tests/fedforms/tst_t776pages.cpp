@@ -237,6 +237,21 @@ private slots:
         QVERIFY(pages.form.fld_enddate.m_value.isNull());
     }
 
+    // The identification numbers and postal codes take no more than they can hold; the other texts
+    // are not limited by the page.
+    void identificationLengths()
+    {
+        Pages pages;
+        QMap<QString, int> lengths;
+        for (QLineEdit *edit : pages.pages.at(0)->findChildren<QLineEdit *>()) {
+            if (edit->objectName().startsWith(QLatin1String("fld_")) && edit->maxLength() != 32767)
+                lengths.insert(edit->objectName(), edit->maxLength());
+        }
+        QCOMPARE(lengths, (QMap<QString, int>{{"fld_SIN", 9}, {"fld_GSTNumber", 15}, {"fld_taxshelter_ID", 20},
+                                               {"fld_partnership_ID", 20}, {"fld_postcode", 10},
+                                               {"fld_postcode_preparer", 10}}));
+    }
+
     void ownershipAndProvinces()
     {
         Pages pages;
@@ -398,6 +413,10 @@ private slots:
         QTest::addColumn<QVector<int>>("parts");
         QTest::addColumn<int>("members");
         QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("page 1") << 0 << QVector<int>{116, 6, 53, 1} << 176
+                                << QStringList{"CT2ComboBox=2",   "DoubleLineEdit=23", "QFrame=2",
+                                               "QLabel=51",       "QRadioButton=3",    "StringLineEdit=28",
+                                               "StyledCheckBox=2", "StyledDateEdit=2", "UnderlineLabel=3"};
         QTest::newRow("page 2") << 1 << QVector<int>{116, 2, 20, 0} << 138
                                 << QStringList{"DoubleLineEdit=44", "QFrame=2", "QLabel=37", "StyledCheckBox=2",
                                                "UnderlineLabel=31"};
@@ -421,6 +440,7 @@ private slots:
     void everyLineNameFindsOneInputOfItsClass_data()
     {
         QTest::addColumn<int>("page");
+        QTest::newRow("page 1") << 0;
         QTest::newRow("page 2") << 1;
     }
 
@@ -448,6 +468,15 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("badge");
+        QTest::newRow("ownership buttons") << 0 << "hboxLayout" << "gridLayout 9 3 1 2" << "" << false;
+        QTest::newRow("last year") << 0 << "fld_lastyear" << "gridLayout 4 5 1 4"
+                                   << "The tax year is the last year of business." << false;
+        QTest::newRow("co-owner 4 address") << 0 << "fld_coowner_addr_4" << "gridLayout1 10 3 1 3" << "" << false;
+        QTest::newRow("its caption") << 0 << "label32" << "gridLayout1 10 2 1 1" << "Address:" << false;
+        QTest::newRow("rent of property 1") << 0 << "fld_property_income_1" << "gridLayout2 3 5 1 1" << "" << false;
+        QTest::newRow("8141") << 0 << "label42" << "gridLayout2 7 4 1 1" << "8141" << false;
+        QTest::newRow("67650") << 0 << "label47" << "gridLayout3 2 19 1 1" << "67650" << true;
+        QTest::newRow("closing line 1") << 0 << "line1" << "gridLayout3 7 1 1 25" << "" << false;
         QTest::newRow("9949 beside the personal total") << 1 << "label19" << "gridLayout 18 12 1 1" << "9949" << true;
         QTest::newRow("personal total") << 1 << "fld_personalexp_14" << "gridLayout 18 13 1 1" << "" << false;
         QTest::newRow("amount A") << 1 << "label18" << "gridLayout 17 10 1 1" << "A" << false;
