@@ -420,6 +420,9 @@ private slots:
         QTest::newRow("page 2") << 1 << QVector<int>{116, 2, 20, 0} << 138
                                 << QStringList{"DoubleLineEdit=44", "QFrame=2", "QLabel=37", "StyledCheckBox=2",
                                                "UnderlineLabel=31"};
+        QTest::newRow("page 3") << 2 << QVector<int>{387, 3, 31, 0} << 421
+                                << QStringList{"DoubleLineEdit=215", "QFrame=2", "QLabel=141", "StringLineEdit=16",
+                                               "StyledCheckBox=13"};
     }
 
     void layoutsHoldTheirParts()
@@ -442,6 +445,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::newRow("page 1") << 0;
         QTest::newRow("page 2") << 1;
+        QTest::newRow("page 3") << 2;
     }
 
     void everyLineNameFindsOneInputOfItsClass()
@@ -487,6 +491,16 @@ private slots:
         QTest::newRow("9946") << 1 << "label36" << "gridLayout 35 14 1 1" << "9946" << true;
         QTest::newRow("percentage") << 1 << "fld_pportion_percent" << "gridLayout 4 15 1 1" << "" << false;
         QTest::newRow("heading") << 1 << "label" << "gridLayout 2 1 1 16" << "Part 4 - Expenses" << false;
+        QTest::newRow("column 11 over rate and box") << 2 << "label24" << "gridLayout 11 11 1 2" << "11" << false;
+        QTest::newRow("rate box of row 11") << 2 << "fld_ws_rate_overwrite_11" << "gridLayout 26 12 1 1" << "" << false;
+        QTest::newRow("claims overwrite") << 2 << "fld_CCA_overwrite" << "gridLayout 15 13 1 1" << "overwrite" << false;
+        QTest::newRow("column 13 of row 1") << 2 << "fld_a_10_1" << "gridLayout 16 14 1 1" << "" << false;
+        QTest::newRow("top line") << 2 << "line" << "gridLayout 0 1 1 15" << "" << false;
+        QTest::newRow("total of area B") << 2 << "label84" << "gridLayout1 10 1 1 4"
+                                         << "Total equipment additions in the year - 9925" << false;
+        QTest::newRow("total of area E") << 2 << "fld_9928" << "gridLayout1 40 5 1 1" << "" << false;
+        QTest::newRow("9924") << 2 << "label140" << "gridLayout1 44 3 1 1" << "9924" << false;
+        QTest::newRow("bottom line") << 2 << "line1" << "gridLayout1 46 1 1 6" << "" << false;
         QTest::newRow("closing line") << 1 << "line1" << "gridLayout 37 1 1 17" << "" << false;
     }
 
