@@ -1,5 +1,5 @@
-// The rental statement's three pages: what they bind, what a new statement shows, and edits through a
-// recalculation of the statement.
+// The rental statement's three pages: their layouts, what they bind, what a new statement shows, and
+// edits through a recalculation of the statement.
 #include "../support/PageChecks.h"
 
 #include "t776/TaxData_T776New.h"
@@ -400,9 +400,9 @@ private slots:
 
         // A text is stored as typed, and trimmed when the page is written back.
         typeInto(pages.widget<QLineEdit>(2, "fld_b_2_1"), QStringLiteral(" Roof  panels "));
+        QCOMPARE(pages.form.m_areaB.row(1).details.m_value.m_str, QStringLiteral(" Roof  panels "));
         pages.pages.at(2)->PutDataToDoc();
-        QCOMPARE(pages.form.m_areaB.row(1).details.m_value.m_str.trimmed(), QStringLiteral("Roof  panels"));
-        QVERIFY(!pages.form.m_areaB.row(1).details.m_value.m_str.startsWith(QLatin1Char(' ')));
+        QCOMPARE(pages.form.m_areaB.row(1).details.m_value.m_str, QStringLiteral("Roof  panels"));
     }
 
     // Each page's layout, counted as its layout class holds it: widgets, layouts, spacer items and
