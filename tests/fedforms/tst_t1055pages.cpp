@@ -19,18 +19,10 @@ namespace {
 
 // The form's pages, bound and shown; each edit recalculates the form and shows it again, as the
 // return window does.
-struct Pages : BoundPages<TaxData_T1055> {
-    int recalcs = 0;
+struct Pages : RecalculatingPages<TaxData_T1055> {
     Pages()
+        : RecalculatingPages([](TaxData_T1055 &form) { form.Calculate(); })
     {
-        for (BaseTaxPage *page : pages) {
-            QObject::connect(page, &BaseTaxPage::signalCalc, page, [this](CTaxData_Form *, CField *) {
-                ++recalcs;
-                form.ValidateAndCorrect();
-                form.Calculate();
-                refresh();
-            });
-        }
     }
 };
 

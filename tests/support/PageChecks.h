@@ -10,6 +10,7 @@
 #include "StringLineEdit.h"
 
 #include <QLabel>
+#include <functional>
 #include <QList>
 #include <QStringList>
 #include <QVector>
@@ -43,6 +44,27 @@ struct BoundPages {
     {
         for (BaseTaxPage *page : pages)
             page->GetDataFromDoc();
+    }
+};
+
+// The form's pages as the return window runs them: each edit a page reports (signalCalc) is
+// counted, corrects the form's fields, runs `calculate` and shows every page again.
+template <class Form>
+struct RecalculatingPages : BoundPages<Form> {
+    int recalcs = 0;
+    std::function<void(Form &)> calculate;
+
+    explicit RecalculatingPages(std::function<void(Form &)> calc)
+        : calculate(std::move(calc))
+    {
+        for (BaseTaxPage *page : this->pages) {
+            QObject::connect(page, &BaseTaxPage::signalCalc, page, [this](CTaxData_Form *, CField *) {
+                ++recalcs;
+                this->form.ValidateAndCorrect();
+                calculate(this->form);
+                this->refresh();
+            });
+        }
     }
 };
 
