@@ -51,16 +51,6 @@ int boundFields(BaseTaxPage const &page)
     return int(fields.size());
 }
 
-QStringList checkedButtons(QWidget *page)
-{
-    QStringList names;
-    for (auto *button : page->findChildren<QRadioButton *>()) {
-        if (button->isChecked())
-            names << button->objectName();
-    }
-    return names;
-}
-
 } // namespace
 
 class TestT1055Pages : public QObject
@@ -124,7 +114,7 @@ private slots:
         QWidget *page = pages.pages[0];
         auto *group = page->findChild<QButtonGroup *>("fld_iDE");
         QVERIFY(group);
-        QVERIFY(checkedButtons(page).isEmpty());
+        QVERIFY(checkedButtons(*page).isEmpty());
         QCOMPARE(group->id(page->findChild<QRadioButton *>("fld_iDE_0")), 0);
         page->findChild<QRadioButton *>("fld_iDE_1")->click();
         QCOMPARE(pages.form.fld_iDE.m_value, 1);
@@ -183,12 +173,12 @@ private slots:
     {
         Pages pages;
         QWidget *page = pages.pages[2];
-        QVERIFY(checkedButtons(page).isEmpty());
+        QVERIFY(checkedButtons(*page).isEmpty());
         page->findChild<QRadioButton *>("fld_55800_2")->click();
         QCOMPARE(pages.form.fld_55800.m_value, 2);
         pages.form.fld_55800.m_value = -1;
         pages.refresh();
-        QVERIFY(checkedButtons(page).isEmpty());
+        QVERIFY(checkedButtons(*page).isEmpty());
 
         typeThenCheckShown(pages, 2, {"fld_55340=100", "fld_55350=250"},
                            {"fld_netCanForeignProp=0.00", "fld_netCanForeignProp_1=0.00"});

@@ -40,16 +40,6 @@ QVector<int> counts(BaseTaxPage const &page)
             int(page.m_dateEditToField.size())};
 }
 
-QStringList checkedButtons(QWidget *page)
-{
-    QStringList names;
-    for (auto *button : page->findChildren<QRadioButton *>()) {
-        if (button->isChecked())
-            names << button->objectName();
-    }
-    return names;
-}
-
 } // namespace
 
 class TestT3APages : public QObject
@@ -181,10 +171,10 @@ private slots:
     {
         Pages pages;
         QWidget *page = pages.pages[kPage2];
-        QVERIFY(checkedButtons(page).isEmpty());
+        QVERIFY(checkedButtons(*page).isEmpty());
         pages.form.fld_66800.m_value = 1;
         pages.refresh();
-        QCOMPARE(checkedButtons(page), QStringList{"fld_66800_1"});
+        QCOMPARE(checkedButtons(*page), QStringList{"fld_66800_1"});
         QCOMPARE(pages.recalcs, 0);
         page->findChild<QRadioButton *>("fld_66810_0")->click();
         QCOMPARE(pages.form.fld_66810.m_value, 0);

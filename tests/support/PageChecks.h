@@ -10,6 +10,7 @@
 #include "StringLineEdit.h"
 
 #include <QLabel>
+#include <QRadioButton>
 #include <functional>
 #include <QList>
 #include <QStringList>
@@ -115,6 +116,17 @@ inline QStringList labelTexts(QWidget const &page)
     for (QLabel const *label : page.findChildren<QLabel *>())
         texts << label->text();
     return texts;
+}
+
+// The object names of the page's checked radio buttons, in the layout's order.
+inline QStringList checkedButtons(QWidget const &page)
+{
+    QStringList names;
+    for (QRadioButton const *button : page.findChildren<QRadioButton *>()) {
+        if (button->isChecked())
+            names << button->objectName();
+    }
+    return names;
 }
 
 // Types the text into the box and leaves it, as a preparer would.
