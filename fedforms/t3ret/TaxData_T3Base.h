@@ -17,7 +17,11 @@ class TaxData_T2000;
 class TaxData_T183Trust;
 namespace t3json {
 struct TrusteeLines;
-}
+template <class Return>
+TrusteeLines individualTrusteeLines(Return const &form);
+template <class Return>
+TrusteeLines nonIndividualTrusteeLines(Return const &form);
+} // namespace t3json
 
 // The abstract main form of a trust return. A return document holds exactly one, whose form id is
 // the return kind (1 T3 return, 2 amateur athlete trust, 3 retirement compensation arrangement,
@@ -108,4 +112,15 @@ protected:
     static int provinceOrTerritoryOrNone(int province);
     static void copyTrusteeToT183(TaxData_T183Trust &t183, t3json::TrusteeLines const &lines,
                                   CStringField const *organisation);
+    // The trustee of a return whose page offers an individual (fld_indv_*) and a non-individual
+    // (fld_trustee_*, fld_trustee_orgname), chosen by fld_bTrusteeIsPerson: 0 the individual, any
+    // other value the non-individual, whose organisation names it. Needs t3ret/T3JsonText.h.
+    template <class Return>
+    static void copyPrimaryTrusteeToT183(TaxData_T183Trust &t183, Return const &form)
+    {
+        if (form.fld_bTrusteeIsPerson.m_value == 0)
+            copyTrusteeToT183(t183, t3json::individualTrusteeLines(form), nullptr);
+        else
+            copyTrusteeToT183(t183, t3json::nonIndividualTrusteeLines(form), &form.fld_trustee_orgname);
+    }
 };

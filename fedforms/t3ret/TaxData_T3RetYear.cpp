@@ -58,10 +58,7 @@ int TaxData_T3Ret::updateT183Trust(TaxData_T183Trust *t183)
 
     // The trustee block comes from the person's lines or the organisation's, whichever the
     // trustee is.
-    if (fld_bTrusteeIsPerson.m_value == 0)
-        copyTrusteeToT183(*t183, t3json::individualTrusteeLines(*this), nullptr);
-    else
-        copyTrusteeToT183(*t183, t3json::nonIndividualTrusteeLines(*this), &fld_trustee_orgname);
+    copyPrimaryTrusteeToT183(*t183, *this);
 
     t183->lineFromReturn(t183->fld_t3_type).m_value = 0;
 

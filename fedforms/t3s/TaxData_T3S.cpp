@@ -58,10 +58,7 @@ int TaxData_T3S::updateT183Trust(TaxData_T183Trust *t183)
     TaxData_T3Base::updateT183Trust(t183);
     copyNameAndNumberToT183(*t183, fld_plan_name, fld_trust_num);
     t183->lineFromReturn(t183->fld_trust_prov).m_value = 0;
-    if (fld_bTrusteeIsPerson.m_value == 0)
-        copyTrusteeToT183(*t183, t3json::individualTrusteeLines(*this), nullptr);
-    else
-        copyTrusteeToT183(*t183, t3json::nonIndividualTrusteeLines(*this), &fld_trustee_orgname);
+    copyPrimaryTrusteeToT183(*t183, *this);
     t183->lineFromReturn(t183->fld_t3_type).m_value = kT183TypeT3S;
     return 0;
 }

@@ -3,9 +3,9 @@
 #include "core/NewReturnData.h"
 #include "plugins/CProvPluginLoader.h"
 
-#include "t3rca/TaxData_T3RCA.h"
-#include "t3s/TaxData_T3S.h"
 #include "t3ret/TaxData_T3Ret.h"
+
+#include "../support/ReturnKindChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,45 +85,37 @@ private slots:
         QCOMPARE(lines(work.filePath("taxresult.txt")), both);
     }
 
-    void rcaReturnGivesItsResultLine()
+    void otherKindGivesItsResultLine_data()
     {
-        QTemporaryDir work;
-        IndividualTaxData document(&m_loader);
-        NewReturnData data;
-        data.returnKind = FORM_T3RCA;
-        data.trustName = "Batch RCA";
-        QCOMPARE(document.InitNewReturn(data), 0);
-        auto *rca = static_cast<TaxData_T3RCA *>(document.GetMainForm());
-        rca->fld_601.m_value = 800.0;
-        rca->fld_642.m_value = 1000.0;
-        rca->fld_OptionABC.m_value = 2;
-        CString message;
-        QCOMPARE(document.SaveReturnFile(work.filePath("rca.d25"), message), 0);
-        writeList(work.filePath("list.txt"), "rca.d25\n");
-
-        QCOMPARE(RunPrintResult(work.path(), work.filePath("list.txt"), work.filePath("taxresult.txt"), &m_loader), 0);
-        QCOMPARE(lines(work.filePath("taxresult.txt")),
-                 QStringList{"rca.d25: F617=800.00, F618=0.00, F646=-200.00, due/refund=-200.00"});
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("T3-RCA") << int(FORM_T3RCA) << "fld_601=800 fld_642=1000 fld_OptionABC=2"
+                                << "F617=800.00, F618=0.00, F646=-200.00, due/refund=-200.00";
+        QTest::newRow("T3S") << int(FORM_T3S) << "fld_241=500 fld_010=200"
+                             << "F241=500.00, F190=500.00, due/refund=300.00";
+        QTest::newRow("T3M") << int(FORM_T3M) << "fld_295=1000 fld_010=300"
+                             << "F295=1000.00, F190=265.00, due/refund=-35.00";
     }
-
-    void t3sReturnGivesItsResultLine()
+    void otherKindGivesItsResultLine()
     {
+        QFETCH(int, kind);
+        QFETCH(QString, entries);
+        QFETCH(QString, line);
         QTemporaryDir work;
         IndividualTaxData document(&m_loader);
         NewReturnData data;
-        data.returnKind = FORM_T3S;
-        data.trustName = "Batch SUB";
+        data.returnKind = ENUMTYPE_FORM(kind);
+        data.trustName = "Batch trust";
+        data.province = PROV_ON;
         QCOMPARE(document.InitNewReturn(data), 0);
-        auto *t3s = static_cast<TaxData_T3S *>(document.GetMainForm());
-        t3s->fld_241.m_value = 500.0;
-        t3s->fld_010.m_value = 200.0;
+        returnchecks::enter(*document.GetMainForm(), entries);
         CString message;
-        QCOMPARE(document.SaveReturnFile(work.filePath("sub.d25"), message), 0);
-        writeList(work.filePath("list.txt"), "sub.d25\n");
+        QCOMPARE(document.SaveReturnFile(work.filePath("other.d25"), message), 0);
+        writeList(work.filePath("list.txt"), "other.d25\n");
 
         QCOMPARE(RunPrintResult(work.path(), work.filePath("list.txt"), work.filePath("taxresult.txt"), &m_loader), 0);
-        QCOMPARE(lines(work.filePath("taxresult.txt")),
-                 QStringList{"sub.d25: F241=500.00, F190=500.00, due/refund=300.00"});
+        QCOMPARE(lines(work.filePath("taxresult.txt")), QStringList{"other.d25: " + line});
     }
 
     void batchUsesTheProgramsPlugins()

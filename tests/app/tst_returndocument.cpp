@@ -19,6 +19,7 @@
 #include "t2000/TaxData_T2000.h"
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
+#include "t3m/TaxData_T3M.h"
 #include "t3rca/TaxData_T3RCA.h"
 #include "t3s/TaxData_T3S.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -148,6 +149,33 @@ private slots:
         QCOMPARE(t2000->fld_trust_name.m_value.m_str, QString("Maple Family Trust"));
         QCOMPARE(document.GetT183()->fld_t3_type.m_value, 9);
         QCOMPARE(document.GetT183()->fld_TN.m_value.m_str, QString("T12345678"));
+    }
+
+    void newT3MReturnTakesItsProvincesRate()
+    {
+        IndividualTaxData document(&m_loader);
+        NewReturnData data = calendarYearTrust(QStringLiteral("Maple Reclamation Trust"));
+        data.returnKind = FORM_T3M;
+        QCOMPARE(document.InitNewReturn(data), 0);
+        auto *t3m = dynamic_cast<TaxData_T3M *>(document.GetMainForm());
+        QVERIFY(t3m);
+        QCOMPARE(document.Forms().size(), size_t(2));
+        QCOMPARE(t3m->fld_trust_name.m_value.m_str, QString("Maple Reclamation Trust"));
+        QCOMPARE(t3m->fld_trust_iprov.m_value, int(PROV_ON));
+        QVERIFY(document.MissingMandatoryForms().isEmpty());
+        t3m->fld_295.m_value = 1000.0;
+        t3m->fld_010.m_value = 300.0;
+        document.CalculateAll();
+        QCOMPARE(t3m->fld_provRate.m_value, 11.5);
+        QCOMPARE(t3m->fld_090.m_value, -35.0);
+        // A second round keeps the refund.
+        document.CalculateAll();
+        QCOMPARE(t3m->fld_090.m_value, -35.0);
+        TaxData_T183Trust *t183 = document.GetT183();
+        QCOMPARE(t183->fld_t3_type.m_value, 5);
+        QCOMPARE(t183->fld_t3_other_payable.m_value, 265.0);
+        QCOMPARE(t183->fld_trust_prov.m_value, int(PROV_ON));
+        QCOMPARE(t183->fld_TN.m_value.m_str, QString("T12345678"));
     }
 
     void singleFormsAreNotDuplicated()

@@ -1,3 +1,4 @@
+#include "../support/ReturnKindChecks.h"
 #include "../support/TestFiles.h"
 #include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
@@ -19,8 +20,6 @@
 #include "slips/received/TaxData_Slip_T5.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2125/TaxData_T2125_New.h"
-#include "t3rca/TaxData_T3RCA.h"
-#include "t3s/TaxData_T3S.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QBuffer>
@@ -523,81 +522,67 @@ private slots:
         QCOMPARE(app.store().recentFiles(), QStringList{QFileInfo(file).absoluteFilePath()});
     }
 
-    void rcaReturnSavesReadsAndRollsForward()
+    // A return of each kind other than the T3 return: saved under its kind, read back whole with
+    // its form T183 and nothing else of the T3 return, and last year's file rolled forward (status
+    // "Not filed yet", no longer the first return, amounts kept).
+    void otherKindSavesReadsAndRollsForward_data()
     {
-        NewReturnData data = calendarYearTrust(QStringLiteral("Maple RCA"));
-        data.returnKind = FORM_T3RCA;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QString>("firstYear");
+        QTest::addColumn<QString>("amounts");
+        QTest::newRow("T3-RCA") << int(FORM_T3RCA) << QString::fromUtf8("Régime RCA Érable")
+                                << "fld_first_year=0 fld_AmtEmployer_3=1234.56 fld_OptionABC=1 fld_627=300 "
+                                   "fld_ws_FileStatus=1"
+                                << "fld_first_year" << "fld_AmtEmployer_3=1234.56 fld_627=300.00";
+        QTest::newRow("T3S") << int(FORM_T3S) << QString::fromUtf8("Régime SUB Érable")
+                             << "fld_is_first_year=0 fld_241=1234.56" << "fld_is_first_year"
+                             << "fld_241=1234.56 fld_090=1234.56";
+        QTest::newRow("T3M") << int(FORM_T3M) << QString::fromUtf8("Fiducie Réclamation Érable")
+                             << "fld_isFirstYear=0 fld_295=1000 fld_010=300 fld_ws_FileStatus=1" << "fld_isFirstYear"
+                             << "fld_295=1000.00 fld_176=115.00 fld_090=-35.00";
+    }
+    void otherKindSavesReadsAndRollsForward()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, entries);
+        QFETCH(QString, firstYear);
+        QFETCH(QString, amounts);
+
+        NewReturnData data = calendarYearTrust(name);
+        data.returnKind = ENUMTYPE_FORM(kind);
         IndividualTaxData original(&m_loader);
         QCOMPARE(original.InitNewReturn(data), 0);
-        auto *rca = static_cast<TaxData_T3RCA *>(original.GetMainForm());
-        rca->fld_first_year.m_value = 0;
-        rca->fld_AmtEmployer_3.m_value = 1234.56;
-        rca->fld_DateEmployer_3.m_value = QDate(2025, 5, 1);
-        rca->fld_mail_prov.m_value = QString::fromUtf8("Québec");
-        rca->fld_OptionABC.m_value = 1;
-        rca->fld_627.m_value = 300.0;
-        rca->fld_ws_FileStatus.m_value = 1;
+        returnchecks::enter(*original.GetMainForm(), entries);
         original.CalculateAll();
+        QCOMPARE(returnchecks::amounts(*original.GetMainForm(), amounts), amounts);
         CString message;
-        const QString saved = path("rca.d25");
+        const QString saved = path(QStringLiteral("kind%1.d25").arg(kind));
         QCOMPARE(original.SaveReturnFile(saved, message), 0);
-        QCOMPARE(qFromLittleEndian<qint32>(readText(saved).constData() + kKindAt), qint32(FORM_T3RCA));
+        QCOMPARE(qFromLittleEndian<qint32>(readText(saved).constData() + kKindAt), qint32(kind));
 
         IndividualTaxData loaded(&m_loader);
         QCOMPARE(loaded.LoadReturnFile(saved, message), 0);
         QVERIFY(!(loaded != original));
-        QCOMPARE(loaded.GetReturnKind(), FORM_T3RCA);
+        QCOMPARE(int(loaded.GetReturnKind()), kind);
         QCOMPARE(loaded.Forms().size(), original.Forms().size());
         QVERIFY(!loaded.GetFormByID(FORM_SCH11));
-        auto *read = static_cast<TaxData_T3RCA *>(loaded.GetMainForm());
-        QCOMPARE(read->fld_627.m_value, 300.0);
-        QCOMPARE(read->fld_mail_prov.m_value.m_str, QString::fromUtf8("Québec"));
+        CString readName;
+        loaded.GetMainForm()->getName(readName);
+        QCOMPARE(readName.m_str, name);
 
-        // Last year's file: status "Not filed yet", no longer the first return, amounts kept.
-        const QString file = path("rca.d24");
+        const QString file = path(QStringLiteral("kind%1.d24").arg(kind));
         writeAll(file, withInt(withoutTrailer(readText(saved)), kYearAt, 2024));
         IndividualTaxData imported(&m_loader);
         QCOMPARE(imported.ImportLastYearFile(file, STRUCT_IMPORT_LASTYEAR_PARAM(), message), 0);
-        auto *rolled = static_cast<TaxData_T3RCA *>(imported.GetMainForm());
-        QCOMPARE(imported.GetReturnKind(), FORM_T3RCA);
+        QCOMPARE(int(imported.GetReturnKind()), kind);
+        TaxData_T3Base *rolled = imported.GetMainForm();
         QCOMPARE(rolled->fld_ws_FileStatus.m_value, 0);
-        QCOMPARE(rolled->fld_first_year.m_value, 1);
-        QCOMPARE(rolled->fld_AmtEmployer_3.m_value, 1234.56);
+        QCOMPARE(static_cast<CIntField *>(formField(*rolled, firstYear.toStdString()))->m_value, 1);
+        QCOMPARE(returnchecks::amounts(*rolled, amounts), amounts);
         QVERIFY(imported.GetT183());
-    }
-
-    void t3sReturnSavesReadsAndRollsForward()
-    {
-        NewReturnData data = calendarYearTrust(QStringLiteral("Maple SUB Plan"));
-        data.returnKind = FORM_T3S;
-        IndividualTaxData original(&m_loader);
-        QCOMPARE(original.InitNewReturn(data), 0);
-        auto *t3s = static_cast<TaxData_T3S *>(original.GetMainForm());
-        t3s->fld_is_first_year.m_value = 0;
-        t3s->fld_241.m_value = 1234.56;
-        t3s->fld_register_date.m_value = QDate(2010, 5, 1);
-        t3s->fld_trust_addr.m_value = QString::fromUtf8("1 rue Érable");
-        original.CalculateAll();
-        CString message;
-        const QString saved = path("sub.d25");
-        QCOMPARE(original.SaveReturnFile(saved, message), 0);
-
-        IndividualTaxData loaded(&m_loader);
-        QCOMPARE(loaded.LoadReturnFile(saved, message), 0);
-        QVERIFY(!(loaded != original));
-        QCOMPARE(loaded.GetReturnKind(), FORM_T3S);
-        auto *read = static_cast<TaxData_T3S *>(loaded.GetMainForm());
-        QCOMPARE(read->fld_090.m_value, 1234.56);
-        QCOMPARE(read->fld_trust_addr.m_value.m_str, QString::fromUtf8("1 rue Érable"));
-
-        const QString file = path("sub.d24");
-        writeAll(file, withInt(withoutTrailer(readText(saved)), kYearAt, 2024));
-        IndividualTaxData imported(&m_loader);
-        QCOMPARE(imported.ImportLastYearFile(file, STRUCT_IMPORT_LASTYEAR_PARAM(), message), 0);
-        auto *rolled = static_cast<TaxData_T3S *>(imported.GetMainForm());
-        QCOMPARE(imported.GetReturnKind(), FORM_T3S);
-        QCOMPARE(rolled->fld_is_first_year.m_value, 1);
-        QCOMPARE(rolled->fld_241.m_value, 1234.56);
     }
 
     void lastYearsFileRollsForward()

@@ -6,9 +6,10 @@
 #include "filing/T3FilingRun.h"
 
 #include "t183/TaxData_T183Trust.h"
-#include "t3rca/TaxData_T3RCA.h"
-#include "t3s/TaxData_T3S.h"
 #include "t3ret/TaxData_T3Ret.h"
+
+#include "../support/JsonChecks.h"
+#include "../support/ReturnKindChecks.h"
 
 #include <QDirIterator>
 #include <QTcpServer>
@@ -113,15 +114,46 @@ private slots:
                     .isValid());
     }
 
-    void rcaReturnIsFiledToItsPath()
+    // A return of each kind other than the T3 return, made as the wizard makes it: filed to its
+    // kind's path with the body the service expects, and the confirmation stored and reloaded.
+    void otherKindIsFiledToItsPath_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QByteArray>("path");
+        // "key=value" pairs of the body (values as compact JSON) and the codes of lines it holds.
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("T3-RCA") << int(FORM_T3RCA) << "Maple RCA" << "fld_RefCode=0 fld_AmtEmployer_1=1500"
+                                << QByteArray("/ebci/eftr/api/2026/efile/t3rca")
+                                << QStringList{"trustNumber=\"T12345678\"",
+                                               "contributionsReceived/0/amount=\"1500.00\"",
+                                               "refundCode=\"ISSUE_OVERPAYMENT_00\""}
+                                << QStringList{"6021"};
+        QTest::newRow("T3S") << int(FORM_T3S) << "Maple SUB Plan" << "fld_241=500"
+                             << QByteArray("/ebci/eftr/api/2026/efile/t3s")
+                             << QStringList{"planName=\"Maple SUB Plan\""} << QStringList{"241"};
+        QTest::newRow("T3M") << int(FORM_T3M) << "Maple Reclamation Trust" << "fld_295=1000 fld_010=300 fld_RefCode=0"
+                             << QByteArray("/ebci/eftr/api/2026/efile/t3m")
+                             << QStringList{"trustName=\"Maple Reclamation Trust\"", "provinceOfResidence=\"ON\"",
+                                            "refundCode=\"ISSUE_OVERPAYMENT_00\""}
+                             << QStringList{"295", "176", "90"};
+    }
+    void otherKindIsFiledToItsPath()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, entries);
+        QFETCH(QByteArray, path);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, lines);
+
         IndividualTaxData doc;
-        NewReturnData data = calendarYearTrust(QStringLiteral("Maple RCA"));
-        data.returnKind = FORM_T3RCA;
+        NewReturnData data = calendarYearTrust(name);
+        data.returnKind = ENUMTYPE_FORM(kind);
         QCOMPARE(doc.InitNewReturn(data), 0);
-        auto *rca = static_cast<TaxData_T3RCA *>(doc.GetMainForm());
-        rca->fld_RefCode.m_value = 0;
-        rca->fld_AmtEmployer_1.m_value = 1500.0;
+        returnchecks::enter(*doc.GetMainForm(), entries);
         TaxData_T183Trust *t183 = doc.GetT183();
         t183->fld_controlnum.m_value = CString("AB12C3");
         t183->fld_efilenum.m_value = CString("K4321");
@@ -129,11 +161,11 @@ private slots:
         t183->fld_contactmethod_post.m_value = 0;
         doc.CalculateAll();
 
-        QString const path = m_dir.filePath(QStringLiteral("maple-rca.d25"));
+        QString const file = m_dir.filePath(QStringLiteral("kind-%1.d25").arg(kind));
         CT3FilingRun::Options o = options(m_services.baseUrl());
         o.save = [&](QString &message) {
             CString text;
-            bool const saved = doc.SaveReturnFile(path, text) == 0;
+            bool const saved = doc.SaveReturnFile(file, text) == 0;
             message = text.m_str;
             return saved;
         };
@@ -143,66 +175,25 @@ private slots:
         QVERIFY2(result.accepted, qPrintable(result.message));
         StandinRequest const *request = m_services.lastRequest(QStringLiteral("filing"));
         QVERIFY(request);
-        QCOMPARE(request->path, QByteArray("/ebci/eftr/api/2026/efile/t3rca"));
+        QCOMPARE(request->path, path);
         QVERIFY2(request->contractFaults.isEmpty(), qPrintable(request->contractFaults.join("; ")));
         ojson const body = ojson::parse(request->body.toStdString());
-        QCOMPARE(body["trustNumber"].get<std::string>(), std::string("T12345678"));
-        QCOMPARE(body["contributionsReceived"][0]["amount"].get<std::string>(), std::string("1500.00"));
-        QCOMPARE(body["refundCode"].get<std::string>(), std::string("ISSUE_OVERPAYMENT_00"));
-        QVERIFY(body["returnLines"].dump().find("\"6021\"") != std::string::npos);
+        for (QString const &key : keys)
+            QCOMPARE(key.section(QLatin1Char('='), 0, 0) + QLatin1Char('=')
+                         + jsonAt(body, key.section(QLatin1Char('='), 0, 0)),
+                     key);
+        for (QString const &line : lines)
+            QVERIFY2(body["returnLines"].dump().find('"' + line.toStdString() + '"') != std::string::npos,
+                     qPrintable(line));
 
         QString saveMessage;
         QVERIFY2(run.record(saveMessage), qPrintable(saveMessage));
         IndividualTaxData reloaded;
         CString loadMessage;
-        QCOMPARE(reloaded.LoadReturnFile(path, loadMessage), 0);
-        QCOMPARE(reloaded.GetReturnKind(), FORM_T3RCA);
+        QCOMPARE(reloaded.LoadReturnFile(file, loadMessage), 0);
+        QCOMPARE(int(reloaded.GetReturnKind()), kind);
         QCOMPARE(reloaded.GetMainForm()->fld_ws_FileStatus.m_value, 1);
         QCOMPARE(reloaded.GetMainForm()->fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("T3CONF-20250001"));
-    }
-
-    void t3sReturnIsFiledToItsPath()
-    {
-        IndividualTaxData doc;
-        NewReturnData data = calendarYearTrust(QStringLiteral("Maple SUB Plan"));
-        data.returnKind = FORM_T3S;
-        QCOMPARE(doc.InitNewReturn(data), 0);
-        auto *t3s = static_cast<TaxData_T3S *>(doc.GetMainForm());
-        t3s->fld_241.m_value = 500.0;
-        TaxData_T183Trust *t183 = doc.GetT183();
-        t183->fld_controlnum.m_value = CString("AB12C3");
-        t183->fld_efilenum.m_value = CString("K4321");
-        t183->fld_contactmethod.m_value = 0;
-        t183->fld_contactmethod_post.m_value = 0;
-        doc.CalculateAll();
-
-        QString const path = m_dir.filePath(QStringLiteral("maple-sub.d25"));
-        CT3FilingRun::Options o = options(m_services.baseUrl());
-        o.save = [&](QString &message) {
-            CString text;
-            bool const saved = doc.SaveReturnFile(path, text) == 0;
-            message = text.m_str;
-            return saved;
-        };
-        CT3FilingRun run(doc, o);
-        prepare(run);
-        auto const result = run.transmit();
-        QVERIFY2(result.accepted, qPrintable(result.message));
-        StandinRequest const *request = m_services.lastRequest(QStringLiteral("filing"));
-        QVERIFY(request);
-        QCOMPARE(request->path, QByteArray("/ebci/eftr/api/2026/efile/t3s"));
-        QVERIFY2(request->contractFaults.isEmpty(), qPrintable(request->contractFaults.join("; ")));
-        ojson const body = ojson::parse(request->body.toStdString());
-        QCOMPARE(body["planName"].get<std::string>(), std::string("Maple SUB Plan"));
-        QVERIFY(body["returnLines"].dump().find("\"241\"") != std::string::npos);
-
-        QString saveMessage;
-        QVERIFY2(run.record(saveMessage), qPrintable(saveMessage));
-        IndividualTaxData reloaded;
-        CString loadMessage;
-        QCOMPARE(reloaded.LoadReturnFile(path, loadMessage), 0);
-        QCOMPARE(reloaded.GetReturnKind(), FORM_T3S);
-        QCOMPARE(reloaded.GetMainForm()->fld_ws_FileStatus.m_value, 1);
     }
 
     void failedFilingIsRecordedWithItsReason_data()

@@ -155,14 +155,13 @@ private slots:
     {
         QFETCH(QString, entries);
         QFETCH(QString, expected);
-        QString const names = QString(expected).replace(QRegularExpression("=[^ ]*"), QString());
         TaxData_T3RCA form;
         enter(form, entries);
         recalculate(form);
-        QCOMPARE(amounts(form, names), expected);
+        QCOMPARE(amounts(form, expected), expected);
         // A second recalculation gives the same lines, refunds included.
         recalculate(form);
-        QCOMPARE(amounts(form, names), expected);
+        QCOMPARE(amounts(form, expected), expected);
     }
 
     void optionBResult()

@@ -107,14 +107,13 @@ private slots:
     {
         QFETCH(QString, entries);
         QFETCH(QString, expected);
-        QString const names = QString(expected).replace(QRegularExpression("=[^ ]*"), QString());
         TaxData_T3S form;
         enter(form, entries);
         recalculate(form);
-        QCOMPARE(amounts(form, names), expected);
+        QCOMPARE(amounts(form, expected), expected);
         // The correction step of the next recalculation keeps the refund.
         recalculate(form);
-        QCOMPARE(amounts(form, names), expected);
+        QCOMPARE(amounts(form, expected), expected);
         QVERIFY(form.fld_190.m_setByRecalc && form.fld_090.m_setByRecalc);
         QCOMPARE(form.getBalOrDue(), form.fld_090.m_value);
     }

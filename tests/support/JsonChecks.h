@@ -27,12 +27,20 @@ inline QString prettyJson(nlohmann::ordered_json const &json)
     return QString::fromStdString(json.dump(2)) + QLatin1Char('\n');
 }
 
-// The value under a path of keys ("header/firstTimeFilerIndicator") as compact JSON text, or
-// "absent".
+// The value under a path of keys ("header/firstTimeFilerIndicator"; a number indexes an array,
+// "contributionsReceived/0/amount") as compact JSON text, or "absent".
 inline QString jsonAt(nlohmann::ordered_json const &json, QString const &path)
 {
     nlohmann::ordered_json const *node = &json;
     for (QString const &key : path.split('/')) {
+        if (node->is_array()) {
+            bool isIndex = false;
+            unsigned const index = key.toUInt(&isIndex);
+            if (!isIndex || index >= node->size())
+                return QStringLiteral("absent");
+            node = &(*node)[index];
+            continue;
+        }
         auto it = node->find(key.toStdString());
         if (it == node->end())
             return QStringLiteral("absent");

@@ -38,11 +38,13 @@ inline void recalculate(TaxData_T3Base &form, TaxData_T2000 *t2000 = nullptr)
     form.Calculate(t2000);
 }
 
-// The amounts of the named fields as "name=value" pairs, two decimals.
+// The amounts of the named fields as "name=value" pairs, two decimals. The names may come as such
+// pairs themselves (the expected ones), whose values are left aside.
 inline QString amounts(CTaxData_Form &form, QString const &names)
 {
     QStringList parts;
-    for (QString const &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (QString const &entry : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString const name = entry.section(QLatin1Char('='), 0, 0);
         auto *field = dynamic_cast<CFloatField *>(formField(form, name.toStdString()));
         parts << name + QLatin1Char('=') + (field ? QString::number(field->m_value, 'f', 2) : QStringLiteral("?"));
     }
