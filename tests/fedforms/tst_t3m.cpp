@@ -68,27 +68,7 @@ private slots:
 
     void identity()
     {
-        TaxData_T3M form;
-        CString text;
-        QCOMPARE(form.getName(text), 1);
-        QCOMPARE(text.m_str, QStringLiteral("_unamed"));
-        QCOMPARE(form.setBasicInfo(CString("Maple Reclamation Trust"), PROV_ON), 1);
-        QCOMPARE(form.fld_trust_iprov.m_value, int(PROV_ON));
-        QCOMPARE(form.getName(text), 1);
-        QCOMPARE(text.m_str, QStringLiteral("Maple Reclamation Trust"));
-        // A jurisdiction other than a province or territory is not a province of residence.
-        form.setBasicInfo(CString("Maple Reclamation Trust"), PROV_OUTSIDE_CANADA);
-        QCOMPARE(form.fld_trust_iprov.m_value, 0);
-        QCOMPARE(form.setTrustNumber(CString("T12345678")), 1);
-        QCOMPARE(form.getTrustNumber(text), 1);
-        QCOMPARE(text.m_str, QStringLiteral("T12345678"));
-
-        QCOMPARE(form.setTaxYearStartEnd(QDate(2025, 4, 1), QDate(2026, 3, 31)), 1);
-        QDate start;
-        QDate end;
-        QCOMPARE(form.getTaxYearStartEnd(start, end), 0);
-        QCOMPARE(start, QDate(2025, 1, 1));
-        QCOMPARE(end, QDate(2025, 12, 31));
+        checkCalendarYearIdentity<TaxData_T3M>();
     }
 
     void calculation_data()

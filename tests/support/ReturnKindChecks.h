@@ -51,6 +51,35 @@ inline QString amounts(CTaxData_Form &form, QString const &names)
     return parts.join(QLatin1Char(' '));
 }
 
+// The identity of a return of the calendar year whose province of residence is fld_trust_iprov:
+// the wizard's name is the return's ("_unamed" while there is none), a province or territory is
+// the residence (another jurisdiction none), the trust number is kept, and the tax year is 2025
+// whatever period the return is given.
+template <class Form>
+inline void checkCalendarYearIdentity()
+{
+    Form form;
+    CString text;
+    QCOMPARE(form.getName(text), 1);
+    QCOMPARE(text.m_str, QStringLiteral("_unamed"));
+    QCOMPARE(form.setBasicInfo(CString("Maple Trust"), PROV_ON), 1);
+    QCOMPARE(form.fld_trust_iprov.m_value, int(PROV_ON));
+    QCOMPARE(form.getName(text), 1);
+    QCOMPARE(text.m_str, QStringLiteral("Maple Trust"));
+    form.setBasicInfo(CString("Maple Trust"), PROV_OUTSIDE_CANADA);
+    QCOMPARE(form.fld_trust_iprov.m_value, int(PROV_NONE));
+    QCOMPARE(form.setTrustNumber(CString("T12345678")), 1);
+    QCOMPARE(form.getTrustNumber(text), 1);
+    QCOMPARE(text.m_str, QStringLiteral("T12345678"));
+
+    QCOMPARE(form.setTaxYearStartEnd(QDate(2025, 4, 1), QDate(2026, 3, 31)), 1);
+    QDate start;
+    QDate end;
+    QCOMPARE(form.getTaxYearStartEnd(start, end), 0);
+    QCOMPARE(start, QDate(2025, 1, 1));
+    QCOMPARE(end, QDate(2025, 12, 31));
+}
+
 // The request as the filing builder assembles it: the header, then the return's keys.
 inline nlohmann::ordered_json filingRequest(TaxData_T3Base &form)
 {
