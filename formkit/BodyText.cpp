@@ -128,20 +128,43 @@ bool readPlainNumber(char const *text, size_t length, double &value)
 {
     if (length == 0 || length > 24)
         return false;
-    size_t i = text[0] == '-' ? 1 : 0;
+    const bool negative = text[0] == '-';
+    size_t i = negative ? 1 : 0;
     const size_t intStart = i;
-    while (i < length && text[i] >= '0' && text[i] <= '9')
+    // The digits as one integer, as long as it stays exact in a double.
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    while (i < length && text[i] >= '0' && text[i] <= '9') {
+        digits = digits * 10 + static_cast<unsigned>(text[i] - '0');
+        ++digitCount;
         ++i;
+    }
     if (i == intStart)
         return false;
+    int decimals = 0;
     if (i < length) {
         if (text[i] != '.')
             return false;
         const size_t fracStart = ++i;
-        while (i < length && text[i] >= '0' && text[i] <= '9')
+        while (i < length && text[i] >= '0' && text[i] <= '9') {
+            digits = digits * 10 + static_cast<unsigned>(text[i] - '0');
+            ++digitCount;
             ++i;
+        }
         if (i == fracStart || i != length)
             return false;
+        decimals = static_cast<int>(i - fracStart);
+    }
+    // Up to 15 digits make an integer below 2^53, and 10^decimals up to 10^22 is exact: one
+    // division of two exact values is rounded once, to the nearest double, as a full decimal
+    // reader rounds the text.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (digitCount <= 15 && decimals <= 22) {
+        const double magnitude = static_cast<double>(digits) / kPowers[decimals];
+        value = negative ? -magnitude : magnitude;
+        return true;
     }
     const auto result = std::from_chars(text, text + length, value);
     return result.ec == std::errc() && result.ptr == text + length;

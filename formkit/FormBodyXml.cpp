@@ -21,6 +21,10 @@
 #include <typeindex>
 #include <typeinfo>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // TinyXML folds runs of white space in text into one blank by default (a process-wide switch),
@@ -98,8 +102,6 @@ bool readReference(char const *p, char const *end, char &c, size_t &length)
     return false;
 }
 
-// Reads text up to the terminator, which it steps over. False when the text runs to the end or
-// holds what only the parser reads its own way.
 // The bytes a text scan stops at: the ends of an attribute value and of a text, a reference,
 // and what only the parser reads its own way.
 struct StopBytes {
@@ -111,15 +113,43 @@ struct StopBytes {
     }
 };
 
-bool scanText(char const *&p, char const *end, char terminator, ScannedBody &body, ScannedText &text)
+// The first stop byte at or after p, or end.
+char const *findStop(char const *p, char const *end)
 {
     static const StopBytes kStops;
+#ifdef __SSE2__
+    // Sixteen bytes at a time while they lie inside the text.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i less = _mm_set1_epi8('<');
+    const __m128i amp = _mm_set1_epi8('&');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i ef = _mm_set1_epi8(static_cast<char>(0xef));
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<__m128i const *>(p));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, less)),
+                         _mm_or_si128(_mm_cmpeq_epi8(bytes, amp), _mm_cmpeq_epi8(bytes, cr))),
+            _mm_cmpeq_epi8(bytes, ef));
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask != 0)
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    while (p < end && !kStops.stops[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+}
+
+// Reads text up to the terminator, which it steps over. False when the text runs to the end or
+// holds what only the parser reads its own way.
+bool scanText(char const *&p, char const *end, char terminator, ScannedBody &body, ScannedText &text)
+{
     char const *start = p;
     char const *stop = start;
     bool references = false;
     while (true) {
-        while (stop < end && !kStops.stops[static_cast<unsigned char>(*stop)])
-            ++stop;
+        stop = findStop(stop, end);
         if (stop == end)
             return false;
         if (*stop == terminator)
@@ -243,8 +273,10 @@ public:
             size_t j = i;
             while (j < named.size() && *named[j].name == *named[i].name)
                 m_targets.push_back(named[j++].target);
-            Slot &slot = m_slots[probe(named[i].name->data(), named[i].name->size())];
+            const std::uint64_t h = hash(named[i].name->data(), named[i].name->size());
+            Slot &slot = m_slots[probe(named[i].name->data(), named[i].name->size(), h)];
             slot.name = *named[i].name;
+            slot.hash = h;
             slot.used = true;
             slot.begin = static_cast<int>(i);
             slot.end = static_cast<int>(j);
@@ -267,7 +299,7 @@ public:
 
     std::pair<Target const *, Target const *> find(char const *name, size_t length) const
     {
-        Slot const &slot = m_slots[probe(name, length)];
+        Slot const &slot = m_slots[probe(name, length, hash(name, length))];
         if (!slot.used)
             return {nullptr, nullptr};
         return {m_targets.data() + slot.begin, m_targets.data() + slot.end};
@@ -276,25 +308,41 @@ public:
 private:
     struct Slot {
         std::string name;
+        std::uint64_t hash = 0;
         bool used = false;
         int begin = 0;
         int end = 0;
     };
 
+    // Eight bytes at a time: a name is hashed once per element read.
     static std::uint64_t hash(char const *name, size_t length)
     {
-        std::uint64_t h = 1469598103934665603ull;
-        for (size_t i = 0; i < length; ++i)
-            h = (h ^ static_cast<unsigned char>(name[i])) * 1099511628211ull;
-        return h;
+        std::uint64_t h = 0x9e3779b97f4a7c15ull ^ length;
+        size_t i = 0;
+        for (; i + 8 <= length; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, name + i, 8);
+            h = (h ^ word) * 0xff51afd7ed558ccdull;
+            h ^= h >> 32;
+        }
+        if (i < length) {
+            std::uint64_t word = 0;
+            for (size_t k = 0; i + k < length; ++k)
+                word |= std::uint64_t(static_cast<unsigned char>(name[i + k])) << (8 * k);
+            h = (h ^ word) * 0xc4ceb9fe1a85ec53ull;
+        }
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        return h ^ (h >> 33);
     }
 
-    // The slot holding the name, or the free slot where it would go.
-    size_t probe(char const *name, size_t length) const
+    // The slot holding the name (of the given hash), or the free slot where it would go.
+    size_t probe(char const *name, size_t length, std::uint64_t h) const
     {
-        size_t i = hash(name, length) & m_mask;
+        size_t i = h & m_mask;
         while (m_slots[i].used
-               && !(m_slots[i].name.size() == length && std::memcmp(m_slots[i].name.data(), name, length) == 0))
+               && !(m_slots[i].hash == h && m_slots[i].name.size() == length
+                    && std::memcmp(m_slots[i].name.data(), name, length) == 0))
             i = (i + 1) & m_mask;
         return i;
     }

@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 int abcTwo(char *data, int length, char const *key, int keyLength)
@@ -13,21 +14,32 @@ int abcTwo(char *data, int length, char const *key, int keyLength)
     if (!data || !key || keyLength < 1)
         return 0;
     // The key repeated into a pattern a whole number of keys long, combined with the data a
-    // pattern at a time: the same result as combining byte i with key byte i % keyLength, in
-    // runs long enough for the compiler to combine many bytes at once.
+    // pattern at a time, eight bytes at once: the same result as combining byte i with key byte
+    // i % keyLength.
     constexpr int kPatternRoom = 512;
     const int patternLength = keyLength <= kPatternRoom ? kPatternRoom / keyLength * keyLength : keyLength;
     char pattern[kPatternRoom];
     char const *source = key;
     if (keyLength <= kPatternRoom) {
-        for (int i = 0; i < patternLength; ++i)
-            pattern[i] = key[i % keyLength];
+        // Only as much of the pattern as the data reaches.
+        const int used = length < patternLength ? length : patternLength;
+        for (int i = 0; i < used; i += keyLength)
+            std::memcpy(pattern + i, key, static_cast<size_t>(keyLength));
         source = pattern;
     }
     for (long long start = 0; start < length; start += patternLength) {
         const int run = static_cast<int>(length - start < patternLength ? length - start : patternLength);
         char *chunk = data + start;
-        for (int k = 0; k < run; ++k)
+        int k = 0;
+        for (; k + 8 <= run; k += 8) {
+            std::uint64_t word;
+            std::uint64_t mask;
+            std::memcpy(&word, chunk + k, 8);
+            std::memcpy(&mask, source + k, 8);
+            word ^= mask;
+            std::memcpy(chunk + k, &word, 8);
+        }
+        for (; k < run; ++k)
             chunk[k] = static_cast<char>(chunk[k] ^ source[k]);
     }
     return length;

@@ -5,6 +5,7 @@
 #include <QIODevice>
 
 #include <cstring>
+#include <memory>
 
 namespace ReturnFile {
 
@@ -42,13 +43,15 @@ Trailer checkTrailer(QIODevice &file)
         return Trailer::Damaged;
     SHA256 digest;
     qint64 left = size - kTrailerSize;
-    QByteArray chunk(64 * 1024, '\0');
+    // Room that needs no clearing, and small enough that freeing it costs the allocator nothing.
+    constexpr qint64 kChunk = 32 * 1024;
+    const std::unique_ptr<char[]> chunk(new char[kChunk]);
     while (left > 0) {
-        const qint64 wanted = qMin<qint64>(left, chunk.size());
-        const qint64 got = file.read(chunk.data(), wanted);
+        const qint64 wanted = qMin<qint64>(left, kChunk);
+        const qint64 got = file.read(chunk.get(), wanted);
         if (got != wanted)
             return Trailer::Damaged;
-        digest.add(chunk.constData(), static_cast<unsigned int>(got));
+        digest.add(chunk.get(), static_cast<unsigned int>(got));
         left -= got;
     }
     return digestBytes(digest) == trailer.mid(kTrailerMarkerSize) ? Trailer::Intact : Trailer::Damaged;

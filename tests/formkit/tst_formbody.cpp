@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -399,8 +400,15 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3, Qt %4")
                                          .arg(value, 0, 'g', 17).arg(decimals).arg(QString::fromStdString(direct), qt)));
                 double read = 0;
-                if (BodyText::readPlainNumber(direct.data(), direct.size(), read))
+                if (BodyText::readPlainNumber(direct.data(), direct.size(), read)) {
                     QCOMPARE(read, AmountFromText(qt));
+                    // To the bit, sign of zero included, as the full decimal reader rounds it.
+                    double exact = 0;
+                    std::from_chars(direct.data(), direct.data() + direct.size(), exact);
+                    if (std::memcmp(&read, &exact, sizeof read) != 0)
+                        QFAIL(qPrintable(QStringLiteral("%1 read as %2").arg(QString::fromStdString(direct))
+                                             .arg(read, 0, 'g', 17)));
+                }
             }
         }
         std::string none;
