@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -74,6 +75,25 @@ QDateTime GetCurrentDateTime()
 {
     QDateTime const &fixed = fixedNow();
     return fixed.isValid() ? fixed : QDateTime::currentDateTime();
+}
+
+QDateTime GetCurrentDateTimeInSeconds()
+{
+    QDateTime const &fixed = fixedNow();
+    if (fixed.isValid()) {
+        QDateTime value = fixed;
+        value.setTime(QTime(value.time().hour(), value.time().minute(), value.time().second()));
+        return value;
+    }
+    // Reading the clock needs no time zone; turning its second into local time does.
+    const qint64 seconds = QDateTime::currentSecsSinceEpoch();
+    thread_local qint64 lookedUpSecond = std::numeric_limits<qint64>::min();
+    thread_local QDateTime lookedUp;
+    if (seconds != lookedUpSecond) {
+        lookedUp = QDateTime::fromSecsSinceEpoch(seconds);
+        lookedUpSecond = seconds;
+    }
+    return lookedUp;
 }
 
 void SetCurrentDateTime(QDateTime const &fixed)

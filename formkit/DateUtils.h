@@ -24,6 +24,9 @@ constexpr int kFirstValidYear = 1850;
 // through (GetCurTime, getCurTimeStr, the date-and-time fields, the checks of signature times).
 // The system clock unless a fixed moment has been set.
 FORMKIT_EXPORT QDateTime GetCurrentDateTime();
+// "now" in whole seconds. The system clock's local time is looked up in the time zone once a
+// second at most, so that a return full of stamps starting at "now" is made without a lookup each.
+FORMKIT_EXPORT QDateTime GetCurrentDateTimeInSeconds();
 // Fixes "now" at the given moment, for tests and reproducible runs; a null value returns to the
 // system clock.
 FORMKIT_EXPORT void SetCurrentDateTime(QDateTime const &fixed);

@@ -210,11 +210,10 @@ bool CDateField::IsNotAfter(int year, int month, int day) const
 
 CDateTimeField::CDateTimeField(ENUMTYPE_FIELD_ATTR attribute)
     : CField(0, false, kFieldFirstArchiveVersion, kFieldLastArchiveVersion, attribute, 0)
-    , m_value(GetCurrentDateTime())
-{
     // Whole seconds: the text form a form body stores has no milliseconds, so a value with
     // them would never compare equal to itself read back from a return file.
-    m_value.setTime(QTime(m_value.time().hour(), m_value.time().minute(), m_value.time().second()));
+    , m_value(GetCurrentDateTimeInSeconds())
+{
 }
 
 CDateTimeField &CDateTimeField::operator=(CDateTimeField const &other)

@@ -65,7 +65,7 @@ class FORMKIT_EXPORT CDateTimeField : public CField
 {
 public:
     TAVREL_FIELD_SLOT_CONSTRUCTOR(CDateTimeField)
-    // Starts at "now" (GetCurrentDateTime), in whole seconds.
+    // Starts at "now" in whole seconds (GetCurrentDateTimeInSeconds).
     explicit CDateTimeField(ENUMTYPE_FIELD_ATTR attribute);
     // Copies the value only, like the other kinds: name, line code and window stay.
     CDateTimeField &operator=(CDateTimeField const &other);

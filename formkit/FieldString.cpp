@@ -151,6 +151,21 @@ int CStringField::readFromString(CString const &text)
     return 0;
 }
 
+void CStringField::readFromUtf8(char const *text, size_t length)
+{
+    // ASCII text with nothing to trim at either end that fits the field is taken as it stands,
+    // as readFromString would take it; anything else goes through readFromString.
+    const bool fits = m_maxLength > 0 && length <= static_cast<size_t>(m_maxLength);
+    bool plain = fits && (length == 0 || (static_cast<unsigned char>(text[0]) > ' '
+                                          && static_cast<unsigned char>(text[length - 1]) > ' '));
+    for (size_t i = 0; plain && i < length; ++i)
+        plain = static_cast<unsigned char>(text[i]) < 0x80;
+    if (plain)
+        m_value.m_str = QString::fromLatin1(text, static_cast<int>(length));
+    else
+        CField::readFromUtf8(text, length);
+}
+
 int CStringField::toString(CString &text)
 {
     m_value.m_str = m_value.m_str.trimmed();

@@ -51,6 +51,7 @@ public:
     bool canFieldSavedInXML() const override;
     // Trims the text, keeps at most maximum-length characters.
     int readFromString(CString const &text) override;
+    void readFromUtf8(char const *text, size_t length) override;
     // Trims the field's own text first, then gives at most maximum-length characters, escaped
     // for XML.
     int toString(CString &text) override;

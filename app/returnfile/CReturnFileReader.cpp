@@ -9,6 +9,7 @@
 #include "TaxDataForm.h"
 #include "notes/TaxData_TaxNote.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -50,10 +51,19 @@ int CReturnFileReader::damaged(CString &message)
 int CReturnFileReader::read(IndividualTaxData &document, CString &message)
 {
     const QString shownPath = QDir::toNativeSeparators(m_path);
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(message, QObject::tr("The return file %1 cannot be opened: %2").arg(shownPath, file.errorString()),
-                      ReturnFile::kCannotOpen);
+    // The file is read whole, at once, and parsed in memory: the many small reads of the parse
+    // then cost no calls to the system.
+    QByteArray content;
+    {
+        QFile source(m_path);
+        if (source.open(QIODevice::ReadOnly))
+            content = source.readAll();
+        if (!source.isOpen() || source.error() != QFileDevice::NoError)
+            return refuse(message, QObject::tr("The return file %1 cannot be opened: %2").arg(shownPath, source.errorString()),
+                          ReturnFile::kCannotOpen);
+    }
+    QBuffer file(&content);
+    file.open(QIODevice::ReadOnly);
 
     // The header: a file that does not even begin like a return file is none; one whose header
     // holds something no version of the program writes is damaged.

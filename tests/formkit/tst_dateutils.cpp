@@ -212,10 +212,22 @@ private slots:
                 FixedCurrentDateTime later(fixed.addDays(1));
                 QCOMPARE(GetCurrentDateTime(), fixed.addDays(1));
             }
+            {
+                FixedCurrentDateTime precise(fixed.addMSecs(654));
+                QCOMPARE(GetCurrentDateTimeInSeconds(), fixed);
+                QCOMPARE(CDateTimeField(FIELD_ATTR_NONE).m_value, fixed);
+            }
             QCOMPARE(GetCurrentDateTime(), fixed);
         }
         // Back on the system clock.
         QVERIFY(qAbs(GetCurrentDateTime().secsTo(QDateTime::currentDateTime())) < 60);
+        // A stamp starts at the clock's local time in whole seconds.
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        const QDateTime stamp = CDateTimeField(FIELD_ATTR_NONE).m_value;
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
+        QCOMPARE(stamp.timeSpec(), Qt::LocalTime);
+        QCOMPARE(stamp.time().msec(), 0);
+        QVERIFY(stamp.toSecsSinceEpoch() >= before && stamp.toSecsSinceEpoch() <= after);
     }
 };
 
