@@ -19,7 +19,8 @@ FieldSlot::FieldSlot(CWSBaseData *owner, char const *fieldName)
 
 void FieldSlot::enrol(CField &field) const
 {
-    field.m_name = name ? name : "";
+    // Made in place and moved in: cheaper than assigning a text to the empty name.
+    field.m_name = std::string(name ? name : "");
     list->push_back(&field);
 }
 
