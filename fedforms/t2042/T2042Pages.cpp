@@ -1,5 +1,6 @@
 #include "t2042/TaxData_T2042New.h"
 
+#include "statements/IndustryCodeEdit.h"
 #include "statements/NaicsLink.h"
 #include "statements/VehicleLayouts.h"
 #include "statements/VehiclePages.h"
@@ -22,6 +23,8 @@ void TaxForm_T2042New_tab1::AssociateFormData()
 {
     StatementPage::AssociateFormData();
     naics_link::showOn(ui->URL_INDUSTRY_CODE);
+    // The page is made only over a farming statement (getUIPages below).
+    storeIncompleteIndustryCode(*this, ui->fld_industrycode, static_cast<TaxData_T2042New *>(m_formData)->fld_industrycode);
 }
 
 int TaxData_T2042New::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)

@@ -13,7 +13,8 @@ class TaxForm_T2042New_CCA02;
 } // namespace Ui
 
 // Page 1 of a farming statement: identification, Internet activities, income and the supporting
-// amounts. The industry code's caption is the link to the NAICS lookup page.
+// amounts. The industry code's caption is the link to the NAICS lookup page; a code shorter than six
+// digits is stored when the edit is left (the statement's validation reports it).
 class FEDFORMS_EXPORT TaxForm_T2042New_tab1 : public StatementPage<Ui::TaxForm_T2042New_tab1>
 {
 public:

@@ -1,5 +1,6 @@
 #include "t2125/TaxForm_T2125_New_tab1.h"
 
+#include "statements/IndustryCodeEdit.h"
 #include "statements/NaicsLink.h"
 #include "t2125/TaxData_T2125_New.h"
 #include "t2125/WST2125Busi_tab1.h"
@@ -18,23 +19,7 @@ void TaxForm_T2125_New_tab1::AssociateFormData()
     ui->fld_busi_sales->setAttID(kBusinessIncomeWorksheet);
     ui->fld_prof_fee->setAttID(kProfessionalIncomeWorksheet);
     naics_link::showOn(ui->URL_INDUSTRY_CODE);
-    // The mask reports the end of an edit only for all six digits.
-    connect(ui->fld_industrycode, &StringLineEdit::focussed, this, [this](bool hasFocus, StringLineEdit *) {
-        if (!hasFocus)
-            storeIncompleteIndustryCode();
-    });
-}
-
-void TaxForm_T2125_New_tab1::storeIncompleteIndustryCode()
-{
-    StringLineEdit *edit = ui->fld_industrycode;
-    if (m_filling || edit->hasAcceptableInput())
-        return;
-    const QString code = edit->text().trimmed();
-    if (code == m_statement->fld_industrycode.m_value.m_str)
-        return;
-    m_statement->fld_industrycode.m_value = CString(code);
-    CalcFormData(&m_statement->fld_industrycode);
+    storeIncompleteIndustryCode(*this, ui->fld_industrycode, m_statement->fld_industrycode);
 }
 
 PpgWizardPage *TaxForm_T2125_New_tab1::getWorksheetEditDlg(int id, long, QString &title)

@@ -32,8 +32,5 @@ public:
     PpgWizardPage *getWorksheetEditDlg(int id, long extra, QString &title) override;
 
 private:
-    // Stores an industry code the input mask holds back as incomplete, when the edit is left.
-    void storeIncompleteIndustryCode();
-
     TaxData_T2125_New *m_statement;
 };

@@ -129,6 +129,14 @@ private slots:
         QCOMPARE(farm.form.fld_websites.m_value, 3.0);
         QVERIFY(farm.widget(kPage1, "fld_inc_34")->isReadOnly());
         QVERIFY(farm.widget<QLabel>(kPage1, "URL_INDUSTRY_CODE")->text().contains("href"));
+
+        // An industry code shorter than six digits, which the mask holds back, is stored when the
+        // edit is left.
+        auto *code = farm.widget<StringLineEdit>(kPage1, "fld_industrycode");
+        code->setText("1112");
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(code, &out);
+        QCOMPARE(farm.form.fld_industrycode.m_value.m_str, QStringLiteral("1112"));
     }
 
     void page2FollowsEachEdit()
