@@ -1,5 +1,6 @@
 #include "t2121/TaxData_T2121New.h"
 
+#include "statements/IndustryCodeEdit.h"
 #include "statements/NaicsLink.h"
 #include "statements/VehicleLayouts.h"
 #include "statements/VehiclePages.h"
@@ -13,6 +14,7 @@
 
 TaxForm_T2121New_tab1::TaxForm_T2121New_tab1(int pageNumber, TaxData_T2121New *statement, QWidget *parent)
     : StatementPage(pageNumber, statement, parent)
+    , m_statement(statement)
 {
 }
 
@@ -20,6 +22,7 @@ void TaxForm_T2121New_tab1::AssociateFormData()
 {
     StatementPage::AssociateFormData();
     naics_link::showOn(ui->URL_INDUSTRY_CODE);
+    storeIncompleteIndustryCode(*this, ui->fld_industrycode, m_statement->fld_industrycode);
 }
 
 int TaxData_T2121New::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)

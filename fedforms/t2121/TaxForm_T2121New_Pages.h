@@ -15,13 +15,17 @@ class TaxForm_T2121New_CCAPage2;
 class TaxData_T2121New;
 
 // The fishing statement's first page: identification, Internet activities, fishing income and the
-// supporting amounts. The industry code carries the link to the NAICS lookup page.
+// supporting amounts. The industry code carries the link to the NAICS lookup page; a code shorter
+// than six digits is stored when the edit is left (the statement's validation reports it).
 class FEDFORMS_EXPORT TaxForm_T2121New_tab1 : public StatementPage<Ui::TaxForm_T2121New_tab1>
 {
 public:
     TaxForm_T2121New_tab1(int pageNumber, TaxData_T2121New *statement, QWidget *parent);
 
     void AssociateFormData() override;
+
+private:
+    TaxData_T2121New *m_statement;
 };
 
 // Page 2: expenses with the boat repairs, net income (Parts 4 and 5) and the amounts deductible
