@@ -11,6 +11,7 @@
 #include "../support/PageChecks.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -57,6 +58,34 @@ QVector<int> bindingsByKind(BaseTaxPage const &page)
             int(page.m_stringEditToField.size())};
 }
 
+// Where the layout puts the widget (or the layout) of that name: "<grid> <row>,<column>+<span>".
+QString gridCell(QWidget const &page, QString const &name)
+{
+    for (QGridLayout *grid : page.findChildren<QGridLayout *>()) {
+        for (int i = 0; i < grid->count(); ++i) {
+            QLayoutItem *item = grid->itemAt(i);
+            QObject *object = item->widget() ? static_cast<QObject *>(item->widget()) : item->layout();
+            if (!object || object->objectName() != name)
+                continue;
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            return QStringLiteral("%1 %2,%3+%4").arg(grid->objectName()).arg(row).arg(column).arg(columnSpan);
+        }
+    }
+    return QStringLiteral("no cell");
+}
+
+// The texts of the page's line badges (black labels), in the layout's order.
+QStringList badgeTexts(QWidget const &page)
+{
+    QStringList texts;
+    for (QLabel const *label : page.findChildren<QLabel *>()) {
+        if (label->styleSheet() == QLatin1String("background: black; color: white"))
+            texts << label->text();
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestT2121Pages : public QObject
@@ -95,16 +124,18 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QVector<int>>("counts");
-        QTest::newRow("page 1") << kPage1 << QVector<int>{15, 1, 3, 1, 1, 2, 19};
-        QTest::newRow("page 2") << kPage2 << QVector<int>{33, 8, 0, 0, 0, 0, 6};
-        QTest::newRow("page 3") << kPage3 << QVector<int>{28, 0, 3, 0, 4, 0, 16};
-        QTest::newRow("CCA page 1") << kCcaPage1 << QVector<int>{360, 1, 36, 0, 0, 0, 4};
-        QTest::newRow("CCA page 2") << kCcaPage2 << QVector<int>{50, 3, 0, 0, 0, 0, 12};
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("page 1") << kPage1 << QVector<int>{15, 1, 3, 1, 1, 2, 19} << "fld_inc_1";
+        QTest::newRow("page 2") << kPage2 << QVector<int>{33, 8, 0, 0, 0, 0, 6} << "fld_exp_1";
+        QTest::newRow("page 3") << kPage3 << QVector<int>{28, 0, 3, 0, 4, 0, 16} << "fld_usehome_1";
+        QTest::newRow("CCA page 1") << kCcaPage1 << QVector<int>{360, 1, 36, 0, 0, 0, 4} << "fld_a_UCC1_1";
+        QTest::newRow("CCA page 2") << kCcaPage2 << QVector<int>{50, 3, 0, 0, 0, 0, 12} << "fld_c_3_1";
     }
     void pageBindings()
     {
         QFETCH(int, page);
         QFETCH(QVector<int>, counts);
+        QFETCH(QString, amount);
         Statement s;
         QCOMPARE(bindingsByKind(*s.pages[page]), counts);
         for (QString const &box : displayBoxes(*s.pages[page]))
@@ -112,6 +143,186 @@ private slots:
         // A second showing binds nothing again: one edit, one recalculation.
         s.pages[page]->syncData();
         QCOMPARE(bindingsByKind(*s.pages[page]), counts);
+        QSignalSpy calc(s.pages[page], &BaseTaxPage::signalCalc);
+        typeInto(s.widget(page, amount), "125.50");
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(s.recalculations, 1);
+    }
+
+    // The layouts' grids, cell by cell: a sample of each grid's inputs, captions and badges.
+    void layoutCells_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cell");
+        const QList<std::tuple<int, char const *, char const *>> cells{
+            {kPage1, "line", "gridLayout 0,1+9"},
+            {kPage1, "fld_ws_T4SlipIssued", "gridLayout 2,1+8"},
+            {kPage1, "fld_name", "gridLayout 5,2+3"},
+            {kPage1, "fld_SIN", "gridLayout 5,7+2"},
+            {kPage1, "fld_endperiod", "gridLayout 6,4+1"},
+            {kPage1, "fld_bLastYear", "gridLayout 6,5+4"},
+            {kPage1, "fld_industrycode", "gridLayout 8,8+1"},
+            {kPage1, "fld_CFVLicense", "gridLayout 10,1+3"},
+            {kPage1, "fld_iProv", "gridLayout 10,6+2"},
+            {kPage1, "fld_preparer", "gridLayout 12,3+6"},
+            {kPage1, "chkOverwritePercentIfShared", "gridLayout 13,3+3"},
+            {kPage1, "URL_INDUSTRY_CODE", "gridLayout 13,7+2"},
+            {kPage1, "fld_percentowner", "gridLayout 14,3+1"},
+            {kPage1, "hboxLayout", "gridLayout 14,6+1"},
+            {kPage1, "label18", "gridLayout1 1,1+3"},
+            {kPage1, "fld_websites", "gridLayout1 2,3+1"},
+            {kPage1, "fld_http_5", "gridLayout1 8,2+2"},
+            {kPage1, "fld_webincome_percent", "gridLayout1 9,3+1"},
+            {kPage1, "fld_inc_1", "gridLayout2 1,20+1"},
+            {kPage1, "underlineLabel5", "gridLayout2 6,1+18"},
+            {kPage1, "fld_captainname", "gridLayout2 7,4+15"},
+            {kPage1, "label27", "gridLayout2 8,19+1"},
+            {kPage1, "fld_inc_a", "gridLayout2 9,20+1"},
+            {kPage1, "fld_bReviewSupportFld", "gridLayout2 11,1+21"},
+            {kPage1, "label32", "gridLayout2 15,1+21"},
+            {kPage1, "fld_6810", "gridLayout2 17,18+1"},
+            {kPage1, "line1", "gridLayout2 19,1+22"},
+            {kPage2, "fld_8299_1", "gridLayout 1,25+1"},
+            {kPage2, "fld_exp_1", "gridLayout 3,22+1"},
+            {kPage2, "fld_exp_13", "gridLayout 15,22+1"},
+            {kPage2, "fld_exp_14_a", "gridLayout 16,19+1"},
+            {kPage2, "fld_exp_14", "gridLayout 21,19+1"},
+            {kPage2, "fld_exp_14_1", "gridLayout 21,22+1"},
+            {kPage2, "fld_exp_spec_15", "gridLayout 22,4+17"},
+            {kPage2, "fld_exp_16", "gridLayout 23,22+1"},
+            {kPage2, "fld_b", "gridLayout 26,22+1"},
+            {kPage2, "fld_b_1", "gridLayout 26,25+1"},
+            {kPage2, "fld_9369", "gridLayout 27,25+1"},
+            {kPage2, "fld_c", "gridLayout1 2,12+1"},
+            {kPage2, "fld_9974_after_1", "gridLayout1 4,13+1"},
+            {kPage2, "fld_9946", "gridLayout1 8,13+1"},
+            {kPage2, "fld_deduct_partnership_spec_5", "gridLayout2 7,5+14"},
+            {kPage2, "fld_deduct_partnership_6", "gridLayout2 9,20+1"},
+            {kPage2, "line1", "gridLayout2 11,1+21"},
+            {kPage3, "fld_usehome_1", "gridLayout 2,11+1"},
+            {kPage3, "fld_usehome_usepersonalrate", "gridLayout 10,8+1"},
+            {kPage3, "fld_usehome_personal_rate", "gridLayout 10,9+1"},
+            {kPage3, "fld_usehome_9", "gridLayout 10,11+1"},
+            {kPage3, "fld_usehome_16", "gridLayout 17,11+1"},
+            {kPage3, "fld_ws_pcnt_homeuse", "gridLayout 19,9+1"},
+            {kPage3, "fld_ws_overwrite_homeuse", "gridLayout 19,11+1"},
+            {kPage3, "fld_usehome_17", "gridLayout 19,13+1"},
+            {kPage3, "fld_coowner_name_1", "gridLayout1 3,1+1"},
+            {kPage3, "fld_coowner_iprov_2", "gridLayout1 4,3+1"},
+            {kPage3, "fld_coowner_percent_4", "gridLayout1 6,7+1"},
+            {kPage3, "fld_9933", "gridLayout2 4,14+1"},
+            {kPage3, "line1", "gridLayout2 6,1+15"},
+            {kCcaPage1, "label157", "gridLayout3 10,1+4"},
+            {kCcaPage1, "fld_b_2_4", "gridLayout3 9,2+1"},
+            {kCcaPage1, "fld_9925", "gridLayout3 10,5+1"},
+            {kCcaPage2, "fld_c_1_1", "gridLayout 5,1+1"},
+            {kCcaPage2, "fld_9927", "gridLayout 9,5+1"},
+            {kCcaPage2, "label17", "gridLayout 11,1+5"},
+            {kCcaPage2, "fld_e_5_4", "gridLayout 28,5+1"},
+            {kCcaPage2, "fld_9928", "gridLayout 29,5+1"},
+            {kCcaPage2, "fld_9924", "gridLayout1 3,13+1"},
+            {kCcaPage2, "line1", "gridLayout1 5,1+14"},
+        };
+        for (auto const &[page, name, cell] : cells)
+            QTest::addRow("page %d %s", page + 1, name) << page << QString(name) << QString(cell);
+    }
+    void layoutCells()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, name);
+        QFETCH(QString, cell);
+        TaxData_T2121New statement;
+        QList<BaseTaxPage *> pages;
+        statement.getUIPages(pages, nullptr);
+        QCOMPARE(gridCell(*pages[page], name), cell);
+        qDeleteAll(pages);
+    }
+
+    // Tab goes through the inputs in the order the layout made them, passing over the displays.
+    void focusOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        const QList<std::tuple<int, char const *, char const *>> steps{
+            {kPage1, "fld_SIN", "fld_beginperiod"},
+            {kPage1, "fld_bLastYear", "fld_boatname"},
+            {kPage1, "fld_industrycode", "fld_CFVLicense"},
+            {kPage1, "fld_iProv", "fld_postcode"},
+            {kPage1, "fld_percentowner", "fld_accountmethod_0"},
+            {kPage1, "fld_accountmethod_1", "fld_websites"},
+            {kPage1, "fld_webincome_percent", "fld_inc_1"},
+            {kPage1, "fld_9600", "fld_bReviewSupportFld"},
+            {kPage2, "fld_exp_13", "fld_exp_14_a"},
+            {kPage2, "fld_exp_14", "fld_exp_spec_15"},
+            {kPage2, "fld_exp_15", "fld_exp_17"},
+            {kPage2, "fld_exp_17", "fld_c"},
+            {kPage2, "fld_9974", "fld_9943"},
+            {kPage2, "fld_9946", "fld_deduct_partnership_spec_1"},
+            {kPage2, "fld_deduct_partnership_spec_1", "fld_deduct_partnership_1"},
+            {kPage3, "fld_usehome_usepersonalrate", "fld_usehome_personal_rate"},
+            {kPage3, "fld_ws_overwrite_homeuse", "fld_usehome_17"},
+            {kPage3, "fld_usehome_17", "fld_coowner_name_1"},
+            {kPage3, "fld_coowner_percent_1", "fld_coowner_name_2"},
+            {kPage3, "fld_coowner_percent_4", "fld_9931"},
+            {kCcaPage1, "fld_a_AddAfterImmExpDiep_1", "fld_a_1_2"},
+            {kCcaPage1, "fld_a_AddAfterImmExpDiep_18", "fld_a_AdditionAIIP_1"},
+            {kCcaPage1, "fld_ws_rate_overwrite_3", "fld_a_Rate_3"},
+            {kCcaPage1, "fld_a_cca", "fld_b_1_1"},
+            {kCcaPage2, "fld_c_5_4", "fld_d_1_1"},
+            {kCcaPage2, "fld_e_5_4", "fld_9923"},
+        };
+        for (auto const &[page, from, to] : steps)
+            QTest::addRow("page %d %s", page + 1, from) << page << QString(from) << QString(to);
+    }
+    void focusOrder()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        Statement s;
+        QCOMPARE(nextFocusName(*s.pages[page], from), to);
+    }
+
+    // The line badges of each page, in order, and page 2's letter marks 4A to 4Q.
+    void badgesAndMarks()
+    {
+        Statement s;
+        QCOMPARE(badgeTexts(*s.pages[kPage1]), (QStringList{"9600", "8299", "53450", "55070", "67650", "68080", "68100"}));
+        QCOMPARE(badgeTexts(*s.pages[kPage2]),
+                 (QStringList{"9138", "9062", "9224", "9136", "8690", "8710", "8523", "8760", "9281", "8810", "9137",
+                              "8860", "9060", "8963", "9270", "9936", "9368", "9369"}));
+        QCOMPARE(badgeTexts(*s.pages[kPage3]), (QStringList{"9931", "9932", "9933"}));
+        QCOMPARE(badgeTexts(*s.pages[kCcaPage2]), (QStringList{"9923", "9924"}));
+        QStringList marks;
+        for (QString const &text : labelTexts(*s.pages[kPage2])) {
+            if (text.size() == 2 && text.startsWith('4') && text[1].isUpper())
+                marks << text;
+        }
+        QCOMPARE(marks, (QStringList{"4A", "4B", "4C", "4D", "4E", "4F", "4G", "4H", "4I", "4J", "4K", "4L", "4M",
+                                     "4N", "4O", "4P", "4Q"}));
+        // The captions name the T3 return's lines that take the statement's incomes.
+        QVERIFY(labelTexts(*s.pages[kPage1]).join('|').contains("(enter this amount on line 97 of the T3 return)"));
+        QVERIFY(labelTexts(*s.pages[kPage2]).join('|').contains("(enter this amount on line 07 of the T3 return)"));
+    }
+
+    // Long or empty check-box texts are bold, short ones not; the inert ownership box keeps the
+    // normal weight.
+    void boldCheckBoxes()
+    {
+        Statement s;
+        StyledCheckBox boldBox;
+        boldBox.makeBold();
+        QStringList bold;
+        for (int page : {kPage1, kPage3}) {
+            for (StyledCheckBox *box : s.pages[page]->findChildren<StyledCheckBox *>()) {
+                if (box->styleSheet() == boldBox.styleSheet())
+                    bold << box->objectName();
+            }
+        }
+        QCOMPARE(bold, (QStringList{"fld_ws_T4SlipIssued", "fld_bLastYear", "fld_bReviewSupportFld",
+                                    "fld_usehome_usepersonalrate", "fld_ws_pcnt_homeuse"}));
     }
 
     void page1Choices()
@@ -140,7 +351,7 @@ private slots:
         QCOMPARE(s.form.fld_iProv.m_value, 9);
 
         // The ownership box, which has no line of its own, stays disabled.
-        auto *overwrite = s.widget<StyledCheckBox>(kPage1, "overwritePercentIfShared");
+        auto *overwrite = s.widget<StyledCheckBox>(kPage1, "chkOverwritePercentIfShared");
         QVERIFY(overwrite && !overwrite->isEnabled());
         QVERIFY(s.widget<QLabel>(kPage1, "URL_INDUSTRY_CODE"));
     }
@@ -158,6 +369,51 @@ private slots:
         s.widget(kPage1, "fld_inc_a")->setText("5");
         s.pages[kPage1]->PutDataToDoc();
         QCOMPARE(s.form.fld_inc_a.m_value, 1250.0);
+    }
+
+    // The codes take digits only, up to their length.
+    void page1MaskedCodes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("industry code") << "fld_industrycode" << "11a4b1299" << "114129";
+        QTest::newRow("partnership number") << "fld_partnerID" << "12-345 678 901" << "123456789";
+    }
+    void page1MaskedCodes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Statement s;
+        auto *edit = s.widget<StringLineEdit>(kPage1, name);
+        edit->setFocus();
+        edit->home(false);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
+        emit edit->editingFinished();
+        CStringField &field = name == "fld_industrycode" ? s.form.fld_industrycode : s.form.fld_partnerID;
+        QCOMPARE(field.m_value.m_str, shown);
+    }
+
+    // A code shorter than six digits, which the mask holds back, is stored when the edit is left,
+    // once; the statement's validation then names it.
+    void page1StoresAnIncompleteIndustryCode()
+    {
+        Statement s;
+        auto *code = s.widget<StringLineEdit>(kPage1, "fld_industrycode");
+        code->setText("1141");
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(code, &out);
+        QCOMPARE(s.form.fld_industrycode.m_value.m_str, QStringLiteral("1141"));
+        QCOMPARE(s.recalculations, 1);
+        QApplication::sendEvent(code, &out);
+        QCOMPARE(s.recalculations, 1);
+        // A complete code ends the edit the ordinary way: one recalculation more.
+        code->setText("114113");
+        QApplication::sendEvent(code, &out);
+        QCOMPARE(s.form.fld_industrycode.m_value.m_str, QStringLiteral("114113"));
+        QCOMPARE(s.recalculations, 2);
     }
 
     void page1KeepsANullPeriod()
@@ -215,9 +471,26 @@ private slots:
         Statement s;
         for (char const *line : {"fld_usehome_8", "fld_usehome_10", "fld_usehome_14", "fld_usehome_16"})
             QVERIFY2(s.widget(kPage3, line)->isReadOnly(), line);
-        s.form.fld_usehome_personal_rate.m_value = 12.5;
-        s.refresh();
-        QCOMPARE(s.widget(kPage3, "fld_usehome_personal_rate")->text(), QStringLiteral("12.5000"));
+        QStringList percentages{"fld_usehome_personal_rate"};
+        for (int n = 1; n <= 4; ++n)
+            percentages << QStringLiteral("fld_coowner_percent_%1").arg(n);
+        for (QString const &name : percentages) {
+            QCOMPARE(s.widget(kPage3, name)->text(), QStringLiteral("0.0000"));
+            typeInto(s.widget(kPage3, name), "12.5");
+            QCOMPARE(s.widget(kPage3, name)->text(), QStringLiteral("12.5000"));
+        }
+        QCOMPARE(s.form.fld_coowner_percent_3.m_value, 12.5);
+        QCOMPARE(s.widget(kPage3, "fld_usehome_1")->text(), QStringLiteral("0.00"));
+
+        // Line 2 is the net income after adjustments: whatever the line held, the recalculation
+        // puts the computed amount back.
+        QVERIFY(s.widget(kPage3, "fld_usehome_15")->isReadOnly());
+        s.form.fld_c.m_value = 0;
+        s.form.fld_inc_1.m_value = 900;
+        s.form.fld_usehome_15.m_value = 5555;
+        typeInto(s.widget(kPage3, "fld_usehome_1"), "1200");
+        QCOMPARE(s.widget(kPage3, "fld_usehome_15")->text(), QStringLiteral("900.00"));
+        QCOMPARE(s.widget(kPage3, "fld_usehome_17")->text(), QStringLiteral("900.00"));
         // The claim opens while its box is ticked.
         QVERIFY(s.widget(kPage3, "fld_usehome_17")->isReadOnly());
         s.widget<StyledCheckBox>(kPage3, "fld_ws_overwrite_homeuse")->click();
@@ -238,6 +511,16 @@ private slots:
         BaseTaxPage &page = *s.pages[kCcaPage1];
         QCOMPARE(displayBoxes(page), QStringList{"fld_9925=fld_9925"});
         QCOMPARE(page.findChildren<CcaClassRowsGrid *>().size(), 1);
+        // The grid's columns are titled by the input under them, as on every statement.
+        QStringList titles;
+        for (int n = 75; n <= 84; ++n)
+            titles << s.widget<QLabel>(kCcaPage1, QStringLiteral("label%1").arg(n))->text();
+        QCOMPARE(titles, (QStringList{"Class", "Undepreciated", "Cost of", "DIEP additions", "Proceeds of",
+                                      "DIEP dispositions", "UCC after add./disp.", "Net DIEP additions",
+                                      "Immediate expensing", "Additions after imm. exp."}));
+        QCOMPARE(s.widget<QLabel>(kCcaPage1, "label114")->text(), QStringLiteral("Disposition AIIP"));
+        QCOMPARE(s.widget<QLabel>(kCcaPage1, "label153")->text(), QString());
+        QVERIFY(s.widget(kCcaPage1, "fld_a_cca")->isReadOnly());
         for (auto const &bound : page.m_checkBoxToField) {
             QCOMPARE(bound.first->focusPolicy(), Qt::StrongFocus);
             QCOMPARE(bound.first->text(), QStringLiteral("o"));

@@ -103,25 +103,6 @@ struct WorksheetDialog {
     }
 };
 
-// The next widget after this one that the Tab key reaches.
-QWidget *nextFocus(QWidget *widget)
-{
-    for (QWidget *next = widget->nextInFocusChain(); next && next != widget; next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled())
-            return next;
-    }
-    return nullptr;
-}
-
-QString nextFocusName(BaseTaxPage &page, QString const &name)
-{
-    QWidget *widget = page.findChild<QWidget *>(name);
-    if (!widget)
-        return QStringLiteral("no widget ") + name;
-    QWidget *next = nextFocus(widget);
-    return next ? next->objectName() : QString();
-}
-
 // The object names of the page's inputs, sorted.
 QStringList inputNames(QWidget const &page)
 {

@@ -129,6 +129,20 @@ inline QStringList checkedButtons(QWidget const &page)
     return names;
 }
 
+// The object name of the next widget after the page's widget of that name that the Tab key
+// reaches (enabled, taking the focus by Tab); "no widget <name>" when the page has no such widget.
+inline QString nextFocusName(QWidget const &page, QString const &name)
+{
+    QWidget *widget = page.findChild<QWidget *>(name);
+    if (!widget)
+        return QStringLiteral("no widget ") + name;
+    for (QWidget *next = widget->nextInFocusChain(); next && next != widget; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled())
+            return next->objectName();
+    }
+    return QString();
+}
+
 // Types the text into the box and leaves it, as a preparer would.
 inline void typeInto(QLineEdit *edit, QString const &text)
 {
