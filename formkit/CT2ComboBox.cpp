@@ -64,6 +64,8 @@ bool CT2ComboBox::LoadCodeTable(QString const &name)
         LoadProvs();
     else if (name == QLatin1String("provincesAndStates"))
         LoadCAUSProvs();
+    else if (name == QLatin1String("provincesAndMultipleJurisdiction"))
+        LoadProvs(PROVS_WITH_MULTIPLE_JURISDICTION);
     else
         return false;
     return true;

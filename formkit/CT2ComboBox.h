@@ -31,8 +31,9 @@ public:
     // Appends the trust return kinds; selects item 0.
     void loadT3Types();
     // Loads the code table that a layout names in a box's "codeTable" property (kCodeTableProperty):
-    // "countries" (LoadCountries), "provinces" (LoadProvs()) or "provincesAndStates"
-    // (LoadCAUSProvs). Another name loads nothing and gives false.
+    // "countries" (LoadCountries), "provinces" (LoadProvs()), "provincesAndMultipleJurisdiction"
+    // (LoadProvs(PROVS_WITH_MULTIPLE_JURISDICTION)) or "provincesAndStates" (LoadCAUSProvs). Another
+    // name loads nothing and gives false.
     bool LoadCodeTable(QString const &name);
     static constexpr char const *kCodeTableProperty = "codeTable";
     // Appends "Choose a Form Type" (data 0), the forms of the given jurisdictions, then the

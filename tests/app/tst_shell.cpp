@@ -119,6 +119,8 @@ private slots:
     void wizardRefusesWhatTheReturnWouldRefuse();
     void wizardMapsTrustTypesToFormIds();
     void wizardMakesAT3SReturnWithoutAnAccountNumber();
+    void otherKindShowsItsTwoPages_data();
+    void otherKindShowsItsTwoPages();
     void t3ReturnPagesAreTabsInOrder();
     void amountOnPage2RecalculatesPage3();
     void slipPageEditsReachTheReturn();
@@ -337,6 +339,38 @@ void TestShell::wizardMakesAT3SReturnWithoutAnAccountNumber()
     static_cast<TaxData_T3Base *>(document->GetMainForm())->getName(name);
     QCOMPARE(name.m_str, QStringLiteral("Maple SUB Plan"));
     QVERIFY(document->GetT183());
+}
+
+void TestShell::otherKindShowsItsTwoPages_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("T3M") << int(FORM_T3M) << "fld_295" << "F295=1000.00, F190=265.00";
+}
+
+void TestShell::otherKindShowsItsTwoPages()
+{
+    // A return of the kind made through the wizard shows its main form as the tabs "Page 1" and
+    // "Page 2"; an amount typed on page 2 reaches the result line through the recalculation.
+    QFETCH(int, kind);
+    QFETCH(QString, line);
+    QFETCH(QString, result);
+    MainWindow main;
+    NewReturnData data = calendarYearTrust(QStringLiteral("Maple Trust"));
+    data.returnKind = ENUMTYPE_FORM(kind);
+    Form_Return *window = newReturnThroughWizard(main, data);
+    QVERIFY(window);
+    main.show();
+    QVERIFY(window->selectObject(window->document()->GetMainForm()));
+    QList<BaseTaxPage *> pages = window->pages();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(window->pageTabs()->count(), 2);
+    QCOMPARE(window->pageTabs()->tabText(0), QStringLiteral("Page 1"));
+    QCOMPARE(window->pageTabs()->tabText(1), QStringLiteral("Page 2"));
+    window->pageTabs()->setCurrentIndex(1);
+    typeAmount(pages[1]->findChild<QLineEdit *>(line), QStringLiteral("1000"));
+    QVERIFY2(window->resultText().contains(result), qPrintable(window->resultText()));
 }
 
 void TestShell::wizardMapsTrustTypesToFormIds()

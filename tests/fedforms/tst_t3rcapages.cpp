@@ -57,25 +57,6 @@ int objectCount(QWidget *page)
     return layoutObjects(page->layout()) + page->findChildren<QButtonGroup *>(QString(), Qt::FindDirectChildrenOnly).size();
 }
 
-// Bindings by kind: amounts, display amounts, texts, dates, check boxes, radio groups, combo boxes.
-QVector<int> counts(BaseTaxPage const &page)
-{
-    return {int(page.m_floatEditToField.size()), int(page.m_floatViewToField.size()),
-            int(page.m_stringEditToField.size()), int(page.m_dateEditToField.size()),
-            int(page.m_checkBoxToField.size()), int(page.m_radioGroupToField.size()),
-            int(page.m_comboBoxToField.size())};
-}
-
-// The ids of the group's buttons by their object names, "name=id" sorted.
-QStringList radioIds(QButtonGroup *group)
-{
-    QStringList ids;
-    for (QAbstractButton *button : group->buttons())
-        ids << button->objectName() + "=" + QString::number(group->id(button));
-    ids.sort();
-    return ids;
-}
-
 QStringList disabledAmounts(BaseTaxPage const &page)
 {
     QStringList names;
@@ -135,7 +116,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QVector<int>>("expected");
         QTest::addColumn<int>("objects");
-        // amounts, display amounts, texts, dates, check boxes, radio groups, combo boxes
+        // as allBindingCounts gives them
         QTest::newRow("page 1") << 0 << QVector<int>{1, 0, 30, 0, 1, 8, 4} << 0;
         QTest::newRow("page 2") << 1 << QVector<int>{27, 0, 25, 26, 0, 5, 0} << 0;
         QTest::newRow("page 3") << 2 << QVector<int>{33, 4, 3, 2, 0, 1, 0} << 228;
@@ -149,13 +130,13 @@ private slots:
         QFETCH(int, objects);
         Pages pages;
         BaseTaxPage *shown = pages.pages[page];
-        QCOMPARE(counts(*shown), expected);
+        QCOMPARE(allBindingCounts(*shown), expected);
         if (objects)
             QCOMPARE(objectCount(shown), objects);
         // Binding happens once, however often the page is shown.
         shown->syncData();
         shown->syncData();
-        QCOMPARE(counts(*shown), expected);
+        QCOMPARE(allBindingCounts(*shown), expected);
         // Every date box opens a calendar.
         for (auto const &bound : shown->m_dateEditToField)
             QVERIFY(bound.first->calendarPopup());

@@ -9,11 +9,14 @@
 #include "Fields.h"
 #include "StringLineEdit.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
 #include <functional>
+#include <memory>
 #include <QList>
 #include <QStringList>
+#include <QSignalSpy>
 #include <QVector>
 #include <QtTest>
 
@@ -107,6 +110,47 @@ inline QStringList displayBoxes(BaseTaxPage const &page)
     }
     pairs.sort();
     return pairs;
+}
+
+// Bindings of every kind: amounts, display amounts, texts, dates, check boxes, radio groups,
+// combo boxes.
+inline QVector<int> allBindingCounts(BaseTaxPage const &page)
+{
+    return {int(page.m_floatEditToField.size()), int(page.m_floatViewToField.size()),
+            int(page.m_stringEditToField.size()), int(page.m_dateEditToField.size()),
+            int(page.m_checkBoxToField.size()), int(page.m_radioGroupToField.size()),
+            int(page.m_comboBoxToField.size())};
+}
+
+// The ids of the group's buttons by their object names, "name=id" sorted.
+inline QStringList radioIds(QButtonGroup *group)
+{
+    QStringList ids;
+    for (QAbstractButton *button : group->buttons())
+        ids << button->objectName() + "=" + QString::number(group->id(button));
+    ids.sort();
+    return ids;
+}
+
+// Page `index` (from 0) of a new form of the class holds the bindings `expected` (as
+// allBindingCounts gives them) however often it is shown, showing it signals no recalculation, and
+// each of its date boxes opens a calendar.
+template <class Form>
+inline void checkBindsOnceWithoutEdits(int index, QVector<int> const &expected)
+{
+    Form form;
+    QList<BaseTaxPage *> pages;
+    form.getUIPages(pages, nullptr);
+    std::unique_ptr<BaseTaxPage> page(pages.takeAt(index));
+    qDeleteAll(pages);
+    QSignalSpy calc(page.get(), &BaseTaxPage::signalCalc);
+    for (int shown = 0; shown < 3; ++shown) {
+        page->syncData();
+        QCOMPARE(allBindingCounts(*page), expected);
+    }
+    QCOMPARE(calc.count(), 0);
+    for (auto const &bound : page->m_dateEditToField)
+        QVERIFY2(bound.first->calendarPopup(), qPrintable(bound.first->objectName()));
 }
 
 // The texts of the page's labels, in the layout's order: the fixed texts of a chart or a rate.
