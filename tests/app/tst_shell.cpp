@@ -347,6 +347,7 @@ void TestShell::otherKindShowsItsTwoPages_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("result");
     QTest::newRow("T3M") << int(FORM_T3M) << "fld_295" << "F295=1000.00, F190=265.00";
+    QTest::newRow("T3S") << int(FORM_T3S) << "fld_241" << "F241=1000.00, F190=1000.00";
 }
 
 void TestShell::otherKindShowsItsTwoPages()
