@@ -45,13 +45,7 @@ private slots:
 
     void pageSet()
     {
-        checkNumberedPages<TaxData_T3M>(2, QStringLiteral("TaxForm_T3M_tab%1"));
-        TaxData_T3M form;
-        QList<BaseTaxPage *> pages;
-        form.getUIPages(pages, nullptr);
-        QVERIFY(dynamic_cast<TaxForm_T3M_tab1 *>(pages.value(0)));
-        QVERIFY(dynamic_cast<TaxForm_T3M_tab2 *>(pages.value(1)));
-        qDeleteAll(pages);
+        checkTwoPages<TaxData_T3M, TaxForm_T3M_tab1, TaxForm_T3M_tab2>(QStringLiteral("TaxForm_T3M_tab%1"));
     }
 
     void bindings_data()

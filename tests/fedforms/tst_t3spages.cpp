@@ -46,13 +46,7 @@ private slots:
 
     void pageSet()
     {
-        checkNumberedPages<TaxData_T3S>(2, QStringLiteral("TaxForm_T3S_tab%1"));
-        TaxData_T3S form;
-        QList<BaseTaxPage *> pages;
-        form.getUIPages(pages, nullptr);
-        QVERIFY(dynamic_cast<TaxForm_T3S_tab1 *>(pages.value(0)));
-        QVERIFY(dynamic_cast<TaxForm_T3S_tab2 *>(pages.value(1)));
-        qDeleteAll(pages);
+        checkTwoPages<TaxData_T3S, TaxForm_T3S_tab1, TaxForm_T3S_tab2>(QStringLiteral("TaxForm_T3S_tab%1"));
     }
 
     void bindings_data()

@@ -225,3 +225,16 @@ inline void checkNumberedPages(int count, QString const &pageClass)
     }
     qDeleteAll(pages);
 }
+
+// checkNumberedPages for a form of two pages, whose pages are of the classes given.
+template <class Form, class Page1, class Page2>
+inline void checkTwoPages(QString const &pageClass)
+{
+    checkNumberedPages<Form>(2, pageClass);
+    Form form;
+    QList<BaseTaxPage *> pages;
+    form.getUIPages(pages, nullptr);
+    QVERIFY(dynamic_cast<Page1 *>(pages.value(0)));
+    QVERIFY(dynamic_cast<Page2 *>(pages.value(1)));
+    qDeleteAll(pages);
+}
