@@ -8,6 +8,7 @@
 #include "BaseTaxPage.h"
 #include "Fields.h"
 #include "StringLineEdit.h"
+#include "StyledWidgets.h"
 
 #include <QButtonGroup>
 #include <QLabel>
