@@ -38,10 +38,14 @@
 class CTaxData_Form;
 
 // A line that the calculation sets only while its box is ticked off: the page lets the user type
-// in it only while the box is ticked.
+// in it only while the box is ticked. A line marked setWhileTicked is the other way round: the
+// calculation sets it while the box is ticked (the personal part of the home expenses, computed
+// from the rate while "Use percentage" is ticked), and the user types in it only while the box is
+// clear.
 struct OverrideLine {
     CField *line;
     CBoolField *box;
+    bool setWhileTicked = false;
 };
 
 namespace statement_block {

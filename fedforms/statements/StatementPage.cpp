@@ -48,7 +48,13 @@ void lockStatementLines(BaseTaxPage &page, StatementLines const &lines)
         QLineEdit *edit = widgetOf(page.m_floatEditToField, line.line);
         if (!edit)
             edit = widgetOf(page.m_stringEditToField, line.line);
-        if (box && edit)
+        if (!box || !edit)
+            continue;
+        if (!line.setWhileTicked) {
             editableWhileTicked(box, edit);
+            continue;
+        }
+        edit->setReadOnly(box->isChecked());
+        QObject::connect(box, &QCheckBox::toggled, edit, [edit](bool ticked) { edit->setReadOnly(ticked); });
     }
 }

@@ -24,7 +24,8 @@ struct StatementLines {
 FEDFORMS_EXPORT void bindDisabledAmountsAsViews(BaseTaxPage &page, CTaxData_Form &form);
 
 // Makes the page's bound amount and text edits of calculated lines read-only, and opens each
-// override line only while its box is ticked (both bound on this page).
+// override line only while its box is ticked (clear, for a line set while its box is ticked; both
+// bound on this page).
 FEDFORMS_EXPORT void lockStatementLines(BaseTaxPage &page, StatementLines const &lines);
 
 // A page of a business, farming, fishing or rental statement, built from its generated layout:

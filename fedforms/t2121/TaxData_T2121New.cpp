@@ -98,7 +98,8 @@ std::vector<CField *> TaxData_T2121New::calculatedLines()
 
 std::vector<OverrideLine> TaxData_T2121New::overrideLines()
 {
-    std::vector<OverrideLine> lines{{&fld_usehome_17, &fld_ws_overwrite_homeuse}};
+    std::vector<OverrideLine> lines{{&fld_usehome_17, &fld_ws_overwrite_homeuse},
+                                    {&fld_usehome_9, &fld_usehome_usepersonalrate, true}};
     std::vector<OverrideLine> const areaA = m_areaA.overrideLines();
     lines.insert(lines.end(), areaA.begin(), areaA.end());
     return lines;

@@ -125,7 +125,8 @@ std::vector<CField *> TaxData_T2125_New::calculatedLines()
 std::vector<OverrideLine> TaxData_T2125_New::overrideLines()
 {
     std::vector<OverrideLine> lines{{&fld_9369_yourshare, &fld_ow_9369_yourshare},
-                                    {&fld_usehome_17, &fld_ws_overwrite_homeuse}};
+                                    {&fld_usehome_17, &fld_ws_overwrite_homeuse},
+                                    {&fld_usehome_9, &fld_usehome_usepersonalrate, true}};
     std::vector<OverrideLine> const areaA = m_areaA.overrideLines();
     lines.insert(lines.end(), areaA.begin(), areaA.end());
     return lines;

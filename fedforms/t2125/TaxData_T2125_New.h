@@ -32,8 +32,8 @@ struct NetfileGenObjParamStruct;
 // subtotals and carry-forward, the T1139 results, the extra-page flag and what the CCA areas and
 // vehicle charts set. The share of line 9369 and the home-use claim are typed only while their
 // boxes are ticked (overrideLines()). The personal part of the home expenses (fld_usehome_9) is
-// the other way round: it is computed from the rate while fld_usehome_usepersonalrate is ticked,
-// and typed otherwise.
+// the other way round: it is computed from the rate while fld_usehome_usepersonalrate is ticked
+// (and read-only then), and typed otherwise.
 //
 // Lines that the calculation brings within bounds but leaves typed: the number of websites (at
 // most 5), the ownership percentage (at most 100), the partners' percentages and the home's

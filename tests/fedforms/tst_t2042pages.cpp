@@ -161,7 +161,13 @@ private slots:
         farm.form.fld_percentowner.m_value = 60;
         farm.form.fld_usehome_1.m_value = 3000;
         farm.form.fld_coowner_iprov_1.m_value = 9;
+        farm.form.fld_usehome_usepersonalrate.m_value = 1;
         farm.refresh();
+        // The personal part is computed from the rate while "Use percentage" is ticked.
+        QVERIFY(farm.widget(kPage3, "fld_usehome_9")->isReadOnly());
+        farm.form.fld_usehome_usepersonalrate.m_value = 0;
+        farm.refresh();
+        QVERIFY(!farm.widget(kPage3, "fld_usehome_9")->isReadOnly());
         farm.pages[kPage3]->PutDataToDoc();
         QCOMPARE(farm.form.fld_coowner_iprov_1.m_value, 9);
         // Line 1 3000, line 2 (5C, 60 % of 4C) 6000; shared at 60 %: 1800.

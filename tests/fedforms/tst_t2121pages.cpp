@@ -491,6 +491,17 @@ private slots:
         typeInto(s.widget(kPage3, "fld_usehome_1"), "1200");
         QCOMPARE(s.widget(kPage3, "fld_usehome_15")->text(), QStringLiteral("900.00"));
         QCOMPARE(s.widget(kPage3, "fld_usehome_17")->text(), QStringLiteral("900.00"));
+        // The personal part is typed, or computed from the rate while "Use percentage" is ticked:
+        // then it cannot be typed into, and what the line held gives way to the rate's amount.
+        QVERIFY(!s.widget(kPage3, "fld_usehome_9")->isReadOnly());
+        typeInto(s.widget(kPage3, "fld_usehome_9"), "50");
+        QCOMPARE(s.form.fld_usehome_9.m_value, 50.0);
+        s.widget<StyledCheckBox>(kPage3, "fld_usehome_usepersonalrate")->click();
+        QVERIFY(s.widget(kPage3, "fld_usehome_9")->isReadOnly());
+        QCOMPARE(s.widget(kPage3, "fld_usehome_9")->text(), QStringLiteral("150.00")); // 12.5 % of 1200
+        s.widget<StyledCheckBox>(kPage3, "fld_usehome_usepersonalrate")->click();
+        QVERIFY(!s.widget(kPage3, "fld_usehome_9")->isReadOnly());
+
         // The claim opens while its box is ticked.
         QVERIFY(s.widget(kPage3, "fld_usehome_17")->isReadOnly());
         s.widget<StyledCheckBox>(kPage3, "fld_ws_overwrite_homeuse")->click();

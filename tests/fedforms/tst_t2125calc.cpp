@@ -391,7 +391,7 @@ private slots:
                                     &statement.fld_AddBusiIncome, &statement.fld_percentowner})
             QVERIFY2(!isCalculated(*field), field->m_name.c_str());
         std::vector<OverrideLine> const overrides = statement.overrideLines();
-        QCOMPARE(overrides.size(), std::size_t(2 + 2 * CcaClassRows::kRows));
+        QCOMPARE(overrides.size(), std::size_t(3 + 2 * CcaClassRows::kRows));
         QCOMPARE(overrides.front().box, &statement.fld_ow_9369_yourshare);
     }
 };

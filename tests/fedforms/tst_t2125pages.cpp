@@ -448,6 +448,10 @@ private slots:
         s.widget<QCheckBox>(kPage3, "fld_ws_overwrite_homeuse")->setChecked(true);
         QVERIFY(!s.widget(kPage3, "fld_usehome_17")->isReadOnly());
         QVERIFY(s.widget(kPage3, "fld_coowner_netincome_1")->isReadOnly());
+        // The personal part is computed from the rate while "Use percentage" is ticked.
+        QVERIFY(!s.widget(kPage3, "fld_usehome_9")->isReadOnly());
+        s.widget<QCheckBox>(kPage3, "fld_usehome_usepersonalrate")->setChecked(true);
+        QVERIFY(s.widget(kPage3, "fld_usehome_9")->isReadOnly());
     }
 
     // The T1139 pages: page 9's option chooses the alternative method (0), page 10's the change
