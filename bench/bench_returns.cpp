@@ -46,6 +46,7 @@
 #include "t183/TaxData_T183Trust.h"
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
+#include "t184/TaxData_T184.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2042/TaxData_T2042New.h"
 #include "t2121/TaxData_T2121New.h"
@@ -223,6 +224,18 @@ void buildReturn(IndividualTaxData &document, int notes)
     t2043->fld_b67062.m_value = 1;
     t2043->fld_part4_4B.m_value = 35.0;
     t2043->fld_67080.m_value = 12.0;
+
+    // Form T184 with the refundable tax on hand of last year and the redemptions of the year.
+    auto *t184 = static_cast<TaxData_T184 *>(document.AddForm(FORM_T184));
+    t184->fld_84000.m_value = 60000.0;
+    t184->fld_84001.m_value = 5000.0;
+    t184->fld_84004.m_value = 1000.0;
+    t184->fld_84007.m_value = 500000.0;
+    t184->fld_84008.m_value = 20000.0;
+    t184->fld_84010.m_value = 400000.0;
+    t184->fld_84011.m_value = 30000.0;
+    t184->fld_84015.m_value = 50000.0;
+    t184->fld_84021.m_value = 1000.0;
 
     // Received slips, one of each kind in Canadian dollars and one in a foreign currency.
     for (char const *currency : {"CAD", "USD"}) {

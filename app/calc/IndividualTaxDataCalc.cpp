@@ -52,6 +52,7 @@
 #include "sch9/TaxData_Sch9.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "summary/TaxData_T1KSNew.h"
+#include "t184/TaxData_T184.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t2000/TaxData_T2000.h"
 #include "t3ret/SlipTotals.h"
@@ -265,6 +266,7 @@ void IndividualTaxData::FillFedDataCluster(StruT3FedDataCluster &cluster) const
     cluster.pSch11 = recalcForm<TaxData_Sch11>(*this, FORM_SCH11);
     cluster.pSch11A = recalcForm<TaxData_Sch11A>(*this, FORM_SCH11A);
     cluster.pSch12 = recalcForm<TaxData_Sch12>(*this, FORM_SCH12);
+    cluster.pT184 = recalcForm<TaxData_T184>(*this, FORM_T184);
     cluster.pSIFT = recalcForm<TaxData_CHRTS_SIFT>(*this, FORM_SIFT);
     cluster.pFTC = recalcForm<TaxData_ForeignTaxCredit>(*this, FORM_FFT);
     cluster.dProvTaxB4FFT = 0.0;

@@ -33,6 +33,7 @@
 #include "sift/TaxData_CHRTS_SIFT.h"
 #include "t1055/TaxData_T1055.h"
 #include "t1098/TaxData_T1098.h"
+#include "t184/TaxData_T184.h"
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
 #include "t2042/TaxData_T2042New.h"
@@ -462,6 +463,21 @@ void takeProvincialTaxBeforeCredit(IndividualTaxData const &document, StruT3FedD
     }
 }
 
+// --- Pass 5: provincial tax -----------------------------------------------------------------------
+
+// Form T184, Section 1: the federal refund from this round's taxable income and federal tax
+// payable (0 without Schedule 11), before the provincial managers write its tax payable lines.
+void calculateFederalCapitalGainsRefund(IndividualTaxData const &document, TaxData_T3Ret const &t3)
+{
+    TaxData_T184 *t184 = recalcForm<TaxData_T184>(document, FORM_T184);
+    if (!t184)
+        return;
+    TaxData_Sch11 const *sch11 = recalcForm<TaxData_Sch11>(document, FORM_SCH11);
+    setByRecalc(t184->fld_TaxableIncome).m_value = t3.fld_taxinc.m_value;
+    setByRecalc(t184->fld_LineC).m_value = sch11 ? sch11->fld_FedTaxPayable.m_value : 0.0;
+    t184->CalculateFed();
+}
+
 // --- The credit step after the passes --------------------------------------------------------------
 
 // Form T2043, return of fuel charge proceeds to farmers: its total credit 5D is line 920.
@@ -476,10 +492,17 @@ void takeFuelChargeCredit(IndividualTaxData const &document, TaxData_T3Ret &t3)
     setByRecalc(t3.fld_fuel_charge).m_value = t2043->fld_part5_5D.m_value;
 }
 
-// Form T184, capital gains refund of a mutual fund trust.
-void takeCapitalGainsRefund(TaxData_T3Ret &t3)
+// Form T184, capital gains refund of a mutual fund trust: Sections 2 to 6 now that the plug-ins
+// wrote the provincial tax payable lines; its total is line 89.
+void takeCapitalGainsRefund(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
-    setByRecalc(t3.fld_capgain_refund).m_value = 0.0;
+    TaxData_T184 *t184 = recalcForm<TaxData_T184>(document, FORM_T184);
+    if (!t184) {
+        setByRecalc(t3.fld_capgain_refund).m_value = 0.0;
+        return;
+    }
+    t184->CalculateProv();
+    setByRecalc(t3.fld_capgain_refund).m_value = t184->fld_totalCCRefund.m_value;
 }
 
 // Schedule 10: its calculation, then its Part II.2 tax on repurchases of equity (line 53).
@@ -666,7 +689,7 @@ int IndividualTaxData::CalculateAfterPasses()
     if (!t3)
         return 0;
     takeFuelChargeCredit(*this, *t3);
-    takeCapitalGainsRefund(*t3);
+    takeCapitalGainsRefund(*this, *t3);
     takePartXII2Tax(*this, *t3);
     takeCleanTechnologyCredit(*this, *t3);
     t3->Calculate_Step5();
@@ -731,6 +754,7 @@ void IndividualTaxData::calculateProvincialB4FFTPass(TaxData_T3Ret & /*t3*/)
 
 void IndividualTaxData::calculateProvincialTaxPass(TaxData_T3Ret &t3)
 {
+    calculateFederalCapitalGainsRefund(*this, t3);
     StruT3FedDataCluster cluster;
     FillFedDataCluster(cluster);
     // Every provincial manager adds its tax.

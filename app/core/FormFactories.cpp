@@ -30,6 +30,7 @@
 #include "t1055/TaxData_T1055.h"
 #include "t183/TaxData_T183Trust.h"
 #include "t1098/TaxData_T1098.h"
+#include "t184/TaxData_T184.h"
 #include "t3a/TaxData_T3A.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2038/TaxData_T2038New.h"
@@ -110,6 +111,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
         return new TaxData_T1098;
     case FORM_T2043:
         return new TaxData_T2043;
+    case FORM_T184:
+        return new TaxData_T184;
     default:
         return nullptr;
     }

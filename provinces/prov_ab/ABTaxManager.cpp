@@ -2,6 +2,7 @@
 
 #include "sch12/TaxData_Sch12.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
+#include "t184/TaxData_T184.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 TAVREL_PROVINCE_ENTRY_POINT(ABTaxManager)
@@ -31,4 +32,7 @@ void ABTaxManager::provTaxPass(TaxData_AB_Tax &form, StruT3FedDataCluster &fed)
     setByRecalc(form.fld_14510).m_value = fed.dProvForeignTaxCredit;
     form.Calculate();
     ClusterAmounts::addProvincialTax(fed, form.fld_14540.m_value);
+    // Form T184's Alberta tax payable (Section 5, line 4): line 25.
+    if (fed.pT184)
+        setByRecalc(fed.pT184->fld_ABTaxPayable) = form.fld_14540.m_value;
 }

@@ -1,6 +1,7 @@
 #include "ONTaxManager.h"
 
 #include "sch12/TaxData_Sch12.h"
+#include "t184/TaxData_T184.h"
 
 TAVREL_PROVINCE_ENTRY_POINT(ONTaxManager)
 
@@ -38,4 +39,7 @@ void ONTaxManager::provTaxPass(TaxData_ON_Tax &form, StruT3FedDataCluster &fed)
     setByRecalc(form.fld_13430).m_value = fed.dProvForeignTaxCredit;
     form.Calculate();
     ClusterAmounts::addProvincialTax(fed, form.fld_13460.m_value);
+    // Form T184's Ontario tax payable (Section 3, line 1c): line 24 less line 29, not floored.
+    if (fed.pT184)
+        setByRecalc(fed.pT184->fld_ONTaxPayable) = form.fld_13405.m_value - form.fld_line29.m_value;
 }

@@ -6,6 +6,7 @@
 #include "plugins/T2AllProvTaxMgr.h"
 
 #include "provincial/ProvincialTaxForm.h"
+#include "t184/TaxData_T184.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include "Fields.h"
@@ -103,6 +104,42 @@ private slots:
                  qPrintable(QString::number(amount(form, qPrintable(taxLine)))));
         QVERIFY(amount(form, qPrintable(provincialTax)) > 0.0);
         QCOMPARE(t3.fld_prov_tax.m_value, amount(form, qPrintable(provincialTax)));
+    }
+
+    // Form T184 takes the Ontario and Alberta tax payable from their plug-ins; the capital gains
+    // refund of the province's section reaches the return's line 89.
+    void capitalGainsRefundTakesTheProvincialTax_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<int>("formId");
+        QTest::newRow("Ontario") << int(PROV_ON) << int(FORM_ON_TAX);
+        QTest::newRow("Alberta") << int(PROV_AB) << int(FORM_AB_TAX);
+        QTest::newRow("British Columbia") << int(PROV_BC) << int(FORM_BC_TAX);
+    }
+    void capitalGainsRefundTakesTheProvincialTax()
+    {
+        QFETCH(int, province);
+        QFETCH(int, formId);
+        IndividualTaxData document(m_loader.get());
+        QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Maple Family Trust"), province)), 0);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_pension_inc.m_value = 60000.0;
+        auto &t184 = *static_cast<TaxData_T184 *>(document.AddForm(FORM_T184));
+        t184.fld_84000.m_value = 50000.0;
+        t184.fld_84007.m_value = 500000.0;
+        t184.fld_84015.m_value = 50000.0;
+        document.CalculateAll();
+
+        CTaxData_Form *form = document.GetFormByID(ENUMTYPE_FORM(formId));
+        QVERIFY(form);
+        const double ontario = province == PROV_ON ? amount(form, "fld_13405") - amount(form, "fld_line29") : 0.0;
+        const double alberta = province == PROV_AB ? amount(form, "fld_14540") : 0.0;
+        QCOMPARE(t184.fld_ONTaxPayable.m_value, ontario);
+        QCOMPARE(t184.fld_ABTaxPayable.m_value, alberta);
+        if (province != PROV_BC)
+            QVERIFY(t184.fld_ONTaxPayable.m_value + t184.fld_ABTaxPayable.m_value > 0.0);
+        QVERIFY(t184.fld_totalCCRefund.m_value > t184.fld_84050.m_value);
+        QCOMPARE(t3.fld_capgain_refund.m_value, t184.fld_totalCCRefund.m_value);
     }
 
     // A British Columbia form in an Ontario return adds nothing, files nothing and is named before

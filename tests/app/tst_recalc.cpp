@@ -33,6 +33,7 @@
 #include "t1055/TaxData_T1055.h"
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
+#include "t184/TaxData_T184.h"
 #include "t2000/TaxData_T2000.h"
 #include "t2042/TaxData_T2042New.h"
 #include "t2121/TaxData_T2121New.h"
@@ -1609,6 +1610,38 @@ private slots:
         document.RemoveForm(&t2043);
         document.CalculateAll();
         QCOMPARE(t3.fld_fuel_charge.m_value, 0.0);
+    }
+
+    // Form T184 works from this round's taxable income and federal tax payable, and its total
+    // refund is the return's line 89; without the form, 0.
+    void capitalGainsRefundReachesLine89()
+    {
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_other_1.m_value = 100000.0;
+        auto &t184 = *static_cast<TaxData_T184 *>(document.AddForm(FORM_T184));
+        t184.fld_84000.m_value = 60000.0;
+        t184.fld_84001.m_value = 5000.0;
+        t184.fld_84007.m_value = 500000.0;
+        t184.fld_84015.m_value = 50000.0;
+        t184.fld_MBTaxPayable.m_value = 9000.0; // typed: this build has no Manitoba plug-in
+        t184.fld_TaxableIncome.m_value = 1.0;
+        t184.fld_LineC.m_value = 1.0;
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QVERIFY(t3.fld_taxinc.m_value > 0.0);
+        QCOMPARE(t184.fld_TaxableIncome.m_value, t3.fld_taxinc.m_value);
+        QCOMPARE(t184.fld_LineC.m_value, schedule11(document).fld_FedTaxPayable.m_value);
+        QVERIFY(t184.fld_LineC.m_setByRecalc);
+        QVERIFY(t184.fld_84307.m_value > 0.0); // the Manitoba section of a Manitoba trust
+        QCOMPARE(t184.fld_MBTaxPayable.m_value, 9000.0);
+        QVERIFY(t184.fld_totalCCRefund.m_value > t184.fld_84050.m_value);
+        QCOMPARE(t3.fld_capgain_refund.m_value, t184.fld_totalCCRefund.m_value);
+
+        document.RemoveForm(&t184);
+        document.CalculateAll();
+        QCOMPARE(t3.fld_capgain_refund.m_value, 0.0);
     }
 
     // Form T1098's line 3 is the return's line 881; its recapture and labour requirements addition

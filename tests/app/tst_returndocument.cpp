@@ -19,6 +19,7 @@
 #include "t2000/TaxData_T2000.h"
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
+#include "t184/TaxData_T184.h"
 #include "t3m/TaxData_T3M.h"
 #include "t3rca/TaxData_T3RCA.h"
 #include "t3s/TaxData_T3S.h"
@@ -361,6 +362,7 @@ private slots:
         QVERIFY(dynamic_cast<TaxData_T2038New *>(document.AddForm(FORM_T2038)));
         QVERIFY(dynamic_cast<TaxData_T1098 *>(document.AddForm(FORM_T1098)));
         QVERIFY(dynamic_cast<TaxData_T2043 *>(document.AddForm(FORM_T2043)));
+        QVERIFY(dynamic_cast<TaxData_T184 *>(document.AddForm(FORM_T184)));
     }
 
     void federalTaxFormsRollForward_data()
@@ -385,6 +387,7 @@ private slots:
         t1098->fld_cap_cost_1.m_value = 60.0;
         t1098->fld_trustee_name.m_value = "A. Trustee";
         static_cast<TaxData_T2043 *>(document.AddForm(FORM_T2043))->fld_67063.m_value = 70.0;
+        static_cast<TaxData_T184 *>(document.AddForm(FORM_T184))->fld_84001.m_value = 80.0;
 
         STRUCT_IMPORT_LASTYEAR_PARAM param;
         param.bKeepAllForms = keepAllForms;
@@ -401,6 +404,7 @@ private slots:
         QCOMPARE(document.GetFormByID(FORM_T2038) != nullptr, keepAllForms);
         QCOMPARE(document.GetFormByID(FORM_T1098) != nullptr, keepAllForms);
         QCOMPARE(document.GetFormByID(FORM_T2043) != nullptr, keepAllForms);
+        QCOMPARE(document.GetFormByID(FORM_T184) != nullptr, keepAllForms);
         if (!keepAllForms)
             return;
         QCOMPARE(static_cast<TaxData_T2038New *>(document.GetFormByID(FORM_T2038))->fld_col_1.m_value, 0.0);

@@ -15,6 +15,7 @@
 #include "sch12/TaxData_Sch12.h"
 #include "sch8/TaxData_Sch8.h"
 #include "sift/TaxData_CHRTS_SIFT.h"
+#include "t184/TaxData_T184.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QSignalSpy>
@@ -212,6 +213,18 @@ private slots:
         QCOMPARE(form.fld_14510.m_value, line25 + 1.0);
         QCOMPARE(form.fld_14540.m_value, 0.0);
         QCOMPARE(ab.t3.fld_prov_tax.m_value, 0.0);
+    }
+
+    // Form T184's Alberta tax payable is line 25.
+    void capitalGainsRefundTakesLine25()
+    {
+        AlbertaReturn ab(false, 100000.0, 1000.0);
+        TaxData_T184 t184;
+        ab.fed.pT184 = &t184;
+        ab.calculate();
+        QVERIFY(ab.form->fld_14540.m_value > 0.0);
+        QCOMPARE(t184.fld_ABTaxPayable.m_value, ab.form->fld_14540.m_value);
+        QVERIFY(t184.fld_ABTaxPayable.m_setByRecalc);
     }
 
     void minimumTaxLines()

@@ -15,6 +15,7 @@
 #include "sch11a/TaxData_Sch11A.h"
 #include "sch12/TaxData_Sch12.h"
 #include "sch8/TaxData_Sch8.h"
+#include "t184/TaxData_T184.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QSignalSpy>
@@ -244,6 +245,23 @@ private slots:
         form.fld_13404.m_value = 500.0;
         on.calculate();
         QCOMPARE(form.fld_after_13404.m_value, line16 + 500.0);
+    }
+
+    // Form T184's Ontario tax payable is line 24 less the dividend tax credit of line 29.
+    void capitalGainsRefundTakesTheTaxPayable()
+    {
+        OntarioReturn on(true, 100000.0, 1000.0);
+        on.sch8.fld_EgblDivGrossedup.m_value = 1000.0;
+        on.sch8.fld_NonEgblDivGrossedup.m_value = 500.0;
+        on.fed.pSch8 = &on.sch8;
+        TaxData_T184 t184;
+        t184.fld_ONTaxPayable.m_value = 1.0;
+        on.fed.pT184 = &t184;
+        on.calculate();
+        QCOMPARE(on.form->fld_line29.m_value, 477.64);
+        QVERIFY(on.form->fld_13405.m_value > on.form->fld_line29.m_value);
+        QCOMPARE(t184.fld_ONTaxPayable.m_value, on.form->fld_13405.m_value - 477.64);
+        QVERIFY(t184.fld_ONTaxPayable.m_setByRecalc);
     }
 
     void minimumTaxCarryoverAndForeignCredit()
