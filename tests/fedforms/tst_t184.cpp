@@ -194,7 +194,7 @@ private slots:
         calculate(form);
         QCOMPARE(form.fld_after84124.m_value, 40.0);
         QCOMPARE(form.fld_84126.m_value, 260.0);
-        form.fld_84001.m_value = 100;
+        form.fld_84021.m_value = 9000; // line 21 1,838.57, below line 5
         calculate(form);
         QVERIFY(std::fabs(form.fld_84005.m_value - form.fld_84050.m_value) >= 0.009);
         QCOMPARE(form.fld_after84124.m_value, 0.0);
