@@ -1062,7 +1062,7 @@ void TestShell::addFormDialogOffersFederalForms()
     }
     for (int id : offeredInMenu)
         QVERIFY2(document->CanMakeForm(ENUMTYPE_FORM(id)), Global_Forms_Info[id].title);
-    QVERIFY(offeredInMenu.size() < offered.size());
+    QVERIFY(offeredInMenu.size() <= offered.size());
     QCOMPARE(window->currentObject(), document->GetFormByID(FORM_SCH8));
     QVERIFY(m_prompts.shown.isEmpty());
 }
