@@ -8,6 +8,9 @@
 
 #include <list>
 
+class BaseTaxPage;
+class QWidget;
+
 // Form T184, capital gains refund to a mutual fund trust (form id 30).
 //
 // Section 1 works out the federal refund from the trust's taxable income, its taxed capital gains
@@ -30,6 +33,8 @@ public:
     TaxData_T184();
     ~TaxData_T184() override;
 
+    // The four pages: Sections 1 and 2, Section 3, Sections 4 and 5, Section 6. Returns 1.
+    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
     // The form adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // The twenty typed lines and subtotals the filing carries, in cents.

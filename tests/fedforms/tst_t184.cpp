@@ -1,6 +1,17 @@
 #include "t184/TaxData_T184.h"
 
+#include "t184/TaxForm_T184_tab1.h"
+#include "t184/TaxForm_T184_tab2.h"
+#include "t184/TaxForm_T184_tab3.h"
+#include "t184/TaxForm_T184_tab4.h"
+
+#include "ui_TaxForm_T184_tab1.h"
+#include "ui_TaxForm_T184_tab2.h"
+#include "ui_TaxForm_T184_tab3.h"
+#include "ui_TaxForm_T184_tab4.h"
+
 #include "../support/FormChecks.h"
+#include "../support/PageChecks.h"
 
 #include <QtTest>
 
@@ -41,6 +52,16 @@ double amountOf(TaxData_T184 &form, QString const &name)
 {
     auto *field = dynamic_cast<CFloatField *>(formField(form, name.toStdString()));
     return field ? field->m_value : std::nan("");
+}
+
+// The page's layout sets the same texts when it is translated again.
+template <class Page>
+void retranslatesAlike(Page &&page)
+{
+    const QStringList texts = labelTexts(page);
+    page.ui->retranslateUi(&page);
+    QCOMPARE(labelTexts(page), texts);
+    QCOMPARE(page.windowTitle(), page.objectName());
 }
 
 } // namespace
@@ -302,6 +323,169 @@ private slots:
         QCOMPARE(written, expected);
         QCOMPARE(param.lines["84001"].m_str, QString("1.00"));
         QCOMPARE(param.lines["84002"].m_str, QString("another form's"));
+    }
+
+    // --- Pages ---
+
+    void fourPagesByNumber() { checkNumberedPages<TaxData_T184>(4, "TaxForm_T184_tab%1"); }
+
+    // What each page binds, the lines its layout leaves read-only and its disabled repeats.
+    void pageBindings_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("amounts");
+        QTest::addColumn<QStringList>("readOnly");
+        QTest::addColumn<QStringList>("displays");
+        QTest::newRow("Sections 1 and 2")
+            << 0 << 32
+            << QStringList{"fld_84005", "fld_after84005", "fld_netTotalByUnits", "fld_netTotalByMarket",
+                           "fld_CCSubtotal", "fld_CCDesignatedAmt", "fld_84045", "fld_84045Rated", "fld_84050",
+                           "fld_84051"}
+            << QStringList{"fld_after84011_1=fld_after84011", "fld_federalCCSubtotal_1=fld_federalCCSubtotal",
+                           "fld_temp84005=fld_84005"};
+        QTest::newRow("Ontario")
+            << 1 << 32
+            << QStringList{"fld_ONtaxableIncomeRated", "fld_F84000", "fld_ONtaxedCCRated", "fld_84100",
+                           "fld_after84103", "fld_ONbasicTax", "fld_84105", "fld_ON84045Rated", "fld_84107",
+                           "fld_ONtemp84105", "fld_ONtemp84007", "fld_after84116", "fld_84117", "fld_84122",
+                           "fld_84124", "fld_after84124", "fld_84126", "fld_84115"}
+            << QStringList{"fld_84122_1=fld_84122", "fld_84124_1=fld_84124", "fld_ONbasicTax_1=fld_ONbasicTax",
+                           "fld_after84116_1=fld_after84116", "fld_after84124_1=fld_after84124"};
+        QTest::newRow("Manitoba and Alberta")
+            << 2 << 37
+            << QStringList{"fld_MBLine1", "fld_MBLine9", "fld_MBCapRedemption", "fld_84307", "fld_TaxableIncome_AB",
+                           "fld_ABLine2", "fld_F84000_AB", "fld_ABLine3", "fld_ABTaxPayable", "fld_84205",
+                           "fld_after84205", "fld_84210", "fld_84211", "fld_ABLine16", "fld_84218", "fld_84203"}
+            << QStringList{"fld_84408_1=fld_84408"};
+        QTest::newRow("total") << 3 << 6 << QStringList() << QStringList();
+    }
+    void pageBindings()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, readOnly);
+        QFETCH(QStringList, displays);
+        BoundPages<TaxData_T184> pages;
+        BaseTaxPage &shown = *pages.pages[page];
+        QTEST(int(shown.m_floatEditToField.size()), "amounts");
+        QCOMPARE(bindingCounts(shown).mid(1), (QVector<int>{int(displays.size()), 0, 0, 0}));
+        readOnly.sort();
+        QCOMPARE(readOnlyAmounts(shown), readOnly);
+        QCOMPARE(displayBoxes(shown), displays);
+    }
+
+    // After a recalculation the repeats show their lines, line 14 of Section 5 with four decimals,
+    // and committing a page never writes a repeat back.
+    void repeatsFollowTheirLines()
+    {
+        BoundPages<TaxData_T184> pages;
+        fillCommonInputs(pages.form, PROV_AB);
+        calculate(pages.form);
+        pages.refresh();
+        QCOMPARE(pages.widget(0, "fld_temp84005")->text(), QString("23800.00"));
+        QCOMPARE(pages.widget(0, "fld_federalCCSubtotal_1")->text(), QString("90000.00"));
+        QCOMPARE(pages.widget(0, "fld_after84011_1")->text(), QString("430000.00"));
+        QCOMPARE(pages.widget(2, "fld_ABLine14")->text(), QString("19090.9100"));
+        QCOMPARE(pages.widget(2, "fld_ABLine12")->text(), QString("10500000000.00"));
+
+        pages.widget(0, "fld_temp84005")->setText("1.00");
+        pages.widget(0, "fld_federalCCSubtotal_1")->setText("1.00");
+        pages.pages[0]->PutDataToDoc();
+        QCOMPARE(pages.form.fld_84005.m_value, 23800.0);
+        QCOMPARE(pages.form.fld_federalCCSubtotal.m_value, 90000.0);
+
+        pages.form.m_province = PROV_ON;
+        pages.form.fld_84120.m_value = 300;
+        pages.form.fld_ONSurtax00_08.m_value = 40;
+        calculate(pages.form);
+        pages.refresh();
+        for (QString const &copy : {"fld_ONbasicTax_1", "fld_after84116_1", "fld_84122_1", "fld_84124_1",
+                                    "fld_after84124_1"}) {
+            auto *primary = pages.widget(1, copy.chopped(2));
+            QCOMPARE(pages.widget(1, copy)->text(), primary->text());
+        }
+    }
+
+    // Typing on the pages, recalculated as the return window does: a typed line is stored and
+    // recalculated once, the lines below it follow, and the worked lines are read-only.
+    void typedLinesAreRecalculated()
+    {
+        BoundPages<TaxData_T184> pages;
+        fillCommonInputs(pages.form, PROV_MB);
+        int recalculations = 0;
+        for (BaseTaxPage *page : pages.pages) {
+            QObject::connect(page, &BaseTaxPage::signalCalc, page, [&pages, &recalculations]() {
+                ++recalculations;
+                pages.form.clearRecalcMarks();
+                calculate(pages.form);
+                pages.refresh();
+            });
+        }
+        // Line a is the calculation's: an amount typed before the first recalculation gives way
+        // to 33% of the taxable income, and the line is read-only from then on.
+        QVERIFY(!pages.widget(0, "fld_lineA")->isReadOnly());
+        typeThenCheckShown(pages, 0, {"fld_lineA=5"}, {"fld_lineA=33000.00", "fld_84002=19800.00"});
+        QVERIFY(pages.widget(0, "fld_lineA")->isReadOnly());
+        QVERIFY(pages.widget(3, "fld_totalCCRefund")->isReadOnly());
+        QCOMPARE(pages.widget(3, "fld_totalCCRefund")->text(), QString("4862.28"));
+
+        recalculations = 0;
+        typeThenCheckShown(pages, 2, {"fld_84404=250"}, {"fld_84404=250.00", "fld_after84404=9250.00",
+                                                          "fld_MBLine9=9250.00", "fld_84307=1678.64"});
+        QCOMPARE(pages.form.fld_84404.m_value, 250.0);
+        QCOMPARE(recalculations, 1);
+        // Typed lines of the trust's own section stay open; those of the others are cleared.
+        QVERIFY(!pages.widget(2, "fld_84404")->isReadOnly());
+        QVERIFY(!pages.widget(2, "fld_MBTaxPayable")->isReadOnly());
+        QVERIFY(pages.widget(2, "fld_84209")->isReadOnly());
+        QVERIFY(pages.widget(1, "fld_84102")->isReadOnly());
+    }
+
+    // The texts that name the pages and the years.
+    void pageTexts_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("page 1") << 0
+                                << QStringList{"Section 1 – Federal calculation",
+                                               "Separate calculations are required for Ontario, Manitoba, and "
+                                               "Alberta. See pages 2 and 3.",
+                                               "84002+", "X 33% ="};
+        QTest::newRow("page 2") << 1
+                                << QStringList{"(line 84000 of Section 1 on page 1)",
+                                               "(line 7 of Section 3 of 2024 Form T184)",
+                                               "2024 Ontario capital gains refund (line 7 of Section 3 of 2024 Form "
+                                               "T184)",
+                                               "Basic tax on hand at the end of 2024 (line 2c minus line 3)",
+                                               "Line 23 of Form T184 for years 1996 to 1999", "84115="};
+        QTest::newRow("page 3") << 2
+                                << QStringList{"Taxable income for 2025 (line 47 of the T3 return)*",
+                                               "Manitoba tax payable for 2025 (line 30 of Form T3MB)",
+                                               "Amount from line 8 of Section 4 of 2024 Form T184",
+                                               "Amount from line 13 of Section 1 on page 1", "7.5%"};
+        QTest::newRow("page 4") << 3 << QStringList{"Enter the amount from line 6 on line 59 of the T3 return."};
+    }
+    void pageTexts()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, texts);
+        BoundPages<TaxData_T184> pages;
+        const QStringList shown = labelTexts(*pages.pages[page]);
+        for (QString const &text : texts)
+            QVERIFY2(shown.contains(text), qPrintable(text));
+        const QString all = shown.join('\n');
+        QVERIFY(!all.contains("on page 2"));
+        QVERIFY(!all.contains("tocalculate"));
+        QVERIFY(!all.contains("2023"));
+    }
+
+    // The layouts give every text again when the language changes.
+    void layoutsTranslateAgain()
+    {
+        TaxData_T184 form;
+        retranslatesAlike(TaxForm_T184_tab1(1, &form, nullptr));
+        retranslatesAlike(TaxForm_T184_tab2(2, &form, nullptr));
+        retranslatesAlike(TaxForm_T184_tab3(3, &form, nullptr));
+        retranslatesAlike(TaxForm_T184_tab4(4, &form, nullptr));
     }
 };
 
