@@ -398,7 +398,7 @@ private slots:
         pages.form.fld_ONSurtax00_08.m_value = 40;
         calculate(pages.form);
         pages.refresh();
-        for (QString const &copy : {"fld_ONbasicTax_1", "fld_after84116_1", "fld_84122_1", "fld_84124_1",
+        for (QString copy : {"fld_ONbasicTax_1", "fld_after84116_1", "fld_84122_1", "fld_84124_1",
                                     "fld_after84124_1"}) {
             auto *primary = pages.widget(1, copy.chopped(2));
             QCOMPARE(pages.widget(1, copy)->text(), primary->text());
