@@ -57,6 +57,8 @@ std::set<CField const *> fieldsOf(CTaxData_Form const &form)
 // line 5 of the SIFT charts' Chart 6 repeats line 3.
 const QHash<QString, QString> kNamedRepeats{
     {QStringLiteral("fld_chart6FromLine3"), QStringLiteral("fld_chart6Line1Divide")},
+    // Form T184's line 6 repeats line 5.
+    {QStringLiteral("fld_temp84005"), QStringLiteral("fld_84005")},
 };
 
 // Typed lines that the form's calculation holds at a limit of the form itself, as the tax rules
