@@ -33,6 +33,7 @@
 #include "../support/FactoryForms.h"
 #include "../support/TrustReturnData.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -279,7 +280,13 @@ private slots:
         QStringList faults;
         for (BaseTaxPage *page : pages) {
             page->syncData();
-            for (auto const &bound : page->m_floatEditToField) {
+            // In the order of the widgets' names, so that each line gets the same amount every run.
+            std::vector<std::pair<DoubleLineEdit *, CFloatField *>> bindings(page->m_floatEditToField.begin(),
+                                                                            page->m_floatEditToField.end());
+            std::sort(bindings.begin(), bindings.end(), [](auto const &a, auto const &b) {
+                return a.first->objectName() < b.first->objectName();
+            });
+            for (auto const &bound : bindings) {
                 if (bound.second->m_setByRecalc && !bound.first->isReadOnly())
                     faults << bound.first->objectName() + QStringLiteral(" is open, yet the recalculation writes it");
                 // The summary's fee tax is open only while no rate is given, and this check types a
