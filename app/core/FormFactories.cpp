@@ -38,6 +38,7 @@
 #include "t2042/TaxData_T2042New.h"
 #include "t2121/TaxData_T2121New.h"
 #include "t2125/TaxData_T2125_New.h"
+#include "t3ath/TaxData_T3ATH_Ind.h"
 #include "t3m/TaxData_T3M.h"
 #include "t3rca/TaxData_T3RCA.h"
 #include "t3ret/TaxData_T3Ret.h"
@@ -50,6 +51,8 @@ CTaxData_Form *NewFederalFormData(ENUMTYPE_FORM formId)
     switch (formId) {
     case FORM_T3RET:
         return new TaxData_T3Ret;
+    case FORM_T3ATH:
+        return new TaxData_T3ATH_Ind;
     case FORM_T3RCA:
         return new TaxData_T3RCA;
     case FORM_T3M:

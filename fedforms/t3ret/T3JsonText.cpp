@@ -51,12 +51,12 @@ void putTelephone(nlohmann::ordered_json &target, CStringField const &phone)
         fillJsonPhone(target, GetRawPhoneStr(phone.m_value, true), JSON_PHONE_FILING);
 }
 
-nlohmann::ordered_json trusteeContactInformation(TrusteeLines const &lines, CStringField const *organisation)
+nlohmann::ordered_json trusteeContactInformation(TrusteeLines const &lines, CString const *organisation)
 {
     bool const individual = organisation == nullptr;
     nlohmann::ordered_json contact;
     if (!individual)
-        contact["nonIndividualName"] = utf8(organisation->m_value);
+        contact["nonIndividualName"] = utf8(*organisation);
     nlohmann::ordered_json person;
     person["firstName"] = utf8(lines.firstName.m_value);
     person["lastName"] = utf8(lines.lastName.m_value);

@@ -58,7 +58,7 @@ struct TrusteeLines {
 // "isNonIndividualIndicator" true and "nonIndividualTrusteeContactInformation". The contact
 // object holds "nonIndividualName" (an organisation only), "contactPerson" {"firstName",
 // "lastName"}, "address" and, for a number other than zeros, "telephoneNumber".
-nlohmann::ordered_json trusteeContactInformation(TrusteeLines const &lines, CStringField const *organisation);
+nlohmann::ordered_json trusteeContactInformation(TrusteeLines const &lines, CString const *organisation);
 
 // The trustee of a return whose page offers an individual (fld_indv_*) and a non-individual
 // (fld_trustee_*, with fld_trustee_orgname) and asks which one in fld_bTrusteeIsPerson: 0 the
@@ -80,7 +80,7 @@ nlohmann::ordered_json primaryTrusteeOf(Return const &form)
 {
     if (form.fld_bTrusteeIsPerson.m_value == 0)
         return trusteeContactInformation(individualTrusteeLines(form), nullptr);
-    return trusteeContactInformation(nonIndividualTrusteeLines(form), &form.fld_trustee_orgname);
+    return trusteeContactInformation(nonIndividualTrusteeLines(form), &form.fld_trustee_orgname.m_value);
 }
 
 } // namespace t3json

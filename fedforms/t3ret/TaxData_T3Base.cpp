@@ -49,7 +49,13 @@ int TaxData_T3Base::updateT183Trust(TaxData_T183Trust *t183)
 void TaxData_T3Base::copyNameAndNumberToT183(TaxData_T183Trust &t183, CStringField const &name,
                                              CStringField const &number)
 {
-    t183.lineFromReturn(t183.fld_trust_name).m_value = name.m_value;
+    copyNameAndNumberToT183(t183, name.m_value, number);
+}
+
+void TaxData_T3Base::copyNameAndNumberToT183(TaxData_T183Trust &t183, CString const &name,
+                                             CStringField const &number)
+{
+    t183.lineFromReturn(t183.fld_trust_name).m_value = name;
     t183.lineFromReturn(t183.fld_TN).m_value = number.m_value;
 }
 

@@ -104,12 +104,15 @@ protected:
     // that show them (fld_trust_name, fld_TN), which the form's page then shows read-only.
     static void copyNameAndNumberToT183(TaxData_T183Trust &t183, CStringField const &name,
                                         CStringField const &number);
-    // A trustee's lines into form T183's trustee block: the name is the organisation's when one
-    // is given, otherwise the first name, a blank and the last name.
+    // The same for a return whose name is made of several lines (the athlete's).
+    static void copyNameAndNumberToT183(TaxData_T183Trust &t183, CString const &name,
+                                        CStringField const &number);
     // The calendar year 2025, the tax year of every kind other than the T3 return.
     static void getCalendarTaxYear(QDate &start, QDate &end);
     // A province or territory (1-13) as given; any other jurisdiction 0.
     static int provinceOrTerritoryOrNone(int province);
+    // A trustee's lines into form T183's trustee block: the name is the organisation's when one
+    // is given, otherwise the first name, a blank and the last name.
     static void copyTrusteeToT183(TaxData_T183Trust &t183, t3json::TrusteeLines const &lines,
                                   CStringField const *organisation);
     // The trustee of a return whose page offers an individual (fld_indv_*) and a non-individual

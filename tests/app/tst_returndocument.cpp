@@ -20,6 +20,7 @@
 #include "t2038/TaxData_T2038New.h"
 #include "t2043/TaxData_T2043.h"
 #include "t184/TaxData_T184.h"
+#include "t3ath/TaxData_T3ATH_Ind.h"
 #include "t3m/TaxData_T3M.h"
 #include "t3rca/TaxData_T3RCA.h"
 #include "t3s/TaxData_T3S.h"
@@ -81,18 +82,18 @@ private slots:
         QVERIFY(document.GetFormByID(FORM_SCH12));
     }
 
-    void newReturnOfAKindWithoutClassChangesNothing()
+    void newReturnOfAKindItCannotMakeChangesNothing()
     {
         IndividualTaxData document(&m_loader);
         QCOMPARE(document.InitNewReturn(calendarYearTrust()), 0);
         IndividualTaxData before(document);
-        NewReturnData athlete = calendarYearTrust();
-        athlete.returnKind = FORM_T3ATH;
-        QCOMPARE(document.InitNewReturn(athlete), 99);
-        QVERIFY(document == before);
-        athlete.returnKind = FORM_SCH1;
-        QCOMPARE(document.InitNewReturn(athlete), 99);
-        QCOMPARE(document.GetReturnKind(), FORM_T3RET);
+        NewReturnData other = calendarYearTrust();
+        for (ENUMTYPE_FORM kind : {FORM_NA, FORM_SCH1, ENUMTYPE_FORM(-1)}) {
+            other.returnKind = kind;
+            QCOMPARE(document.InitNewReturn(other), 99);
+            QVERIFY(document == before);
+            QCOMPARE(document.GetReturnKind(), FORM_T3RET);
+        }
     }
 
     void newReturnOfAnotherKindHoldsItsFormAndT183Only()
@@ -177,6 +178,45 @@ private slots:
         QCOMPARE(t183->fld_t3_other_payable.m_value, 265.0);
         QCOMPARE(t183->fld_trust_prov.m_value, int(PROV_ON));
         QCOMPARE(t183->fld_TN.m_value.m_str, QString("T12345678"));
+    }
+
+    void newT3ATHReturnIsTheAthletes()
+    {
+        IndividualTaxData document(&m_loader);
+        NewReturnData data = calendarYearTrust(QStringLiteral("Doe"));
+        data.returnKind = FORM_T3ATH;
+        QCOMPARE(document.InitNewReturn(data), 0);
+        auto *athlete = dynamic_cast<TaxData_T3ATH_Ind *>(document.GetMainForm());
+        QVERIFY(athlete);
+        QCOMPARE(document.Forms().size(), size_t(2));
+        QCOMPARE(athlete->fld_lname.m_value.m_str, QString("Doe"));
+        QCOMPARE(athlete->fld_trust_iprov.m_value, int(PROV_ON));
+        QVERIFY(document.MissingMandatoryForms().isEmpty());
+        athlete->fld_fname.m_value = "Jane";
+        athlete->fld_line1.m_value = 600.0;
+        athlete->fld_line2.m_value = 300.0;
+        document.CalculateAll();
+        QCOMPARE(athlete->fld_190.m_value, 600.0);
+        TaxData_T183Trust *t183 = document.GetT183();
+        QCOMPARE(t183->fld_t3_type.m_value, 2);
+        QCOMPARE(t183->fld_athlete_name.m_value.m_str, QString("Jane Doe"));
+        QCOMPARE(t183->fld_t3_other_payable.m_value, 600.0);
+        QCOMPARE(t183->fld_TN.m_value.m_str, QString("T12345678"));
+
+        // With form T2000 its balance is the tax on agreements to acquire shares; without it again,
+        // line 241 is the preparer's.
+        auto *t2000 = static_cast<TaxData_T2000 *>(document.AddForm(FORM_T2000));
+        QVERIFY(t2000);
+        t2000->fld_B_1.m_value = 25000.0;
+        t2000->fld_PayOnAcct.m_value = 100.0;
+        document.CalculateAll();
+        QCOMPARE(athlete->fld_241.m_value, 150.0);
+        QCOMPARE(athlete->fld_190.m_value, 750.0);
+        QVERIFY(athlete->fld_241.m_setByRecalc);
+        document.RemoveForm(t2000);
+        document.CalculateAll();
+        QVERIFY(!athlete->fld_241.m_setByRecalc);
+        QCOMPARE(athlete->fld_140.m_value, 150.0);
     }
 
     void singleFormsAreNotDuplicated()

@@ -542,6 +542,9 @@ private slots:
         QTest::newRow("T3M") << int(FORM_T3M) << QString::fromUtf8("Fiducie Réclamation Érable")
                              << "fld_isFirstYear=0 fld_295=1000 fld_010=300 fld_ws_FileStatus=1" << "fld_isFirstYear"
                              << "fld_295=1000.00 fld_176=115.00 fld_090=-35.00";
+        QTest::newRow("T3ATH-IND") << int(FORM_T3ATH) << QString::fromUtf8("Émile")
+                                   << "fld_first_year=0 fld_line1=1234.56 fld_241=100 fld_010=2000" << "fld_first_year"
+                                   << "fld_270=1234.56 fld_line4=823.04 fld_190=923.04 fld_090=-1076.96";
     }
     void otherKindSavesReadsAndRollsForward()
     {

@@ -139,6 +139,12 @@ private slots:
                              << QStringList{"trustName=\"Maple Reclamation Trust\"", "provinceOfResidence=\"ON\"",
                                             "refundCode=\"ISSUE_OVERPAYMENT_00\""}
                              << QStringList{"295", "176", "90"};
+        QTest::newRow("T3ATH-IND") << int(FORM_T3ATH) << "Doe" << "fld_line1=600 fld_iNonIndividual=0 fld_RefCode=1"
+                                   << QByteArray("/ebci/eftr/api/2026/efile/t3ath")
+                                   << QStringList{"athleteName/lastName=\"Doe\"",
+                                                  "primaryTrusteeContactInformation/isIndividualIndicator=true",
+                                                  "refundCode=\"TRANSFER_OVERPAYMENT_01\""}
+                                   << QStringList{"270", "170", "190"};
     }
     void otherKindIsFiledToItsPath()
     {
