@@ -85,17 +85,7 @@ private slots:
         QCOMPARE(form.setBasicInfo(CString("Maple RCA"), 9), 1);
         QCOMPARE(form.getName(text), 1);
         QCOMPARE(text.m_str, QStringLiteral("Maple RCA"));
-        QCOMPARE(form.setTrustNumber(CString("T12345678")), 1);
-        QCOMPARE(form.getTrustNumber(text), 1);
-        QCOMPARE(text.m_str, QStringLiteral("T12345678"));
-
-        // The tax year is the calendar year, whatever is asked.
-        QCOMPARE(form.setTaxYearStartEnd(QDate(2025, 4, 1), QDate(2026, 3, 31)), 1);
-        QDate start;
-        QDate end;
-        QCOMPARE(form.getTaxYearStartEnd(start, end), 0);
-        QCOMPARE(start, QDate(2025, 1, 1));
-        QCOMPARE(end, QDate(2025, 12, 31));
+        checkNumberAndCalendarYear(form);
     }
 
     void calculation_data()
@@ -394,13 +384,8 @@ private slots:
         QFETCH(int, firstYear);
         TaxData_T3RCA form;
         fillFullReturn(form);
-        form.setCIFStatus(1, CString("2025-04-01 10:00:00"), CString("CONF123"));
-        STRUCT_IMPORT_LASTYEAR_PARAM param;
-        param.bCopyAllOldData = copyAll ? 1 : 0;
-        form.ChangeToNewYearData(param);
+        rollForwardFiled(form, copyAll);
         QCOMPARE(form.fld_first_year.m_value, firstYear);
-        QCOMPARE(form.fld_ws_FileStatus.m_value, 0);
-        QVERIFY(form.fld_ws_ConfirmCode.m_value.IsEmpty());
         // Every other line keeps its value.
         QCOMPARE(form.fld_AmtEmployer_1.m_value, 1500.0);
         QCOMPARE(form.fld_RefCode.m_value, 0);

@@ -249,14 +249,9 @@ private slots:
         QFETCH(int, amended);
         TaxData_T3S form;
         fillFullReturn(form);
-        form.setCIFStatus(1, CString("2025-04-01 10:00:00"), CString("CONF123"));
-        STRUCT_IMPORT_LASTYEAR_PARAM param;
-        param.bCopyAllOldData = copyAll ? 1 : 0;
-        form.ChangeToNewYearData(param);
+        rollForwardFiled(form, copyAll);
         QCOMPARE(form.fld_is_first_year.m_value, firstYear);
         QCOMPARE(form.fld_is_amended.m_value, amended);
-        QCOMPARE(form.fld_ws_FileStatus.m_value, 0);
-        QVERIFY(form.fld_ws_ConfirmCode.m_value.IsEmpty());
         QCOMPARE(form.fld_241.m_value, 500.0);
         QCOMPARE(form.fld_plan_name.m_value.m_str, QString::fromUtf8("Régime SUB Érable"));
     }

@@ -51,6 +51,22 @@ inline QString amounts(CTaxData_Form &form, QString const &names)
     return parts.join(QLatin1Char(' '));
 }
 
+// The account number is kept as given, and the tax year is the calendar year 2025 whatever
+// period is asked.
+inline void checkNumberAndCalendarYear(TaxData_T3Base &form)
+{
+    CString text;
+    QCOMPARE(form.setTrustNumber(CString("T12345678")), 1);
+    QCOMPARE(form.getTrustNumber(text), 1);
+    QCOMPARE(text.m_str, QStringLiteral("T12345678"));
+    QCOMPARE(form.setTaxYearStartEnd(QDate(2025, 4, 1), QDate(2026, 3, 31)), 1);
+    QDate start;
+    QDate end;
+    QCOMPARE(form.getTaxYearStartEnd(start, end), 0);
+    QCOMPARE(start, QDate(2025, 1, 1));
+    QCOMPARE(end, QDate(2025, 12, 31));
+}
+
 // The identity of a return of the calendar year whose province of residence is fld_trust_iprov:
 // the wizard's name is the return's ("_unamed" while there is none), a province or territory is
 // the residence (another jurisdiction none), the trust number is kept, and the tax year is 2025
@@ -68,16 +84,19 @@ inline void checkCalendarYearIdentity()
     QCOMPARE(text.m_str, QStringLiteral("Maple Trust"));
     form.setBasicInfo(CString("Maple Trust"), PROV_OUTSIDE_CANADA);
     QCOMPARE(form.fld_trust_iprov.m_value, int(PROV_NONE));
-    QCOMPARE(form.setTrustNumber(CString("T12345678")), 1);
-    QCOMPARE(form.getTrustNumber(text), 1);
-    QCOMPARE(text.m_str, QStringLiteral("T12345678"));
+    checkNumberAndCalendarYear(form);
+}
 
-    QCOMPARE(form.setTaxYearStartEnd(QDate(2025, 4, 1), QDate(2026, 3, 31)), 1);
-    QDate start;
-    QDate end;
-    QCOMPARE(form.getTaxYearStartEnd(start, end), 0);
-    QCOMPARE(start, QDate(2025, 1, 1));
-    QCOMPARE(end, QDate(2025, 12, 31));
+// Rolls a filed return forward into the new year, with all of the old data copied or not; the
+// filing status is "Not filed yet" again, without a confirmation.
+inline void rollForwardFiled(TaxData_T3Base &form, bool copyAll)
+{
+    form.setCIFStatus(1, CString("2025-04-01 10:00:00"), CString("CONF123"));
+    STRUCT_IMPORT_LASTYEAR_PARAM param;
+    param.bCopyAllOldData = copyAll ? 1 : 0;
+    form.ChangeToNewYearData(param);
+    QCOMPARE(form.fld_ws_FileStatus.m_value, 0);
+    QVERIFY(form.fld_ws_ConfirmCode.m_value.IsEmpty());
 }
 
 // The request as the filing builder assembles it: the header, then the return's keys.
