@@ -348,6 +348,7 @@ void TestShell::otherKindShowsItsTwoPages_data()
     QTest::addColumn<QString>("result");
     QTest::newRow("T3M") << int(FORM_T3M) << "fld_295" << "F295=1000.00, F190=265.00";
     QTest::newRow("T3S") << int(FORM_T3S) << "fld_241" << "F241=1000.00, F190=1000.00";
+    QTest::newRow("T3ATH-IND") << int(FORM_T3ATH) << "fld_line1" << "F241=0.00, F270=1000.00, due/refund=666.67";
 }
 
 void TestShell::otherKindShowsItsTwoPages()
