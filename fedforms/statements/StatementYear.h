@@ -4,6 +4,8 @@
 
 #include "CString.h"
 
+#include <initializer_list>
+
 class CcaClassRows;
 class CcaPropertyArea;
 class CDateField;
@@ -33,3 +35,21 @@ FEDFORMS_EXPORT double typedShareWithinNet(double typed, double net);
 // The province of a statement whose postal code is typed: `current` while the code's area is
 // listed under it (or no province knows the code), else the province the code belongs to.
 FEDFORMS_EXPORT int provinceFromPostalCode(CString const &postalCode, int current);
+
+// A business or fishing statement into the next year, unless "Copy all of old data": the fiscal
+// period one year later, Area A's rows and Areas B to E as above, the land added or disposed of
+// last year cleared (not this year's either), and the home-use amount carried forward.
+template <class Statement>
+void rollBusinessStatementForward(Statement &statement, bool copyAllOldData)
+{
+    if (copyAllOldData)
+        return;
+    rollPeriodDateForward(statement.fld_beginperiod);
+    rollPeriodDateForward(statement.fld_endperiod);
+    rollClassRowsForward(statement.m_areaA);
+    for (CcaPropertyArea *area : {&statement.m_areaB, &statement.m_areaC, &statement.m_areaD, &statement.m_areaE})
+        rollPropertyAreaForward(*area);
+    statement.fld_9923.m_value = 0;
+    statement.fld_9924.m_value = 0;
+    statement.fld_usehome_13.m_value = statement.fld_usehome_16.m_value;
+}

@@ -39,17 +39,7 @@ bool TaxData_T2125_New::ShouldBeImported(unsigned char /*returnTypeMask*/, ENUMT
 
 void TaxData_T2125_New::ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param)
 {
-    if (param.bCopyAllOldData)
-        return;
-    rollPeriodDateForward(fld_beginperiod);
-    rollPeriodDateForward(fld_endperiod);
-    rollClassRowsForward(m_areaA);
-    for (CcaPropertyArea *area : {&m_areaB, &m_areaC, &m_areaD, &m_areaE})
-        rollPropertyAreaForward(*area);
-    // Land added or disposed of last year is not this year's either.
-    fld_9923.m_value = 0;
-    fld_9924.m_value = 0;
-    fld_usehome_13.m_value = fld_usehome_16.m_value;
+    rollBusinessStatementForward(*this, param.bCopyAllOldData);
 }
 
 void TaxData_T2125_New::Serialize(unsigned int version, CString const &key, MyDataStream &ar)
