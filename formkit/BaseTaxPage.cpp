@@ -53,10 +53,15 @@ BaseTaxPage::~BaseTaxPage() = default;
 
 QString BaseTaxPage::getTitle() const
 {
-    const QString title = m_title.trimmed();
-    if (!title.isEmpty())
-        return title;
-    return QCoreApplication::translate("BaseTaxPage", "Page %1").arg(m_pageNo);
+    return titleOf(m_pageNo, m_title);
+}
+
+QString BaseTaxPage::titleOf(int pageNumber, QString const &title)
+{
+    const QString trimmed = title.trimmed();
+    if (!trimmed.isEmpty())
+        return trimmed;
+    return QCoreApplication::translate("BaseTaxPage", "Page %1").arg(pageNumber);
 }
 
 void BaseTaxPage::syncData()

@@ -47,6 +47,8 @@ public:
 
     // The tab text: the trimmed title, or "Page %1" with the page number when it is blank.
     QString getTitle() const;
+    // The tab text of a page of that number and title, before the page is made.
+    static QString titleOf(int pageNumber, QString const &title);
     // First call: AssociateFormData, edit filters, check-box styles, multi-line texts, then
     // GetDataFromDoc. Later calls: GetDataFromDoc only.
     void syncData();

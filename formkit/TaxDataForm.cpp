@@ -25,13 +25,24 @@ CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP slipId, ENUMTYPE_FROM from)
 // The fields and records belong to the concrete class: only the lists go here.
 CTaxData_Form::~CTaxData_Form() = default;
 
-int CTaxData_Form::getUIPages(QList<BaseTaxPage *> & /*pages*/, QWidget * /*parent*/)
+int CTaxData_Form::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
 {
-    return 0;
+    QList<UIPageMaker> makers;
+    if (!listPageMakers(makers))
+        return 0;
+    makePages(makers, pages, parent);
+    return 1;
+}
+
+bool CTaxData_Form::listPageMakers(QList<UIPageMaker> & /*makers*/)
+{
+    return false;
 }
 
 int CTaxData_Form::getUIPageMakers(QList<UIPageMaker> &makers, QWidget *parent)
 {
+    if (listPageMakers(makers))
+        return 1;
     QList<BaseTaxPage *> pages;
     const int result = getUIPages(pages, parent);
     for (BaseTaxPage *page : qAsConst(pages)) {

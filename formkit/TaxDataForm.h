@@ -68,11 +68,17 @@ public:
     ~CTaxData_Form() override;
 
     // Operations every form may override, in this order.
+    // Every page at once, in tab order; the caller owns them. The default makes the pages of the
+    // makers listPageMakers gives (none unless the form lists them).
     virtual int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent);
-    // The pages as the return window makes them, in tab order. The default makes every page at
-    // once through getUIPages (with the parent) and hands them over made; a form with pages that
-    // take long to make gives makers, and makes getUIPages from them (makePages).
+    // The pages as the return window makes them, in tab order: the makers listPageMakers gives,
+    // each page made when its tab is first shown; or else every page made at once through
+    // getUIPages (with the parent) and handed over made.
     virtual int getUIPageMakers(QList<UIPageMaker> &makers, QWidget *parent);
+    // A form whose pages are made one by one lists a maker per page here, in tab order
+    // (pageMaker in PageMakers.h), and overrides neither of the two above; false when it lists
+    // none, as the default does.
+    virtual bool listPageMakers(QList<UIPageMaker> &makers);
     // Makes every page of the makers, in their order.
     static void makePages(QList<UIPageMaker> const &makers, QList<BaseTaxPage *> &pages, QWidget *parent);
     // Copies the marker, the id and the field values pair by pair up to the shorter field list,

@@ -3,6 +3,7 @@
 #include "DateUtils.h"
 #include "FieldRounding.h"
 #include "MyDataStream.h"
+#include "PageMakers.h"
 #include "summary/TaxForm_T1KSNew_Page1.h"
 #include "summary/TaxForm_T1KSNew_T1KSNewPage2.h"
 
@@ -37,11 +38,10 @@ TaxData_T1KSNew::TaxData_T1KSNew(ENUMTYPE_FORM form)
 
 TaxData_T1KSNew::~TaxData_T1KSNew() = default;
 
-int TaxData_T1KSNew::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_T1KSNew::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_T1KSNew_Page1(1, this, parent));
-    pages.append(new TaxForm_T1KSNew_T1KSNewPage2(2, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_T1KSNew_Page1>(1, this) << pageMaker<TaxForm_T1KSNew_T1KSNewPage2>(2, this);
+    return true;
 }
 
 bool TaxData_T1KSNew::ShouldBeImported(unsigned char /*returnTypeMask*/, ENUMTYPE_PROVINCE /*province*/)

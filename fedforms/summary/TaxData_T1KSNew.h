@@ -24,7 +24,8 @@ public:
     ~TaxData_T1KSNew() override;
 
     // Page 1, the result summary, and page 2, the invoice; returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Its two pages, each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // True: the summary always goes into the next year's return, unchanged.
     bool ShouldBeImported(unsigned char returnTypeMask, ENUMTYPE_PROVINCE province) override;
     // When storing, stamps fld_DateOfSavingFile with today's date first (the program's "now").

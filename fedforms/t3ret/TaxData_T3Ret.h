@@ -45,10 +45,8 @@ public:
     // order; returns how many it appended. Nothing in the return changes.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // The five pages: "Identification", "Total Income", "Net Income", "Taxable Income" and
-    // "Result", in that order; the caller owns them. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
-    // Each of the five pages is made when its tab is first shown.
-    int getUIPageMakers(QList<UIPageMaker> &makers, QWidget *parent) override;
+    // "Result", in that order, each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // Adds the return's amount lines (whole dollars up to taxable income, cents from the taxes
     // payable on) to the filing's line map; amounts of 0.009 or less give no line.
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStruct *param) override;

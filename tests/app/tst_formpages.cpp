@@ -276,6 +276,14 @@ private slots:
         QWidget owner;
         QList<BaseTaxPage *> pages;
         form->getUIPages(pages, &owner);
+        // The return window's makers stand for the same pages, titled as the pages title themselves.
+        QList<UIPageMaker> makers;
+        form->getUIPageMakers(makers, &owner);
+        QCOMPARE(makers.size(), pages.size());
+        for (int i = 0; i < makers.size(); ++i) {
+            QCOMPARE(makers[i].title, pages[i]->getTitle());
+            delete makers[i].made;
+        }
         std::map<CFloatField *, double> typed;
         QStringList faults;
         for (BaseTaxPage *page : pages) {
