@@ -107,6 +107,7 @@ void IndividualTaxData::copyFrom(IndividualTaxData const &other)
         *note = *entry.note;
         m_notes.push_back({entry.id, note});
     }
+    m_noteIds = other.m_noteIds;
     m_reservedArea = other.m_reservedArea;
     m_trustProvince = other.m_trustProvince;
     m_preparerEfilerNumber = other.m_preparerEfilerNumber;
@@ -120,6 +121,7 @@ void IndividualTaxData::swapContents(IndividualTaxData &other)
     std::swap(m_slips, other.m_slips);
     std::swap(m_issuedSlips, other.m_issuedSlips);
     std::swap(m_notes, other.m_notes);
+    std::swap(m_noteIds, other.m_noteIds);
     std::swap(m_reservedArea, other.m_reservedArea);
     std::swap(m_pluginLoader, other.m_pluginLoader);
     // The managers go with the provincial forms they made.
@@ -232,9 +234,7 @@ void IndividualTaxData::RemoveAll()
         freeForm(form, true);
     deleteAll(m_slips);
     deleteAll(m_issuedSlips);
-    for (NoteEntry &entry : m_notes)
-        delete entry.note;
-    m_notes.clear();
+    clearNotes();
 }
 
 CTaxData_Form *IndividualTaxData::AddSlip(ENUMTYPE_SLIP slipType, int origin)
@@ -271,29 +271,33 @@ void IndividualTaxData::takeTrustProvince()
 
 int IndividualTaxData::nextNoteId() const
 {
-    int highest = 0;
-    for (NoteEntry const &entry : m_notes)
-        highest = std::max(highest, entry.id);
-    return highest + 1;
+    return m_noteIds.empty() ? 1 : *m_noteIds.rbegin() + 1;
+}
+
+void IndividualTaxData::clearNotes()
+{
+    for (NoteEntry &entry : m_notes)
+        delete entry.note;
+    m_notes.clear();
+    m_noteIds.clear();
 }
 
 TaxData_TaxNote *IndividualTaxData::AddTaxNote(int noteId)
 {
-    const bool taken = std::any_of(m_notes.begin(), m_notes.end(),
-                                   [noteId](NoteEntry const &entry) { return entry.id == noteId; });
-    if (noteId <= 0 || taken)
+    if (noteId <= 0 || m_noteIds.count(noteId))
         noteId = nextNoteId();
     TaxData_TaxNote *note = NewTaxNoteData();
     m_notes.push_back({noteId, note});
+    m_noteIds.insert(noteId);
     return note;
 }
 
 int IndividualTaxData::RemoveTaxNote(int noteId)
 {
+    if (!m_noteIds.erase(noteId))
+        return -1;
     auto found = std::find_if(m_notes.begin(), m_notes.end(),
                               [noteId](NoteEntry const &entry) { return entry.id == noteId; });
-    if (found == m_notes.end())
-        return -1;
     delete found->note;
     m_notes.erase(found);
     return 0;

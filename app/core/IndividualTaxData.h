@@ -276,6 +276,7 @@ private:
     void invalidateIndex() { m_indexValid = false; }
     void rebuildIndex() const;
     int nextNoteId() const;
+    void clearNotes();
     // Takes the trust's province from the main form of a trust return.
     void takeTrustProvince();
     // What a return read from a file needs beside its forms: T183, for a trust return Schedules
@@ -297,6 +298,9 @@ private:
     std::vector<CTaxData_Form *> m_slips;
     std::vector<CTaxData_Form *> m_issuedSlips;
     std::vector<NoteEntry> m_notes;
+    // The ids of m_notes, kept beside the list so that adding a note neither scans the list for a
+    // taken id nor for the highest one.
+    std::set<int> m_noteIds;
 
     CReservedArea m_reservedArea;
     CProvPluginLoader *m_pluginLoader;

@@ -94,11 +94,8 @@ void IndividualTaxData::ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &
         slip->ChangeToNewYearData(param);
     for (CTaxData_Form *slip : m_issuedSlips)
         slip->ChangeToNewYearData(param);
-    if (!param.bKeepAllNotes) {
-        for (NoteEntry &entry : m_notes)
-            delete entry.note;
-        m_notes.clear();
-    }
+    if (!param.bKeepAllNotes)
+        clearNotes();
 
     GetOrCreateForm(FORM_SUMMARY);
 }

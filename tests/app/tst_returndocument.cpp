@@ -262,6 +262,23 @@ private slots:
         TaxData_TaxNote *added = document.AddTaxNote(0);
         QCOMPARE(document.Notes().back().note, added);
         QCOMPARE(document.Notes().back().id, 8);
+
+        // The ids taken travel with copies, swaps and clearing.
+        IndividualTaxData copy(document);
+        TaxData_TaxNote *copied = copy.AddTaxNote(8);
+        QCOMPARE(copy.Notes().back().note, copied);
+        QCOMPARE(copy.Notes().back().id, 9);
+        QCOMPARE(copy.RemoveTaxNote(9), 0);
+        QCOMPARE(copy.RemoveTaxNote(8), 0);
+        copy.AddTaxNote(0); // the highest left is 7
+        QCOMPARE(copy.Notes().back().id, 8);
+        document = IndividualTaxData(&m_loader);
+        QVERIFY(document.Notes().empty());
+        document.AddTaxNote(5);
+        QCOMPARE(document.Notes().back().id, 5);
+        document.RemoveAll();
+        document.AddTaxNote(0);
+        QCOMPARE(document.Notes().back().id, 1);
     }
 
     void copyIsEqualAndIndependent()
