@@ -667,11 +667,15 @@ void WriteThenRead(benchmark::State &state)
             break;
         }
         IndividualTaxData loaded(&loader());
-        benchmark::DoNotOptimize(loaded.LoadReturnFile(path, message));
+        if (loaded.LoadReturnFile(path, message) != 0) {
+            state.SkipWithError(message.m_str.toLocal8Bit().constData());
+            break;
+        }
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(WriteThenRead)->Arg(5)->Arg(500)->Arg(5000)->Complexity();
+// Up to the most notes a return file holds.
+BENCHMARK(WriteThenRead)->Arg(5)->Arg(500)->Arg(2000)->Complexity();
 
 // ---- The paths a preparer waits on, on the typical and on the large return --------------------
 
