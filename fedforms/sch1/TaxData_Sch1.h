@@ -38,9 +38,10 @@ public:
     TaxData_Sch1();
     ~TaxData_Sch1() override;
 
-    // Three new pages: "Page 1" (sections 1 to 3 and the extra share entries), "Page 2" (sections
-    // 4 to 7) and "Calculation" (Part 3, section 8 and line 1220); returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Three pages: "Page 1" (sections 1 to 3 and the extra share entries), "Page 2" (sections 4 to
+    // 7) and "Calculation" (Part 3, section 8 and line 1220), each made when its tab is first
+    // shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
 
     // Copies the fields and the extra share entries of another Schedule 1 (with their count and
     // the wanted number as the source holds it); the Schedule 1A amounts and the trust-type flag

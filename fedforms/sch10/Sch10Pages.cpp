@@ -1,5 +1,7 @@
 #include "sch10/TaxData_Sch10.h"
 
+#include "PageMakers.h"
+
 #include "sch10/TaxForm_Sch10_tab1.h"
 #include "sch10/TaxForm_Sch10_tab2.h"
 #include "sch10/TaxForm_Sch10_tab3.h"
@@ -8,10 +10,10 @@
 #include "ui_TaxForm_Sch10_tab2.h"
 #include "ui_TaxForm_Sch10_tab3.h"
 
-int TaxData_Sch10::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_Sch10::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Sch10_tab1(1, this, parent));
-    pages.append(new TaxForm_Sch10_tab2(2, this, parent));
-    pages.append(new TaxForm_Sch10_tab3(3, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Sch10_tab1>(1, this)
+           << pageMaker<TaxForm_Sch10_tab2>(2, this)
+           << pageMaker<TaxForm_Sch10_tab3>(3, this);
+    return true;
 }

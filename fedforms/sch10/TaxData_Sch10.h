@@ -25,8 +25,8 @@ public:
     TaxData_Sch10();
     ~TaxData_Sch10() override;
 
-    // Pages 1 to 3 (Parts A, B and C), titled by number; the caller owns them. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Pages 1 to 3 (Parts A, B and C), titled by number, each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
 
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;

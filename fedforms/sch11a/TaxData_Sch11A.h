@@ -28,8 +28,8 @@ public:
     TaxData_Sch11A();
     ~TaxData_Sch11A() override;
 
-    // The one page, titled by number; the caller owns it. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The one page, titled by number, made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
 
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;

@@ -1,5 +1,7 @@
 #include "sch12/TaxData_Sch12.h"
 
+#include "PageMakers.h"
+
 #include "sch12/TaxForm_Sch12_tab1.h"
 #include "sch12/TaxForm_Sch12_tab2.h"
 #include "sch12/TaxForm_Sch12_tab3.h"
@@ -10,11 +12,11 @@
 #include "ui_TaxForm_Sch12_tab3.h"
 #include "ui_TaxForm_Sch12_tab5.h"
 
-int TaxData_Sch12::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_Sch12::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Sch12_tab1(1, this, parent));
-    pages.append(new TaxForm_Sch12_tab2(2, this, parent));
-    pages.append(new TaxForm_Sch12_tab3(3, this, parent));
-    pages.append(new TaxForm_Sch12_tab5("Provincial AMT", this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Sch12_tab1>(1, this)
+           << pageMaker<TaxForm_Sch12_tab2>(2, this)
+           << pageMaker<TaxForm_Sch12_tab3>(3, this)
+           << pageMaker<TaxForm_Sch12_tab5>("Provincial AMT", this);
+    return true;
 }

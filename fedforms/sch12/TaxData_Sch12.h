@@ -43,9 +43,9 @@ public:
 
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
-    // The four pages: "Page 1" to "Page 3" and "Provincial AMT", in that order; the caller owns
-    // them. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The four pages: "Page 1" to "Page 3" and "Provincial AMT", in that order, each made when its
+    // tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The carryover lines in cents; unless the trust is not subject by its type, the Part 1 and 2
     // lines in whole dollars and line 12290 in cents; while the minimum amount exceeds the regular
     // tax, lines 12550 and 12670 in cents.

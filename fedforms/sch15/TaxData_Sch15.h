@@ -30,8 +30,9 @@ public:
     explicit TaxData_Sch15(ENUMTYPE_FORM formId = FORM_SCH15);
     ~TaxData_Sch15() override;
 
-    // Page 1 (Parts A and B); the main schedule also page 2 (Part C). Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Page 1 (Parts A and B) and, on the main schedule only, page 2 (Part C), each made when its
+    // tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The main schedule always comes along into the next year; a Part B instance unless its
     // entity's association with the trust ended (answered yes).
     bool ShouldBeImported(unsigned char returnTypeMask, ENUMTYPE_PROVINCE province) override;

@@ -27,8 +27,8 @@ public:
     TaxData_Sch1A();
     ~TaxData_Sch1A() override;
 
-    // The one page, titled by number; the caller owns it. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The one page, titled by number, made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Lines 1511, 1512, 1521, 1522, 1531, 1532 and 1513 in whole dollars.

@@ -1,5 +1,7 @@
 #include "sch2/TaxData_Sch2.h"
 
+#include "PageMakers.h"
+
 #include "sch2/TaxForm_Sch2_tab1.h"
 
 #include "ui_TaxForm_Sch2_tab1.h"
@@ -11,10 +13,10 @@ TaxData_Sch2::TaxData_Sch2()
 
 TaxData_Sch2::~TaxData_Sch2() = default;
 
-int TaxData_Sch2::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_Sch2::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Sch2_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Sch2_tab1>(1, this);
+    return true;
 }
 
 bool TaxData_Sch2::ShouldBeImported(unsigned char /*returnTypeMask*/, ENUMTYPE_PROVINCE /*province*/)

@@ -23,8 +23,8 @@ public:
     TaxData_Sch2();
     ~TaxData_Sch2() override;
 
-    // One new page, page number 1; returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // One page, page number 1, made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // True: the schedule is taken over whatever the form table's import flag says, since the
     // reserves of one year are the starting point of the next.
     bool ShouldBeImported(unsigned char returnTypeMask, ENUMTYPE_PROVINCE province) override;

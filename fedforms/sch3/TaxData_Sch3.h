@@ -27,9 +27,9 @@ public:
     TaxData_Sch3();
     ~TaxData_Sch3() override;
 
-    // Page 1 (the three parts) and page 2 (the chart), titled by number; the caller owns them.
-    // Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Page 1 (the three parts) and page 2 (the chart), titled by number, each made when its tab is
+    // first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Lines 3200, 3230, 3321 and 3322 in whole dollars; line 3340 never.

@@ -27,9 +27,9 @@ public:
     TaxData_Sch4();
     ~TaxData_Sch4() override;
 
-    // Page 1 (investment expenses) and page 2 (investment income), titled by number; the caller
-    // owns them. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Page 1 (investment expenses) and page 2 (investment income), titled by number, each made when
+    // its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Lines 4020, 4030, 4040, 4050, 4070, 4080, 4130, 4250, 4260 and 4310 in whole dollars; the

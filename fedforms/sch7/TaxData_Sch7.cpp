@@ -1,5 +1,7 @@
 #include "sch7/TaxData_Sch7.h"
 
+#include "PageMakers.h"
+
 #include "NetfileLineMap.h"
 #include "sch7/TaxForm_Sch7_tab1.h"
 
@@ -12,10 +14,10 @@ TaxData_Sch7::TaxData_Sch7()
 
 TaxData_Sch7::~TaxData_Sch7() = default;
 
-int TaxData_Sch7::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_Sch7::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Sch7_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Sch7_tab1>(1, this);
+    return true;
 }
 
 bool TaxData_Sch7::ShouldBeImported(unsigned char /*returnTypeMask*/, ENUMTYPE_PROVINCE /*province*/)

@@ -25,8 +25,8 @@ public:
     TaxData_Sch7();
     ~TaxData_Sch7() override;
 
-    // One new page, page number 1; returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // One page, page number 1, made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // False: the schedule is not asked for in the next year's return.
     bool ShouldBeImported(unsigned char returnTypeMask, ENUMTYPE_PROVINCE province) override;
     // Nothing: a schedule kept by an import that keeps every form keeps every amount.

@@ -36,8 +36,9 @@ public:
     TaxData_Sch9();
     ~TaxData_Sch9() override;
 
-    // Pages 1 (Parts A and B) and 2 (Part C), titled by number; the caller owns them. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Pages 1 (Parts A and B) and 2 (Part C), titled by number, each made when its tab is first
+    // shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
 
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
