@@ -32,8 +32,8 @@ public:
     TaxData_ForeignTaxCredit();
     ~TaxData_ForeignTaxCredit() override;
 
-    // The federal and the provincial page, titled by name; the caller owns them. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The federal and the provincial page, titled by name, each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
 
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;

@@ -30,8 +30,8 @@ public:
     TaxData_CHRTS_SIFT();
     ~TaxData_CHRTS_SIFT() override;
 
-    // The two pages, titled by number; the caller owns them. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The two pages, titled by number, each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
 
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;

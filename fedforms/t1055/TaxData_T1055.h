@@ -35,8 +35,8 @@ public:
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // True: the form files its submission, not return lines.
     bool shouldSkipWriteNetfile() override;
-    // Pages 1 to 3.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Pages 1 to 3, each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
 
     // Every row, total and line from the form's own lines; returns 0.
     int Calculate();

@@ -29,8 +29,8 @@ public:
     TaxData_T1098();
     ~TaxData_T1098() override;
 
-    // The three pages, titled by number; the caller owns them. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The three pages, titled by number, each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
 
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;

@@ -1,9 +1,11 @@
 #include "t183/TaxData_T183Trust.h"
 
+#include "PageMakers.h"
+
 #include "t183/TaxForm_T183Trust_tab1.h"
 
-int TaxData_T183Trust::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_T183Trust::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_T183Trust_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_T183Trust_tab1>(1, this);
+    return true;
 }

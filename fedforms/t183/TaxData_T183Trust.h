@@ -33,8 +33,8 @@ public:
     // The number the third generator of a control number formats: 1 for a new form, then one
     // more at each call, back to 1 after 999. It is not stored with the return.
     int takeDcnSequence();
-    // The form's one page.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The form's one page, made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // Appends the form's part of the filing header's "taxProfessionalData" object: the DCN, the
     // representative authorisation with its expiry date, the two review contact codes, the
     // representative id and the electronic-signature block. The mode is not used. A key the

@@ -33,8 +33,9 @@ public:
     TaxData_T184();
     ~TaxData_T184() override;
 
-    // The four pages: Sections 1 and 2, Section 3, Sections 4 and 5, Section 6. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The four pages: Sections 1 and 2, Section 3, Sections 4 and 5, Section 6, each made when its
+    // tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The form adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // The twenty typed lines and subtotals the filing carries, in cents.

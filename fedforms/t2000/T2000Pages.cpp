@@ -1,11 +1,13 @@
 #include "t2000/TaxData_T2000.h"
 
+#include "PageMakers.h"
+
 #include "t2000/TaxForm_T2000_tab1.h"
 
 #include "ui_TaxForm_T2000_tab1.h"
 
-int TaxData_T2000::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_T2000::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_T2000_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_T2000_tab1>(1, this);
+    return true;
 }

@@ -48,8 +48,8 @@ public:
 
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
-    // Its one page, "Page 1"; the caller owns it. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Its one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // Line 2411 in whole dollars.
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStruct *param) override;
 

@@ -31,8 +31,8 @@ public:
     TaxData_T2038New();
     ~TaxData_T2038New() override;
 
-    // The three pages, titled by number; the caller owns them. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The three pages, titled by number, each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
 
     // "carry back amount exceeds the maximum allowed." when the three carrybacks exceed K by 0.009
     // or more, as they stand; returns the number of messages added.

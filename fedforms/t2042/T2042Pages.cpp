@@ -1,5 +1,7 @@
 #include "t2042/TaxData_T2042New.h"
 
+#include "PageMakers.h"
+
 #include "statements/IndustryCodeEdit.h"
 #include "statements/NaicsLink.h"
 #include "statements/VehicleLayouts.h"
@@ -17,27 +19,38 @@ namespace {
 // The farming statement's motor-vehicle expenses go to its line 9819.
 constexpr int kMotorVehicleLine = 9819;
 
+// A vehicle chart, laid out for the business statement, with the farm's motor-vehicle line.
+template <class Page>
+UIPageMaker farmVehiclePage(char const *title, TaxData_T2042New *form)
+{
+    UIPageMaker maker = pageMaker<Page>(title, form);
+    maker.make = [make = std::move(maker.make)](QWidget *parent) {
+        BaseTaxPage *page = make(parent);
+        nameMotorVehicleLine(page, kMotorVehicleLine);
+        return page;
+    };
+    return maker;
+}
+
 } // namespace
 
 void TaxForm_T2042New_tab1::AssociateFormData()
 {
     StatementPage::AssociateFormData();
     naics_link::showOn(ui->URL_INDUSTRY_CODE);
-    // The page is made only over a farming statement (getUIPages below).
+    // The page is made only over a farming statement (listPageMakers below).
     storeIncompleteIndustryCode(*this, ui->fld_industrycode, static_cast<TaxData_T2042New *>(m_formData)->fld_industrycode);
 }
 
-int TaxData_T2042New::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_T2042New::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_T2042New_tab1(1, this, parent));
-    pages.append(new TaxForm_T2042New_tab2(2, this, parent));
-    pages.append(new TaxForm_T2042New_tab3(3, this, parent));
-    pages.append(new TaxForm_T2042New_CCA01(4, this, parent));
-    pages.append(new TaxForm_T2042New_CCA02(5, this, parent));
-    pages.append(new TaxForm_T2125_New_Vehicle01("Vehicle 1", this, parent));
-    pages.append(new TaxForm_T2125_New_Vehicle02("Vehicle 2", this, parent));
-    pages.append(new TaxForm_T2125_New_Vehicle03("Vehicle 3", this, parent));
-    for (int i = pages.size() - VehicleCharts::kVehicles; i < pages.size(); ++i)
-        nameMotorVehicleLine(pages[i], kMotorVehicleLine);
-    return 1;
+    makers << pageMaker<TaxForm_T2042New_tab1>(1, this)
+           << pageMaker<TaxForm_T2042New_tab2>(2, this)
+           << pageMaker<TaxForm_T2042New_tab3>(3, this)
+           << pageMaker<TaxForm_T2042New_CCA01>(4, this)
+           << pageMaker<TaxForm_T2042New_CCA02>(5, this)
+           << farmVehiclePage<TaxForm_T2125_New_Vehicle01>("Vehicle 1", this)
+           << farmVehiclePage<TaxForm_T2125_New_Vehicle02>("Vehicle 2", this)
+           << farmVehiclePage<TaxForm_T2125_New_Vehicle03>("Vehicle 3", this);
+    return true;
 }

@@ -54,8 +54,9 @@ public:
     void ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param) override;
     // The farm name, else the form's title.
     void GetDisplayName(CString &name) override;
-    // Pages 1 to 5 and the three vehicles, after the pages already in the list.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Pages 1 to 5 and the three vehicles, after the pages already in the list, each made when its
+    // tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // A farm name, an accounting method and a NAICS industry code are required; immediate
     // expensing cannot be claimed by a trust. Returns the number of messages added.
     int Validate(unsigned char mode, std::list<CString> &messages) override;

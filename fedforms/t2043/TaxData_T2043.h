@@ -32,8 +32,9 @@ public:
     // 67061, 67075 and 67076 each below the sum of the lines it totals. Returns the number of
     // messages added.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
-    // Page 1 (the box, Parts 1 to 4) and page 2 (Part 5, Charts A and B); returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Page 1 (the box, Parts 1 to 4) and page 2 (Part 5, Charts A and B), each made when its tab is
+    // first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // Lines 67061 and 67063 to 67066 in whole dollars, 67062 "1" while the box is ticked.
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStruct *param) override;
 

@@ -1,5 +1,7 @@
 #include "t2121/TaxData_T2121New.h"
 
+#include "PageMakers.h"
+
 #include "statements/IndustryCodeEdit.h"
 #include "statements/NaicsLink.h"
 #include "statements/VehicleLayouts.h"
@@ -25,15 +27,15 @@ void TaxForm_T2121New_tab1::AssociateFormData()
     storeIncompleteIndustryCode(*this, ui->fld_industrycode, m_statement->fld_industrycode);
 }
 
-int TaxData_T2121New::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_T2121New::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_T2121New_tab1(1, this, parent));
-    pages.append(new TaxForm_T2121New_tab2(2, this, parent));
-    pages.append(new TaxForm_T2121New_tab3(3, this, parent));
-    pages.append(new TaxForm_T2121New_CCAPage1(4, this, parent));
-    pages.append(new TaxForm_T2121New_CCAPage2(5, this, parent));
-    pages.append(new TaxForm_T2125_New_Vehicle01("Vehicle 1", this, parent));
-    pages.append(new TaxForm_T2125_New_Vehicle02("Vehicle 2", this, parent));
-    pages.append(new TaxForm_T2125_New_Vehicle03("Vehicle 3", this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_T2121New_tab1>(1, this)
+           << pageMaker<TaxForm_T2121New_tab2>(2, this)
+           << pageMaker<TaxForm_T2121New_tab3>(3, this)
+           << pageMaker<TaxForm_T2121New_CCAPage1>(4, this)
+           << pageMaker<TaxForm_T2121New_CCAPage2>(5, this)
+           << pageMaker<TaxForm_T2125_New_Vehicle01>("Vehicle 1", this)
+           << pageMaker<TaxForm_T2125_New_Vehicle02>("Vehicle 2", this)
+           << pageMaker<TaxForm_T2125_New_Vehicle03>("Vehicle 3", this);
+    return true;
 }

@@ -60,8 +60,8 @@ public:
     void ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param) override;
     // The boat name as stored, else the form's title ("T2121 - Fishing Activity").
     void GetDisplayName(CString &name) override;
-    // Pages 1 to 5 and the three vehicle pages.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Pages 1 to 5 and the three vehicle pages, each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The boat name, the business number, the accounting method, the tax shelter and partnership
     // numbers and the industry code, then immediate expensing, which a trust cannot claim.
     // Returns the number of messages added.

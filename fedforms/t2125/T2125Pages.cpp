@@ -1,5 +1,7 @@
 #include "t2125/TaxData_T2125_New.h"
 
+#include "PageMakers.h"
+
 #include "statements/VehicleLayouts.h"
 #include "statements/VehiclePages.h"
 #include "t2125/TaxForm_T2125_New_Pages.h"
@@ -14,17 +16,17 @@
 #include "ui_TaxForm_T2125_New_tab4.h"
 #include "ui_TaxForm_T2125_New_tab5.h"
 
-int TaxData_T2125_New::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_T2125_New::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_T2125_New_tab1(1, this, parent));
-    pages.append(new TaxForm_T2125_New_tab2(2, this, parent));
-    pages.append(new TaxForm_T2125_New_tab3(3, this, parent));
-    pages.append(new TaxForm_T2125_New_tab4(4, this, parent));
-    pages.append(new TaxForm_T2125_New_tab5(5, this, parent));
-    pages.append(new TaxForm_T2125_New_Vehicle01("Vehicle 1", this, parent));
-    pages.append(new TaxForm_T2125_New_Vehicle02("Vehicle 2", this, parent));
-    pages.append(new TaxForm_T2125_New_Vehicle03("Vehicle 3", this, parent));
-    pages.append(new TaxForm_T2125_New_T1139Page1("Page 9", this, parent));
-    pages.append(new TaxForm_T2125_New_T1139Page2("Page 10", this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_T2125_New_tab1>(1, this)
+           << pageMaker<TaxForm_T2125_New_tab2>(2, this)
+           << pageMaker<TaxForm_T2125_New_tab3>(3, this)
+           << pageMaker<TaxForm_T2125_New_tab4>(4, this)
+           << pageMaker<TaxForm_T2125_New_tab5>(5, this)
+           << pageMaker<TaxForm_T2125_New_Vehicle01>("Vehicle 1", this)
+           << pageMaker<TaxForm_T2125_New_Vehicle02>("Vehicle 2", this)
+           << pageMaker<TaxForm_T2125_New_Vehicle03>("Vehicle 3", this)
+           << pageMaker<TaxForm_T2125_New_T1139Page1>("Page 9", this)
+           << pageMaker<TaxForm_T2125_New_T1139Page2>("Page 10", this);
+    return true;
 }

@@ -65,8 +65,8 @@ public:
     void Serialize(unsigned int version, CString const &key, MyDataStream &ar) override;
     // The business name, else the form's title.
     void GetDisplayName(CString &name) override;
-    // The statement's pages, in the order of the form.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The statement's pages, in the order of the form, each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The industry code must be a NAICS code; immediate expensing cannot be claimed by a trust.
     // Returns the number of messages added.
     int Validate(unsigned char mode, std::list<CString> &messages) override;

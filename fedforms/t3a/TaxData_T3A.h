@@ -34,8 +34,8 @@ public:
     // more; returns their count.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Page 1 (identification, Sections 1 and 2) and page 2 (Sections 3 to 5, the questions and the
-    // certification); returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // certification), each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The year end (66100) while known, the fifteen applied amounts in whole dollars, the two
     // answers as 1 (yes) or 2 (no), the certification date while valid.
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStruct *param) override;

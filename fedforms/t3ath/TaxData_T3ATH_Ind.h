@@ -26,8 +26,8 @@ public:
     TaxData_T3ATH_Ind();
     ~TaxData_T3ATH_Ind() override;
 
-    // Page 1, then page 2; returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // Page 1, then page 2, each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The base's year rules; unless the import copies all of the old data, the return is no longer
     // the first one filed and the amended answer is cleared.
     void ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &param) override;

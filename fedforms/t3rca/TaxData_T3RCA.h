@@ -37,8 +37,8 @@ public:
     // "Please answer refund option." while no refund code is chosen (returns 1); otherwise no
     // message and 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
-    // The five pages "Page 1" to "Page 5"; the caller owns them. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The five pages "Page 1" to "Page 5", each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The return's 39 amount lines with cents; an amount of 0.009 or less gives no line.
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStruct *param) override;
 

@@ -1,4 +1,6 @@
 #include "t776/TaxData_T776New.h"
+
+#include "PageMakers.h"
 #include "t776/TaxForm_T776New_tab1.h"
 #include "t776/TaxForm_T776New_tab2.h"
 #include "t776/TaxForm_T776New_tab3.h"
@@ -7,12 +9,12 @@
 #include "ui_TaxForm_T776New_tab2.h"
 #include "ui_TaxForm_T776New_tab3.h"
 
-int TaxData_T776New::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_T776New::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_T776New_tab1(1, this, parent));
-    pages.append(new TaxForm_T776New_tab2(2, this, parent));
-    pages.append(new TaxForm_T776New_tab3(3, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_T776New_tab1>(1, this)
+           << pageMaker<TaxForm_T776New_tab2>(2, this)
+           << pageMaker<TaxForm_T776New_tab3>(3, this);
+    return true;
 }
 
 void TaxForm_T776New_tab1::AssociateFormData()

@@ -49,8 +49,8 @@ public:
     using CTaxData_Form::operator=;
 
     // Page 1 (identification, owners, income), page 2 (expenses, net income) and page 3 (capital
-    // cost allowance).
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // cost allowance), each made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // Always carried into the next year's return.
     bool ShouldBeImported(unsigned char returnTypeMask, ENUMTYPE_PROVINCE province) override;
     // Without "Copy all of old data": the fiscal period one year later and the closing UCC of
