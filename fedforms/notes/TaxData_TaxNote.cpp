@@ -1,5 +1,7 @@
 #include "TaxData_TaxNote.h"
 
+#include "PageMakers.h"
+
 #include "notes/TaxForm_TaxNote_tab1.h"
 
 #include "ui_TaxForm_TaxNote_tab1.h"
@@ -31,10 +33,10 @@ TaxData_TaxNote::TaxData_TaxNote()
 
 TaxData_TaxNote::~TaxData_TaxNote() = default;
 
-int TaxData_TaxNote::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_TaxNote::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_TaxNote_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_TaxNote_tab1>(1, this);
+    return true;
 }
 
 void TaxData_TaxNote::GetDisplayName(CString &name)

@@ -18,8 +18,8 @@ public:
     TaxData_TaxNote();
     ~TaxData_TaxNote() override;
 
-    // One new page, page number 1; returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // One page, page number 1, made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // "Note - " and the note's name, or "Note - un-named" when the name is empty or blank.
     void GetDisplayName(CString &name) override;
     // Sets box_16 to the total of box_1 to box_15; returns 0.

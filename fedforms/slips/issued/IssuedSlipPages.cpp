@@ -1,4 +1,6 @@
 #include "slips/issued/TaxData_Slip_Issuing_FilingInfo.h"
+
+#include "PageMakers.h"
 #include "slips/issued/TaxData_Slip_T3_Issuing.h"
 #include "slips/issued/TaxForm_Slip_Issuing_FilingInfo_tab1.h"
 #include "slips/issued/TaxForm_Slip_T3_Issuing_tab1.h"
@@ -6,14 +8,14 @@
 #include "ui_TaxForm_Slip_Issuing_FilingInfo_tab1.h"
 #include "ui_TaxForm_Slip_T3_Issuing_tab1.h"
 
-int TaxData_Slip_T3_Issuing::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_Slip_T3_Issuing::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Slip_T3_Issuing_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Slip_T3_Issuing_tab1>(1, this);
+    return true;
 }
 
-int TaxData_Slip_Issuing_FilingInfo::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_Slip_Issuing_FilingInfo::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Slip_Issuing_FilingInfo_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Slip_Issuing_FilingInfo_tab1>(1, this);
+    return true;
 }

@@ -22,8 +22,8 @@ public:
     TaxData_Slip_Issuing_FilingInfo();
     ~TaxData_Slip_Issuing_FilingInfo() override;
 
-    // The record's one page, "Page 1". Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The record's one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The transmitter's name as typed, else the slip's code "Filing-Info (Transmitter)".
     void GetDisplayName(CString &name) override;
     // Language, country, how the transmitter signs in, and the contact's name, telephone number

@@ -27,8 +27,8 @@ public:
     TaxData_Slip_T3_Issuing();
     ~TaxData_Slip_T3_Issuing() override;
 
-    // The slip's one page, "Page 1". Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The slip's one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The recipient's name as typed, else the slip's code "T3".
     void GetDisplayName(CString &name) override;
     // Boxes 32 and 39 from box 23, boxes 50 and 51 from box 49, each step from the cents of the

@@ -1,3 +1,4 @@
+#include "PageMakers.h"
 #include "slips/received/TaxData_Slip_T3.h"
 #include "slips/received/TaxData_Slip_T4A.h"
 #include "slips/received/TaxData_Slip_T4AP.h"
@@ -18,22 +19,22 @@
 #include "ui_TaxForm_Slip_T5_tab1.h"
 #include "ui_TaxForm_Slip_T5013_tab1.h"
 
-int TaxData_Slip_T3::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_Slip_T3::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Slip_T3_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Slip_T3_tab1>(1, this);
+    return true;
 }
 
-int TaxData_Slip_T5::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_Slip_T5::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Slip_T5_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Slip_T5_tab1>(1, this);
+    return true;
 }
 
-int TaxData_Slip_T5013::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_Slip_T5013::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Slip_T5013_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Slip_T5013_tab1>(1, this);
+    return true;
 }
 
 void TaxForm_Slip_T5_tab1::AssociateFormData()
@@ -49,10 +50,10 @@ void TaxForm_Slip_T5_tab1::AssociateFormData()
     SlipPage::AssociateFormData();
 }
 
-int CSlipData_T4AP::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool CSlipData_T4AP::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Slip_T4AP_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Slip_T4AP_tab1>(1, this);
+    return true;
 }
 
 void TaxForm_Slip_T4AP_tab1::AssociateFormData()
@@ -62,14 +63,14 @@ void TaxForm_Slip_T4AP_tab1::AssociateFormData()
     SlipPage::AssociateFormData();
 }
 
-int TaxData_Slip_T4RIF::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_Slip_T4RIF::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Slip_T4RIF_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Slip_T4RIF_tab1>(1, this);
+    return true;
 }
 
-int TaxData_Slip_T4A::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_Slip_T4A::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_Slip_T4A_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_Slip_T4A_tab1>(1, this);
+    return true;
 }

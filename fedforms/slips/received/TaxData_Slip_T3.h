@@ -19,8 +19,8 @@ public:
     explicit TaxData_Slip_T3(ENUMTYPE_FROM from = FROM_RECEIVED_SLIP);
     ~TaxData_Slip_T3() override;
 
-    // The slip's one page, "Page 1".
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The slip's one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
 
     // Keeps the percentage within 0 to 100, settles the rate, then sets every claimed amount.
     // Returns 0.

@@ -17,8 +17,8 @@ public:
     explicit TaxData_Slip_T4A(ENUMTYPE_FROM from = FROM_RECEIVED_SLIP);
     ~TaxData_Slip_T4A() override;
 
-    // The slip's one page, "Page 1".
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The slip's one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The title when it is not blank, else the slip base's ("T4A - Untitled").
     void GetDisplayName(CString &name) override;
     // The two worksheet amounts become 0 and a negative box 124 becomes 0. Returns 0.

@@ -18,8 +18,8 @@ public:
     explicit CSlipData_T4AP(ENUMTYPE_FROM from = FROM_RECEIVED_SLIP);
     ~CSlipData_T4AP() override;
 
-    // The slip's one page, "Page 1".
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The slip's one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The title when it is not blank, else the slip base's ("T4A(P) - Untitled").
     void GetDisplayName(CString &name) override;
     // Negative benefits and tax become 0, the months are kept within 0 to 12 and box 20 becomes

@@ -16,8 +16,8 @@ public:
     explicit TaxData_Slip_T4RIF(ENUMTYPE_FROM from = FROM_RECEIVED_SLIP);
     ~TaxData_Slip_T4RIF() override;
 
-    // The slip's one page, "Page 1".
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The slip's one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The title when it is not blank, else the slip base's ("T4RIF - Untitled").
     void GetDisplayName(CString &name) override;
 

@@ -22,8 +22,8 @@ public:
     explicit TaxData_Slip_T5(ENUMTYPE_FROM from = FROM_RECEIVED_SLIP);
     ~TaxData_Slip_T5() override;
 
-    // The slip's one page, "Page 1".
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The slip's one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
 
     // Negative boxes become 0, box 13 the sum of its parts, the rate is settled and the
     // percentage kept within 0 to 100; then every claimed amount is set. Returns 0.

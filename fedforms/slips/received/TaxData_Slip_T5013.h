@@ -19,8 +19,8 @@ public:
     TaxData_Slip_T5013();
     ~TaxData_Slip_T5013() override;
 
-    // The slip's one page, "Page 1".
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The slip's one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // The partnership's name when it is not blank, else the slip base's ("T5013 - Untitled").
     void GetDisplayName(CString &name) override;
     // Box 108, a loss available for carryforward, cannot be negative. Returns 0.
