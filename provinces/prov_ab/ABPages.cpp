@@ -1,11 +1,13 @@
 #include "TaxData_AB_Tax.h"
 
+#include "PageMakers.h"
+
 #include "TaxForm_AB_Tax_tab1.h"
 
 #include "ui_TaxForm_AB_Tax_tab1.h"
 
-int TaxData_AB_Tax::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_AB_Tax::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_AB_Tax_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_AB_Tax_tab1>(1, this);
+    return true;
 }

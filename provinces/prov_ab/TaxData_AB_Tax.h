@@ -40,8 +40,8 @@ public:
     TaxData_AB_Tax();
     ~TaxData_AB_Tax() override;
 
-    // The one page, "Page 1"; the caller owns it. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Line 14412 in whole dollars, lines 14414, 14401, 14404, 14418, 14415, 14416, 14402 and 14510

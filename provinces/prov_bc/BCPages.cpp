@@ -1,11 +1,13 @@
 #include "TaxData_BC_Tax.h"
 
+#include "PageMakers.h"
+
 #include "TaxForm_BC_Tax_tab1.h"
 
 #include "ui_TaxForm_BC_Tax_tab1.h"
 
-int TaxData_BC_Tax::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_BC_Tax::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_BC_Tax_tab1(1, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_BC_Tax_tab1>(1, this);
+    return true;
 }

@@ -44,8 +44,8 @@ public:
     TaxData_BC_Tax();
     ~TaxData_BC_Tax() override;
 
-    // The one page, "Page 1"; the caller owns it. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // The one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Line 14612 in whole dollars, lines 14614, 14601, 14604, 14618, 14615, 14616, 14602, 14610

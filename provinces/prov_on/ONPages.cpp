@@ -1,14 +1,16 @@
 #include "TaxData_ON_Tax.h"
 
+#include "PageMakers.h"
+
 #include "TaxForm_ON_Tax_tab1.h"
 #include "TaxForm_ON_Tax_tab2.h"
 
 #include "ui_TaxForm_ON_Tax_tab1.h"
 #include "ui_TaxForm_ON_Tax_tab2.h"
 
-int TaxData_ON_Tax::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
+bool TaxData_ON_Tax::listPageMakers(QList<UIPageMaker> &makers)
 {
-    pages.append(new TaxForm_ON_Tax_tab1(1, this, parent));
-    pages.append(new TaxForm_ON_Tax_tab2(2, this, parent));
-    return 1;
+    makers << pageMaker<TaxForm_ON_Tax_tab1>(1, this)
+           << pageMaker<TaxForm_ON_Tax_tab2>(2, this);
+    return true;
 }

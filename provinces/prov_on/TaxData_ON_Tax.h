@@ -47,9 +47,9 @@ public:
     TaxData_ON_Tax();
     ~TaxData_ON_Tax() override;
 
-    // "Page 1" (Step 1 to line 30) and "Page 2" (lines 30 to 34 and the charts); the caller owns
-    // them. Returns 1.
-    int getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent) override;
+    // "Page 1" (Step 1 to line 30) and "Page 2" (lines 30 to 34 and the charts), each made when its
+    // tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Line 13412 in whole dollars, lines 13414, 13401, 13404, 13419, 13416, 13410, 13402, 13430,
