@@ -11,9 +11,9 @@
 //     namespace Ui { class TaxForm_X_tab1; }
 //     using TaxForm_X_tab1 = DesignedTaxPage<Ui::TaxForm_X_tab1>;
 //
-// and the form's getUIPages, which includes "ui_TaxForm_X_tab1.h", creates it. A page that enables,
-// connects or binds something more derives from it, reaches its widgets through `ui` and overrides
-// AssociateFormData, calling the base first.
+// and the form's listPageMakers, in a file that includes "ui_TaxForm_X_tab1.h", lists a maker of it.
+// A page that enables, connects or binds something more derives from it, reaches its widgets
+// through `ui` and overrides AssociateFormData, calling the base first.
 template <class Ui>
 class DesignedTaxPage : public BaseTaxPage
 {

@@ -204,6 +204,34 @@ private slots:
         QCOMPARE(pageFaults(*form), QStringList());
     }
 
+    // The return window makes a page when its tab is first shown: every form, slip and note lists
+    // its pages as makers, none made before, each making the page its tab is titled for, under the
+    // window.
+    void everyPageIsMadeWhenItsTabIsFirstShown_data()
+    {
+        QVERIFY(m_factory->addRows(true) >= 3);
+    }
+
+    void everyPageIsMadeWhenItsTabIsFirstShown()
+    {
+        QFETCH(int, maker);
+        QFETCH(int, id);
+        std::unique_ptr<CTaxData_Form> form(make(Maker(maker), id));
+        QVERIFY(form);
+        QWidget window;
+        QList<UIPageMaker> makers;
+        form->getUIPageMakers(makers, &window);
+        for (UIPageMaker const &pageMaker : makers) {
+            std::unique_ptr<BaseTaxPage> madeBefore(pageMaker.made);
+            QVERIFY2(!madeBefore, qPrintable(pageMaker.title + QStringLiteral(" is made before its tab is shown")));
+            QVERIFY(pageMaker.make);
+            std::unique_ptr<BaseTaxPage> page(pageMaker.make(&window));
+            QVERIFY(page);
+            QCOMPARE(page->getTitle(), pageMaker.title);
+            QCOMPARE(page->parentWidget(), &window);
+        }
+    }
+
     // The guard itself: a page whose widget lost its field's name, or shows a field of another kind,
     // is caught.
     void theGuardCatchesARenamedWidget_data()

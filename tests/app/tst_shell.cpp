@@ -42,6 +42,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -123,6 +124,7 @@ private slots:
     void otherKindShowsItsTwoPages();
     void t3ReturnPagesAreTabsInOrder();
     void amountOnPage2RecalculatesPage3();
+    void pagesAreMadeWhenTheirTabIsFirstShown();
     void slipPageEditsReachTheReturn();
     void schedulePagesFollowTheRecalculation();
     void foreignTaxCreditTakesTheSlipsUnlessOverwritten();
@@ -440,6 +442,41 @@ void TestShell::t3ReturnPagesAreTabsInOrder()
     // Back on the return, the pages come again.
     QVERIFY(window->selectObject(t3));
     QCOMPARE(tabs->count(), 5);
+}
+
+void TestShell::pagesAreMadeWhenTheirTabIsFirstShown()
+{
+    MainWindow main;
+    main.show();
+    Form_Return *window = newReturnThroughWizard(main);
+    QVERIFY(window);
+    // The farming statement: five pages of its own, then three vehicle charts laid out for the
+    // business statement and given the farm's motor-vehicle line as they are made.
+    QVERIFY(window->addForm(FORM_T2042));
+    QTabWidget *tabs = window->pageTabs();
+    QCOMPARE(tabs->count(), 8);
+    auto madeOn = [tabs](int tab) { return tabs->widget(tab)->findChild<BaseTaxPage *>(); };
+    QVERIFY(madeOn(0));
+    for (int tab = 1; tab < tabs->count(); ++tab)
+        QVERIFY2(!madeOn(tab), qPrintable(tabs->tabText(tab)));
+
+    QCOMPARE(tabs->tabText(6), QStringLiteral("Vehicle 2"));
+    tabs->setCurrentIndex(6);
+    BaseTaxPage *vehicle = madeOn(6);
+    QVERIFY(vehicle);
+    QVERIFY(vehicle->isSynced());
+    QStringList labels;
+    for (QLabel *label : vehicle->findChildren<QLabel *>())
+        labels << label->text();
+    QVERIFY(labels.join('\n').contains(QLatin1String("Enter this amount on line 9819")));
+    QVERIFY(!madeOn(5) && !madeOn(7));
+
+    // The rest are made when asked for, in tab order, the one made before kept.
+    const QList<BaseTaxPage *> pages = window->pages();
+    QCOMPARE(pages.size(), 8);
+    QCOMPARE(pages.at(6), vehicle);
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        QCOMPARE(madeOn(tab), pages.at(tab));
 }
 
 void TestShell::amountOnPage2RecalculatesPage3()
