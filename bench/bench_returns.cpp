@@ -849,21 +849,35 @@ public:
     }
 };
 
+// Runs the events until the page of the window's current tab has been painted; false when the
+// current tab holds no page.
+bool paintCurrentPage(Form_Return &window)
+{
+    auto *holder = qobject_cast<ScrollTaxForm *>(window.pageTabs()->currentWidget());
+    if (!holder || !holder->getCtntWgt())
+        return false;
+    PaintWatch watch;
+    holder->getCtntWgt()->installEventFilter(&watch);
+    for (int round = 0; round < 1000 && !watch.painted; ++round)
+        QCoreApplication::processEvents();
+    holder->getCtntWgt()->removeEventFilter(&watch);
+    return true;
+}
+
 // Opens the return file in the main window (read, recalculated, shown) until the page of its
 // current tab has been painted; null when it opens on no page. Not inlined, so that a profile
 // can count it on its own.
 [[gnu::noinline]] Form_Return *openAndPaint(MainWindow &main, QString const &path)
 {
     Form_Return *window = main.openReturnFile(path);
-    auto *holder = window ? qobject_cast<ScrollTaxForm *>(window->pageTabs()->currentWidget()) : nullptr;
-    if (!holder || !holder->getCtntWgt())
-        return nullptr;
-    PaintWatch watch;
-    holder->getCtntWgt()->installEventFilter(&watch);
-    for (int round = 0; round < 1000 && !watch.painted; ++round)
-        QCoreApplication::processEvents();
-    holder->getCtntWgt()->removeEventFilter(&watch);
-    return window;
+    return window && paintCurrentPage(*window) ? window : nullptr;
+}
+
+// Shows the form's pages in the return window, as a click in its folder tree does, until its
+// first page has been painted; false when the tree does not list it or it shows no page.
+bool showAndPaint(Form_Return &window, CTaxData_Form *form)
+{
+    return window.selectObject(form) && paintCurrentPage(window);
 }
 
 void OpenInReturnWindow(benchmark::State &state)
@@ -904,6 +918,55 @@ void OpenInReturnWindow(benchmark::State &state)
     setShellPrompts(nullptr);
 }
 BENCHMARK(OpenInReturnWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Shows each of the forms in turn. Not inlined, so that a profile can count it on its own.
+[[gnu::noinline]] void showEachForm(Form_Return &window, std::vector<CTaxData_Form *> const &forms)
+{
+    for (CTaxData_Form *form : forms)
+        showAndPaint(window, form);
+}
+
+// Every form of a return open in the main window shown in turn, as the preparer clicks through the
+// folder tree: forms shown per second.
+void ShowFormsInReturnWindow(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bench.d25");
+    {
+        IndividualTaxData document(&loader());
+        buildReturnOfSize(document, state.range(0));
+        CString message;
+        document.SaveReturnFile(path, message);
+    }
+    QuietPrompts prompts;
+    setShellPrompts(&prompts);
+    MainWindow main;
+    main.resize(1200, 800);
+    main.show();
+    QCoreApplication::processEvents();
+    Form_Return *window = openAndPaint(main, path);
+    // Once before measuring, keeping the forms that show a page.
+    std::vector<CTaxData_Form *> forms;
+    if (window) {
+        for (CTaxData_Form *form : window->document()->Forms()) {
+            if (showAndPaint(*window, form))
+                forms.push_back(form);
+        }
+    }
+    if (forms.empty()) {
+        state.SkipWithError("no form of the return shows a page");
+    } else {
+        for (auto _ : state)
+            showEachForm(*window, forms);
+        state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(forms.size()));
+        state.counters["forms"] = double(forms.size());
+    }
+    if (window)
+        main.closeReturn(window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setShellPrompts(nullptr);
+}
+BENCHMARK(ShowFormsInReturnWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The batch mode over a folder of returns: returns per second.
 void PrintResult(benchmark::State &state)
