@@ -785,6 +785,15 @@ void ReadFromMemory(benchmark::State &state)
 }
 BENCHMARK(ReadFromMemory)->Arg(0)->Arg(1);
 
+// Writes the typical (0) or the large (1) return to the file.
+void saveReturnOfSize(QString const &path, int64_t size)
+{
+    IndividualTaxData document(&loader());
+    buildReturnOfSize(document, size);
+    CString message;
+    document.SaveReturnFile(path, message);
+}
+
 // Saves the return to disk, forced to the disk before it replaces the file, and opens it.
 void SaveAndOpen(benchmark::State &state)
 {
@@ -808,12 +817,7 @@ void OpenRecalculateSave(benchmark::State &state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("bench.d25");
-    {
-        IndividualTaxData document(&loader());
-        buildReturnOfSize(document, state.range(0));
-        CString message;
-        document.SaveReturnFile(path, message);
-    }
+    saveReturnOfSize(path, state.range(0));
     for (auto _ : state) {
         IndividualTaxData document(&loader());
         CString message;
@@ -834,6 +838,25 @@ public:
     void information(QWidget *, QString const &) override {}
     void warning(QWidget *, QString const &) override {}
     SaveChoice askSaveChanges(QWidget *, QString const &) override { return SaveChoice::Discard; }
+};
+
+// Installs the prompts while it lives.
+struct InstalledPrompts {
+    explicit InstalledPrompts(ShellPrompts *prompts) { setShellPrompts(prompts); }
+    ~InstalledPrompts() { setShellPrompts(nullptr); }
+};
+
+// The main window shown, answering its questions through QuietPrompts from its making to its end.
+struct ShownMainWindow {
+    QuietPrompts prompts;
+    InstalledPrompts installed{&prompts};
+    MainWindow main;
+    ShownMainWindow()
+    {
+        main.resize(1200, 800);
+        main.show();
+        QCoreApplication::processEvents();
+    }
 };
 
 // Notes the first paint of a widget.
@@ -884,18 +907,9 @@ void OpenInReturnWindow(benchmark::State &state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("bench.d25");
-    {
-        IndividualTaxData document(&loader());
-        buildReturnOfSize(document, state.range(0));
-        CString message;
-        document.SaveReturnFile(path, message);
-    }
-    QuietPrompts prompts;
-    setShellPrompts(&prompts);
-    MainWindow main;
-    main.resize(1200, 800);
-    main.show();
-    QCoreApplication::processEvents();
+    saveReturnOfSize(path, state.range(0));
+    ShownMainWindow shown;
+    MainWindow &main = shown.main;
     // Once before measuring, so that the figures are those of every return opened after the first
     // (the first also loads fonts and parses the style sheets).
     if (Form_Return *first = main.openReturnFile(path)) {
@@ -915,7 +929,6 @@ void OpenInReturnWindow(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    setShellPrompts(nullptr);
 }
 BENCHMARK(OpenInReturnWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -932,18 +945,9 @@ void ShowFormsInReturnWindow(benchmark::State &state)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("bench.d25");
-    {
-        IndividualTaxData document(&loader());
-        buildReturnOfSize(document, state.range(0));
-        CString message;
-        document.SaveReturnFile(path, message);
-    }
-    QuietPrompts prompts;
-    setShellPrompts(&prompts);
-    MainWindow main;
-    main.resize(1200, 800);
-    main.show();
-    QCoreApplication::processEvents();
+    saveReturnOfSize(path, state.range(0));
+    ShownMainWindow shown;
+    MainWindow &main = shown.main;
     Form_Return *window = openAndPaint(main, path);
     // Once before measuring, keeping the forms that show a page.
     std::vector<CTaxData_Form *> forms;
@@ -964,7 +968,6 @@ void ShowFormsInReturnWindow(benchmark::State &state)
     if (window)
         main.closeReturn(window);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setShellPrompts(nullptr);
 }
 BENCHMARK(ShowFormsInReturnWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -973,12 +976,7 @@ void PrintResult(benchmark::State &state)
 {
     constexpr int kReturns = 40;
     QTemporaryDir folder;
-    {
-        IndividualTaxData document(&loader());
-        buildReturnOfSize(document, state.range(0));
-        CString message;
-        document.SaveReturnFile(folder.filePath("return-0.d25"), message);
-    }
+    saveReturnOfSize(folder.filePath("return-0.d25"), state.range(0));
     QFile list(folder.filePath("list.txt"));
     list.open(QIODevice::WriteOnly);
     for (int i = 0; i < kReturns; ++i) {
