@@ -6,6 +6,9 @@
 
 #include "fedforms_global.h"
 
+#include "PageMakers.h"
+#include "statements/VehiclePages.h"
+
 #include "ui_TaxForm_T2125_New_Vehicle01.h"
 
 #include <QString>
@@ -47,3 +50,24 @@ class TaxForm_T2125_New_Vehicle03 : public RenumberedVehicleLayout<3>
 {
 };
 } // namespace Ui
+
+// Lists the makers of the statement's three vehicle pages, "Vehicle 1" to "Vehicle 3", each made
+// when its tab is first shown. A statement that files its motor-vehicle expenses on another line
+// than the laid-out 9281 gives that line, and its pages name it.
+template <class Statement>
+void appendVehiclePageMakers(QList<UIPageMaker> &makers, Statement *statement, int motorVehicleLine = 0)
+{
+    const int first = makers.size();
+    makers << pageMaker<TaxForm_T2125_New_Vehicle01>("Vehicle 1", statement)
+           << pageMaker<TaxForm_T2125_New_Vehicle02>("Vehicle 2", statement)
+           << pageMaker<TaxForm_T2125_New_Vehicle03>("Vehicle 3", statement);
+    if (motorVehicleLine == 0)
+        return;
+    for (int i = first; i < makers.size(); ++i) {
+        makers[i].make = [make = std::move(makers[i].make), motorVehicleLine](QWidget *parent) {
+            BaseTaxPage *page = make(parent);
+            nameMotorVehicleLine(page, motorVehicleLine);
+            return page;
+        };
+    }
+}

@@ -11,10 +11,8 @@ class TaxForm_T2125_New_Vehicle03;
 // The motor-vehicle pages of the business, farming and fishing statements, one per vehicle, each
 // showing the vehicle's Charts A, B and C. Whatever statement makes them, they bind the fields of
 // their vehicle (fld_chartA_1_2 ... fld_chartC_8_2 for vehicle 2) and show the amounts the
-// statement's calculation fills read-only. The owner's page list makes them with their titles,
-// after including "statements/VehicleLayouts.h":
-//
-//     pages.append(new TaxForm_T2125_New_Vehicle01("Vehicle 1", this, parent));
+// statement's calculation fills read-only. The owner lists their makers with
+// appendVehiclePageMakers in "statements/VehicleLayouts.h".
 using TaxForm_T2125_New_Vehicle01 = StatementPage<Ui::TaxForm_T2125_New_Vehicle01>;
 using TaxForm_T2125_New_Vehicle02 = StatementPage<Ui::TaxForm_T2125_New_Vehicle02>;
 using TaxForm_T2125_New_Vehicle03 = StatementPage<Ui::TaxForm_T2125_New_Vehicle03>;

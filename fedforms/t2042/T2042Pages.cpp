@@ -5,7 +5,6 @@
 #include "statements/IndustryCodeEdit.h"
 #include "statements/NaicsLink.h"
 #include "statements/VehicleLayouts.h"
-#include "statements/VehiclePages.h"
 #include "t2042/TaxForm_T2042New_Pages.h"
 
 #include "ui_TaxForm_T2042New_CCA01.h"
@@ -18,19 +17,6 @@ namespace {
 
 // The farming statement's motor-vehicle expenses go to its line 9819.
 constexpr int kMotorVehicleLine = 9819;
-
-// A vehicle chart, laid out for the business statement, with the farm's motor-vehicle line.
-template <class Page>
-UIPageMaker farmVehiclePage(char const *title, TaxData_T2042New *form)
-{
-    UIPageMaker maker = pageMaker<Page>(title, form);
-    maker.make = [make = std::move(maker.make)](QWidget *parent) {
-        BaseTaxPage *page = make(parent);
-        nameMotorVehicleLine(page, kMotorVehicleLine);
-        return page;
-    };
-    return maker;
-}
 
 } // namespace
 
@@ -48,9 +34,7 @@ bool TaxData_T2042New::listPageMakers(QList<UIPageMaker> &makers)
            << pageMaker<TaxForm_T2042New_tab2>(2, this)
            << pageMaker<TaxForm_T2042New_tab3>(3, this)
            << pageMaker<TaxForm_T2042New_CCA01>(4, this)
-           << pageMaker<TaxForm_T2042New_CCA02>(5, this)
-           << farmVehiclePage<TaxForm_T2125_New_Vehicle01>("Vehicle 1", this)
-           << farmVehiclePage<TaxForm_T2125_New_Vehicle02>("Vehicle 2", this)
-           << farmVehiclePage<TaxForm_T2125_New_Vehicle03>("Vehicle 3", this);
+           << pageMaker<TaxForm_T2042New_CCA02>(5, this);
+    appendVehiclePageMakers(makers, this, kMotorVehicleLine);
     return true;
 }

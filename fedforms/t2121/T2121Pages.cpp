@@ -5,7 +5,6 @@
 #include "statements/IndustryCodeEdit.h"
 #include "statements/NaicsLink.h"
 #include "statements/VehicleLayouts.h"
-#include "statements/VehiclePages.h"
 #include "t2121/TaxForm_T2121New_Pages.h"
 
 #include "ui_TaxForm_T2121New_CCAPage1.h"
@@ -33,9 +32,7 @@ bool TaxData_T2121New::listPageMakers(QList<UIPageMaker> &makers)
            << pageMaker<TaxForm_T2121New_tab2>(2, this)
            << pageMaker<TaxForm_T2121New_tab3>(3, this)
            << pageMaker<TaxForm_T2121New_CCAPage1>(4, this)
-           << pageMaker<TaxForm_T2121New_CCAPage2>(5, this)
-           << pageMaker<TaxForm_T2125_New_Vehicle01>("Vehicle 1", this)
-           << pageMaker<TaxForm_T2125_New_Vehicle02>("Vehicle 2", this)
-           << pageMaker<TaxForm_T2125_New_Vehicle03>("Vehicle 3", this);
+           << pageMaker<TaxForm_T2121New_CCAPage2>(5, this);
+    appendVehiclePageMakers(makers, this);
     return true;
 }

@@ -3,7 +3,6 @@
 #include "PageMakers.h"
 
 #include "statements/VehicleLayouts.h"
-#include "statements/VehiclePages.h"
 #include "t2125/TaxForm_T2125_New_Pages.h"
 #include "t2125/TaxForm_T2125_New_tab1.h"
 #include "t2125/TaxForm_T2125_New_tab4.h"
@@ -22,11 +21,9 @@ bool TaxData_T2125_New::listPageMakers(QList<UIPageMaker> &makers)
            << pageMaker<TaxForm_T2125_New_tab2>(2, this)
            << pageMaker<TaxForm_T2125_New_tab3>(3, this)
            << pageMaker<TaxForm_T2125_New_tab4>(4, this)
-           << pageMaker<TaxForm_T2125_New_tab5>(5, this)
-           << pageMaker<TaxForm_T2125_New_Vehicle01>("Vehicle 1", this)
-           << pageMaker<TaxForm_T2125_New_Vehicle02>("Vehicle 2", this)
-           << pageMaker<TaxForm_T2125_New_Vehicle03>("Vehicle 3", this)
-           << pageMaker<TaxForm_T2125_New_T1139Page1>("Page 9", this)
+           << pageMaker<TaxForm_T2125_New_tab5>(5, this);
+    appendVehiclePageMakers(makers, this);
+    makers << pageMaker<TaxForm_T2125_New_T1139Page1>("Page 9", this)
            << pageMaker<TaxForm_T2125_New_T1139Page2>("Page 10", this);
     return true;
 }
