@@ -71,9 +71,6 @@ int TaxData_T3ATH_Ind::writeJsonMainPart1(ordered_json &root)
     root["assetsHeldListedUnderParagraph150NotExceeding50kIndicator"] = yesOf(fld_paragraph150);
     root["trustMeetConditionsInParagraph150Indicator"] = yesOf(fld_HoldLess250K);
 
-    std::string refundCode;
-    getRefundCode(refundCode, fld_RefCode.m_value);
-    if (!refundCode.empty())
-        root["refundCode"] = refundCode;
+    writeJsonRefundCode(root, fld_RefCode.m_value);
     return 0;
 }

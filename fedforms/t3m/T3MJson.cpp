@@ -68,9 +68,6 @@ int TaxData_T3M::writeJsonMainPart1(ordered_json &root)
     root["totalWithdrawals"] = amountText(fld_totalWithdrawn);
 
     // "no answer" (3) and unanswered file no refund code.
-    std::string refundCode;
-    getRefundCode(refundCode, fld_RefCode.m_value);
-    if (!refundCode.empty())
-        root["refundCode"] = refundCode;
+    writeJsonRefundCode(root, fld_RefCode.m_value);
     return 0;
 }

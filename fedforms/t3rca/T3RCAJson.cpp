@@ -40,10 +40,7 @@ int TaxData_T3RCA::writeJsonMainPart1(ordered_json &root)
     writeJsonPrimaryTrustee(root);
     root["trustMeetConditionsInParagraph150Indicator"] = yesOf(fld_HoldLess250K);
 
-    std::string refundCode;
-    getRefundCode(refundCode, fld_RefCode.m_value);
-    if (!refundCode.empty())
-        root["refundCode"] = refundCode;
+    writeJsonRefundCode(root, fld_RefCode.m_value);
     return 0;
 }
 

@@ -57,10 +57,7 @@ int TaxData_T3Ret::writeJsonMainPart1(ordered_json &root)
 
     root["foreignPropertyInExcessOf100000"] = yesOf(fld_T1135_flag);
 
-    std::string refundCode;
-    getRefundCode(refundCode, fld_RefCode.m_value);
-    if (!refundCode.empty())
-        root["refundCode"] = refundCode;
+    writeJsonRefundCode(root, fld_RefCode.m_value);
 
     if (m_trustCode338Seen)
         root["siftMutualFundTrustIndicator"] = true;

@@ -135,3 +135,11 @@ int TaxData_T3Base::getRefundCode(std::string &code, int choice)
     }
     return 0;
 }
+
+void TaxData_T3Base::writeJsonRefundCode(nlohmann::ordered_json &root, int choice)
+{
+    std::string code;
+    getRefundCode(code, choice);
+    if (!code.empty())
+        root["refundCode"] = code;
+}

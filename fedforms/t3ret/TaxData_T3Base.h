@@ -78,6 +78,9 @@ public:
     // The filing code of a refund choice: 0 "ISSUE_OVERPAYMENT_00", 1 "TRANSFER_OVERPAYMENT_01",
     // 2 "ISSUE_OVERPAYMENT_02"; any other choice leaves the text as it is. Returns 0.
     static int getRefundCode(std::string &code, int choice);
+    // The filing request's "refundCode": the filing code of the refund choice; no key for any
+    // other choice.
+    static void writeJsonRefundCode(nlohmann::ordered_json &root, int choice);
 
     ENUMTYPE_FORM getReturnKind() const { return m_returnKind; }
     // 903 graduated rate estate, 904 qualified disability trust, 0 otherwise.

@@ -59,11 +59,7 @@ int TaxData_T3S::writeJsonMainPart1(ordered_json &root)
         root["relatedTrustAccountNumber"] = utf8(fld_related_trust_num.m_value);
 
     // The refund code is typed as an amount on line 102; it is filed for a refund only.
-    if (fld_090.m_value < -kLeastAmount) {
-        std::string refundCode;
-        getRefundCode(refundCode, int(std::lround(fld_102.m_value)));
-        if (!refundCode.empty())
-            root["refundCode"] = refundCode;
-    }
+    if (fld_090.m_value < -kLeastAmount)
+        writeJsonRefundCode(root, int(std::lround(fld_102.m_value)));
     return 0;
 }
