@@ -197,9 +197,25 @@ inline QString amountBoxStates(QWidget const &page)
         .arg(editable.join(QLatin1Char(' ')), disabled.join(QLatin1Char(' ')));
 }
 
+// A chart that prints each rate with as many decimals as it has ("10.8%", "12.75%", "14%").
+constexpr int kEachRateOwnDecimals = -1;
+
+// A rate as the chart prints it: with `rateDecimals` decimals, or with its own.
+inline QString chartRateText(double rate, int rateDecimals)
+{
+    QString text = QString::number(rate * 100.0, 'f', rateDecimals < 0 ? 4 : rateDecimals);
+    if (rateDecimals < 0 && text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text + QLatin1Char('%');
+}
+
 // The bracket chart of Step 1 shows the table the calculation uses: each column's head
-// ("<= $52,886", the last "> $220,000"), threshold, rate (with the form's decimals) and base tax,
-// in that order among the page's labels.
+// ("<= $52,886", the last "> $220,000"), threshold, rate (with the form's decimals, or each its
+// own with kEachRateOwnDecimals) and base tax, in that order among the page's labels.
 inline void checkChartFollowsBrackets(QWidget const &page, STRUCT_TAX_STAIRS_JURISDICTION const &stairs,
                                       int rateDecimals = 2)
 {
@@ -223,7 +239,7 @@ inline void checkChartFollowsBrackets(QWidget const &page, STRUCT_TAX_STAIRS_JUR
         for (int k = 0; k < n; ++k) {
             const double value = stairs.m_levels[k].*line;
             const QString text = line == &STRUCT_TAX_STAIR_LEVEL::rate
-                                     ? QString::number(value * 100.0, 'f', rateDecimals) + QLatin1Char('%')
+                                     ? chartRateText(value, rateDecimals)
                                      : english.toString(value, 'f', 2);
             at = after(text, at);
             QVERIFY2(at < texts.size(), qPrintable(text));
