@@ -454,13 +454,18 @@ void Form_Return::clearTabs()
         if (maker.made && !m_pages.contains(maker.made))
             maker.made->deleteLater();
     }
-    m_pageMakers.clear();
-    while (ui->tabPages->count() > 0) {
-        QWidget *holder = ui->tabPages->widget(0);
-        ui->tabPages->removeTab(0);
-        holder->setEnabled(false);
-        holder->deleteLater();
+    // Removing a tab moves the current one, which would make the page of a tab never shown from
+    // the makers being cleared: the tabs go quietly, and the lists after them.
+    {
+        QSignalBlocker quiet(ui->tabPages);
+        while (ui->tabPages->count() > 0) {
+            QWidget *holder = ui->tabPages->widget(0);
+            ui->tabPages->removeTab(0);
+            holder->setEnabled(false);
+            holder->deleteLater();
+        }
     }
+    m_pageMakers.clear();
     m_pages.clear();
 }
 
@@ -506,7 +511,7 @@ void Form_Return::showFormPages(CTaxData_Form *object)
 
 void Form_Return::makePage(int index)
 {
-    if (index < 0 || index >= m_pages.size() || m_pages[index] || !m_current)
+    if (index < 0 || index >= m_pages.size() || index >= m_pageMakers.size() || m_pages[index] || !m_current)
         return;
     auto *holder = qobject_cast<ScrollTaxForm *>(ui->tabPages->widget(index));
     UIPageMaker const &maker = m_pageMakers[index];
