@@ -1,5 +1,7 @@
 #include "provincial/ProvincialTaxForm.h"
 
+#include <algorithm>
+
 CProvincialTaxForm::CProvincialTaxForm(ENUMTYPE_FORM formId)
     : CTaxDataBase01(formId)
 {
@@ -56,4 +58,27 @@ void CProvincialTaxForm::floorAtZero(CFloatField &line)
 {
     if (line.m_value < 0.0)
         line.m_value = 0.0;
+}
+
+void CProvincialTaxForm::calculateDonationsCredit(DonationLines const &lines, double lowRate, double highRate)
+{
+    const double donations = lines.donations->m_value;
+    setByRecalc(*lines.first200).m_value = std::min(donations, kFirstDonations);
+    setByRecalc(*lines.line10) = lines.first200->m_value * lowRate;
+    setByRecalc(*lines.remainder) = donations - lines.first200->m_value;
+    setByRecalc(*lines.line11) = lines.remainder->m_value * highRate;
+    setByRecalc(*lines.credit) = lines.line10->m_value + lines.line11->m_value;
+}
+
+void CProvincialTaxForm::calculateCreditsToLine21(CreditLines const &lines, CreditFactors const &factors)
+{
+    setByRecalc(*lines.taxWithRecovery) = lines.tax->m_value + lines.recoveryTax->m_value;
+    setByRecalc(*lines.donationsCreditCopy).m_value = lines.donationsCredit->m_value;
+    setByRecalc(*lines.eligibleDividendCredit) = lines.eligibleDividends->m_value * factors.eligibleDividends;
+    setByRecalc(*lines.otherDividendCredit) = lines.otherDividends->m_value * factors.otherDividends;
+    setByRecalc(*lines.minimumTaxCarryoverCredit) = lines.minimumTaxCarryover->m_value * factors.minimumTaxCarryover;
+    setByRecalc(*lines.totalCredits) = lines.donationsCreditCopy->m_value + lines.eligibleDividendCredit->m_value
+                                       + lines.otherDividendCredit->m_value + lines.minimumTaxCarryoverCredit->m_value;
+    setByRecalc(*lines.taxAfterCredits) = lines.taxWithRecovery->m_value - lines.totalCredits->m_value;
+    floorAtZero(*lines.taxAfterCredits);
 }

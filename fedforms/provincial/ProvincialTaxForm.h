@@ -79,6 +79,47 @@ public:
         }
     }
 
+    // Step 2 at two rates, lines 10 to 12: the first $200 of the donations or less (copied) at the
+    // low rate (line 10), the remainder at the high rate (line 11), and their sum, the donations
+    // and gifts tax credit. Donations below 0, as Schedule 11A may give them, are taken as they
+    // are on line 10 and leave no remainder.
+    struct DonationLines {
+        CFloatField *donations;
+        CFloatField *first200;
+        CFloatField *line10;
+        CFloatField *remainder;
+        CFloatField *line11;
+        CFloatField *credit;
+    };
+    static constexpr double kFirstDonations = 200.0;
+    static void calculateDonationsCredit(DonationLines const &lines, double lowRate, double highRate);
+
+    // Step 3 from line 15 to line 21: line 15 (the tax on taxable income, line 13, plus the
+    // recovery tax, line 14), line 16 (the donations and gifts tax credit of line 12, copied),
+    // lines 17 to 19 (the eligible and other dividends and the minimum tax carryover, each times
+    // its factor), line 20 (lines 16 to 19) and line 21 (line 15 less line 20, not below 0).
+    struct CreditLines {
+        CFloatField *tax;
+        CFloatField *recoveryTax;
+        CFloatField *taxWithRecovery;
+        CFloatField *donationsCredit;
+        CFloatField *donationsCreditCopy;
+        CFloatField *eligibleDividends;
+        CFloatField *eligibleDividendCredit;
+        CFloatField *otherDividends;
+        CFloatField *otherDividendCredit;
+        CFloatField *minimumTaxCarryover;
+        CFloatField *minimumTaxCarryoverCredit;
+        CFloatField *totalCredits;
+        CFloatField *taxAfterCredits;
+    };
+    struct CreditFactors {
+        double eligibleDividends;
+        double otherDividends;
+        double minimumTaxCarryover;
+    };
+    static void calculateCreditsToLine21(CreditLines const &lines, CreditFactors const &factors);
+
     // The bracket (0 for the first) of an income: the number of thresholds after the first that
     // lie below it.
     static int bracketOf(STRUCT_TAX_STAIRS_JURISDICTION const &stairs, double income);

@@ -29,9 +29,7 @@ public:
 
     // 2025 rates of form T3AB.
     static constexpr double kFlatRate = 0.15;               // line 9, trusts other than GRE and QDT
-    static constexpr float kFirstDonations = 200.0f;
     static constexpr double kDonationLowRate = 0.6;          // line 10, the first $200
-    static constexpr double kDonationFirst200Credit = 120.0; // 200 times 60%
     static constexpr double kDonationHighRate = 0.21;        // line 11
     static constexpr double kEligibleDividendFactor = 0.2948; // line 17 (8.12% of the grossed-up)
     static constexpr double kOtherDividendFactor = 0.1674;    // line 18 (2.18% of the grossed-up)

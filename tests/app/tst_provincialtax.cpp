@@ -80,6 +80,11 @@ private slots:
             << int(PROV_BC) << int(FORM_BC_TAX) << -1 << "fld_14601" << "fld_14680" << 12300.0;
         QTest::newRow("Alberta, flat rate") << int(PROV_AB) << int(FORM_AB_TAX) << -1 << "fld_14401" << "fld_14540"
                                             << 9000.0;
+        QTest::newRow("Nova Scotia, flat rate") << int(PROV_NS) << int(FORM_NS_TAX) << -1 << "fld_13201" << "fld_13260"
+                                                << 12600.0;
+        // 2,681.57 on the first 30,507 and 14.95% of the 29,493 above it.
+        QTest::newRow("Nova Scotia, graduated rate estate")
+            << int(PROV_NS) << int(FORM_NS_TAX) << 0 << "fld_13201" << "fld_13260" << 2681.57 + 4409.2035;
     }
     void provinceGetsItsTax()
     {
@@ -200,6 +205,49 @@ private slots:
         loaded.CalculateAll();
         QCOMPARE(loaded.GetT3Ret()->fld_prov_tax.m_value, tax);
         QCOMPARE(amount(ontario, "fld_13460"), tax);
+    }
+
+    // A new return of the province holds its form; the recalculation carries the form's tax into
+    // the return and files its tax line; rolled into the next year, the form keeps no amount.
+    void provincialFormFilesAndRollsForward_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<int>("formId");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("taxCode");
+        QTest::addColumn<QString>("provincialTax");
+        QTest::newRow("Nova Scotia") << int(PROV_NS) << int(FORM_NS_TAX) << "T3NS - NS Tax" << "13201" << "fld_13260";
+    }
+    void provincialFormFilesAndRollsForward()
+    {
+        QFETCH(int, province);
+        QFETCH(int, formId);
+        QFETCH(QString, title);
+        QFETCH(QString, taxCode);
+        QFETCH(QString, provincialTax);
+        IndividualTaxData document(m_loader.get());
+        QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Maple Family Trust"), province)), 0);
+        CTaxData_Form *form = document.GetFormByID(ENUMTYPE_FORM(formId));
+        QVERIFY(form);
+        CString name;
+        form->GetDisplayName(name);
+        QCOMPARE(name.m_str, title);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_pension_inc.m_value = 60000.0;
+        document.CalculateAll();
+        QVERIFY(t3.fld_prov_tax.m_value > 0.0);
+        QCOMPARE(t3.fld_prov_tax.m_value, amount(form, qPrintable(provincialTax)));
+        const QStringList codes = filedCodes(document);
+        QVERIFY2(codes.contains(taxCode), qPrintable(codes.join(' ')));
+
+        STRUCT_IMPORT_LASTYEAR_PARAM everyForm;
+        everyForm.bKeepAllForms = 1;
+        document.ChangeToNewYearData(everyForm);
+        QCOMPARE(document.GetFormByID(ENUMTYPE_FORM(formId)), form);
+        for (CField *field : form->m_vecFields) {
+            if (field->getFieldType() == FIELD_TYPE_FLOAT)
+                QVERIFY2(static_cast<CFloatField *>(field)->m_value == 0.0, field->m_name.c_str());
+        }
     }
 
 private:

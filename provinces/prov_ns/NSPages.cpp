@@ -1,0 +1,13 @@
+#include "TaxData_NS_Tax.h"
+
+#include "PageMakers.h"
+
+#include "TaxForm_NS_Tax_tab1.h"
+
+#include "ui_TaxForm_NS_Tax_tab1.h"
+
+bool TaxData_NS_Tax::listPageMakers(QList<UIPageMaker> &makers)
+{
+    makers << pageMaker<TaxForm_NS_Tax_tab1>(1, this);
+    return true;
+}

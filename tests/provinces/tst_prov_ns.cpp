@@ -1,0 +1,381 @@
+// The Nova Scotia plug-in: its manager, form T3NS's fields and lines, its calculation through the
+// manager's passes, and its page.
+#include "NSTaxManager.h"
+#include "TaxData_NS_Tax.h"
+
+#include "../support/FormChecks.h"
+#include "../support/PageChecks.h"
+#include "../support/ProvincialChecks.h"
+
+#include "ui_TaxForm_NS_Tax_tab1.h"
+
+#include "NetfileLineMap.h"
+#include "sch11/TaxData_Sch11.h"
+#include "sch11a/TaxData_Sch11A.h"
+#include "sch12/TaxData_Sch12.h"
+#include "sch8/TaxData_Sch8.h"
+#include "t3ret/TaxData_T3Ret.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CTaxData_Form *)
+Q_DECLARE_METATYPE(CField *)
+
+namespace {
+
+constexpr size_t kTrustFields = 5;
+
+// A trust return in Nova Scotia with the federal forms the manager reads, and the manager with
+// its form.
+struct NovaScotiaReturn {
+    NSTaxManager manager;
+    TaxData_T3Ret t3;
+    TaxData_Sch11A sch11a;
+    TaxData_Sch8 sch8;
+    TaxData_Sch11 sch11;
+    TaxData_Sch12 sch12;
+    std::unique_ptr<TaxData_NS_Tax> form{static_cast<TaxData_NS_Tax *>(manager.NewFormData(FORM_NS_TAX, true))};
+    StruT3FedDataCluster fed;
+
+    NovaScotiaReturn(bool greOrQdt, double taxableIncome, double donations = 0.0)
+    {
+        t3.fld_trust_iprov.m_value = PROV_NS;
+        t3.fld_taxinc.m_value = taxableIncome;
+        form->m_isGREorQDT = greOrQdt;
+        sch11a.fld_11125.m_value = donations;
+        fed.pT3Ret = &t3;
+        fed.pSch11A = &sch11a;
+    }
+    ~NovaScotiaReturn() { manager.FreeFormData(FORM_NS_TAX, form.release(), true); }
+
+    void calculate() { runProvincialPasses(manager, fed); }
+};
+
+// A rate as the page's text on a line of Steps 2 and 3 shows it: "X 11.50% =".
+QString rateText(double rate, int decimals)
+{
+    return QStringLiteral("X %1 =").arg(chartRateText(rate, decimals));
+}
+
+} // namespace
+
+class TestProvNs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<CTaxData_Form *>();
+        qRegisterMetaType<CField *>();
+    }
+
+    void managerRemembersItsForm() { checkManagerRemembersItsForm<NSTaxManager, TaxData_NS_Tax>(FORM_NL_TAX); }
+
+    // A Nova Scotia form in a New Brunswick return adds nothing and is named before the filing.
+    void managerActsOnlyForNovaScotia() { checkManagerActsOnlyForItsProvince<NSTaxManager, TaxData_NS_Tax>(PROV_NB); }
+
+    void fieldsFollowTheForm()
+    {
+        TaxData_NS_Tax form;
+        QCOMPARE(form.getFormID(), FORM_NS_TAX);
+        compareFieldsWithTable(form, kTrustFields, QStringLiteral("ns_tax_fields.txt"));
+        QCOMPARE(formNetfileLines(form), QString());
+        TaxData_NS_Tax second;
+        QCOMPARE(TaxData_NS_Tax::m_taxStairs.m_levelCount, 5);
+        checkValidationSilent<TaxData_NS_Tax>();
+
+        // The roll-forward to a new year clears every line.
+        fillEveryField(form);
+        form.ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM());
+        for (CField *field : form.m_vecFields) {
+            if (field->getFieldType() == FIELD_TYPE_FLOAT)
+                QCOMPARE(static_cast<CFloatField *>(field)->m_value, 0.0);
+        }
+    }
+
+    void bodyRoundTripKeepsEveryField() { checkBodyRoundTrip<TaxData_NS_Tax>(); }
+
+    // With every line filled, the form files exactly its eleven lines.
+    void netfileKeysAreTheFormsLines()
+    {
+        TaxData_NS_Tax form;
+        fillEveryField(form);
+        NetfileGenObjParamStruct param;
+        form.WriteNetfile(0, &param);
+        QStringList keys;
+        for (auto const &line : param.lines)
+            keys << QString::fromStdString(line.first);
+        QCOMPARE(keys, (QStringList{"13201", "13202", "13204", "13212", "13214", "13215", "13216", "13218", "13230",
+                                    "13240", "13241"}));
+    }
+
+    void netfileLines_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("donations 0.4") << "fld_13212" << 0.4 << "";
+        QTest::newRow("donations 0.49") << "fld_13212" << 0.49 << "";
+        QTest::newRow("donations 0.5") << "fld_13212" << 0.5 << "13212=1";
+        QTest::newRow("donations 1234.5") << "fld_13212" << 1234.5 << "13212=1235";
+        QTest::newRow("tax 2681.5653") << "fld_13201" << 2681.5653 << "13201=2681.57";
+        QTest::newRow("tax 13775.485") << "fld_13201" << 13775.485 << "13201=13775.49";
+        QTest::newRow("credit 1234.565") << "fld_13214" << 1234.565 << "13214=1234.57";
+        QTest::newRow("credit 12.5") << "fld_13218" << 12.5 << "13218=12.50";
+        QTest::newRow("credit 0.009") << "fld_13215" << 0.009 << "";
+        QTest::newRow("credit 0.01") << "fld_13216" << 0.01 << "13216=0.01";
+        QTest::newRow("contributions 1000") << "fld_13241" << 1000.0 << "13241=1000";
+        QTest::newRow("political credit 750") << "fld_13240" << 750.0 << "13240=750.00";
+        QTest::newRow("line 23 never") << "fld_13205" << 50.0 << "";
+        QTest::newRow("line 28 never") << "fld_13260" << 50.0 << "";
+        QTest::newRow("carryover 11130 never") << "fld_11130" << 50.0 << "";
+    }
+    void netfileLines()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, amount);
+        QFETCH(QString, expected);
+        checkNetfileLinesOfOneAmount<TaxData_NS_Tax>(field, amount, expected);
+    }
+
+    void step1_data()
+    {
+        QTest::addColumn<bool>("greOrQdt");
+        QTest::addColumn<double>("income");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<double>("line4");
+        QTest::addColumn<double>("line6");
+        QTest::addColumn<double>("line8");
+        QTest::addColumn<double>("tax");
+        QTest::newRow("GRE 200000") << true << 200000.0 << 5 << 45350.0 << 9523.50 << 32862.73 << 32862.73;
+        QTest::newRow("GRE at the first threshold")
+            << true << 30507.0 << 1 << 30507.0 << 2681.57 << 2681.57 << 2681.5653;
+        QTest::newRow("GRE a dollar above") << true << 30508.0 << 2 << 1.0 << 0.15 << 2681.72 << 2681.7195;
+        QTest::newRow("GRE 100000") << true << 100000.0 << 4 << 4117.0 << 720.48 << 13775.49 << 13775.485;
+        QTest::newRow("other trust 50000") << false << 50000.0 << 0 << 0.0 << 0.0 << 0.0 << 10500.0;
+    }
+    void step1()
+    {
+        QFETCH(bool, greOrQdt);
+        QFETCH(double, income);
+        QFETCH(int, column);
+        QFETCH(double, line4);
+        QFETCH(double, line6);
+        QFETCH(double, line8);
+        QFETCH(double, tax);
+        checkStep1(greOrQdt, income, column, line4, line6, line8, &TaxData_NS_Tax::fld_13201, tax);
+    }
+
+    void donationsCredit_data()
+    {
+        QTest::addColumn<double>("donations");
+        QTest::addColumn<double>("line10");
+        QTest::addColumn<double>("remainder");
+        QTest::addColumn<double>("line11");
+        QTest::addColumn<double>("line12");
+        QTest::newRow("none") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("exactly 200") << 200.0 << 17.58 << 0.0 << 0.0 << 17.58;
+        QTest::newRow("1000") << 1000.0 << 17.58 << 800.0 << 168.0 << 185.58;
+    }
+    void donationsCredit()
+    {
+        QFETCH(double, donations);
+        QFETCH(double, line10);
+        QFETCH(double, remainder);
+        QFETCH(double, line11);
+        QFETCH(double, line12);
+        NovaScotiaReturn ns(true, 100000.0, donations);
+        ns.calculate();
+        QCOMPARE(ns.form->fld_13212.m_value, donations);
+        QCOMPARE(ns.form->fld_Line10.m_value, line10);
+        QCOMPARE(ns.form->fld_AfterFirst200.m_value, remainder);
+        QCOMPARE(ns.form->fld_Line11.m_value, line11);
+        QCOMPARE(ns.form->fld_13214.m_value, line12);
+        QCOMPARE(ns.form->fld_DntnTC.m_value, line12);
+    }
+
+    void politicalContributionsCredit_data()
+    {
+        QTest::addColumn<double>("contributions");
+        QTest::addColumn<double>("credit");
+        QTest::newRow("800") << 800.0 << 600.0;
+        QTest::newRow("1000, the most") << 1000.0 << 750.0;
+        QTest::newRow("1500, capped") << 1500.0 << 750.0;
+    }
+    void politicalContributionsCredit()
+    {
+        QFETCH(double, contributions);
+        QFETCH(double, credit);
+        NovaScotiaReturn ns(false, 50000.0);
+        ns.form->fld_13241.m_value = contributions;
+        ns.calculate();
+        QCOMPARE(ns.form->fld_13240.m_value, credit);
+        QCOMPARE(ns.form->fld_after_13240.m_value, credit);
+        QCOMPARE(ns.form->fld_13260.m_value, 10500.0 - credit);
+        QCOMPARE(ns.form->fld_13241.m_value, contributions);
+        QVERIFY(!ns.form->fld_13241.m_setByRecalc && ns.form->fld_13240.m_setByRecalc);
+    }
+
+    void taxThroughTheManager()
+    {
+        NovaScotiaReturn ns(true, 100000.0, 1000.0);
+        ns.sch8.fld_EgblDivGrossedup.m_value = 1000.0;
+        ns.sch8.fld_NonEgblDivGrossedup.m_value = 500.0;
+        ns.fed.pSch8 = &ns.sch8;
+        ns.calculate();
+        TaxData_NS_Tax &form = *ns.form;
+        QCOMPARE(form.fld_2_4.m_value, 100000.0);
+        QCOMPARE(form.fld_4_4.m_value, 4117.0);
+        QCOMPARE(form.fld_6_4.m_value, 720.48);
+        QCOMPARE(form.fld_8_4.m_value, 13775.49);
+        QVERIFY(qAbs(form.fld_13201.m_value - 13775.485) < 1e-9);
+        QCOMPARE(form.fld_13218.m_value, 321.40);
+        QCOMPARE(form.fld_13215.m_value, 57.50);
+        QCOMPARE(form.fld_after_13216.m_value, 564.48);
+        QCOMPARE(form.fld_AfterSubTotalCredit.m_value, 13211.01);
+        QCOMPARE(form.fld_13202.m_value, 0.0);
+        QCOMPARE(form.fld_13205.m_value, 13211.01);
+        QCOMPARE(ns.fed.dProvTaxB4FFT, 13589.91);
+        QCOMPARE(form.fld_13260.m_value, 13211.01);
+        QCOMPARE(ns.t3.fld_prov_tax.m_value, 13211.01);
+
+        // Political contributions of 1000 take the most credit, $750, off line 23.
+        form.fld_13241.m_value = 1000.0;
+        ns.calculate();
+        QCOMPARE(form.fld_after_13240.m_value, 750.0);
+        QCOMPARE(form.fld_13260.m_value, 12461.01);
+        QCOMPARE(ns.t3.fld_prov_tax.m_value, 12461.01);
+
+        // A foreign tax credit that with the political credit passes line 23 leaves no tax.
+        ns.manager.CalculateBefore_FedTax(ns.fed);
+        ns.manager.Calculate_ProvB4FFT(ns.fed);
+        ns.fed.dProvForeignTaxCredit = 12500.0;
+        ns.t3.fld_prov_tax.m_value = 0.0;
+        ns.manager.Calculate_ProvTax(ns.fed);
+        QCOMPARE(form.fld_13230.m_value, 12500.0);
+        QCOMPARE(form.fld_after_13240.m_value, 13250.0);
+        QCOMPARE(form.fld_13260.m_value, 0.0);
+        QCOMPARE(ns.t3.fld_prov_tax.m_value, 0.0);
+
+        // Credits above line 15 leave line 21 at 0.
+        ns.sch8.fld_EgblDivGrossedup.m_value = 100000.0;
+        ns.calculate();
+        QCOMPARE(form.fld_AfterSubTotalCredit.m_value, 0.0);
+        QCOMPARE(form.fld_13205.m_value, 0.0);
+    }
+
+    void minimumTaxLines()
+    {
+        NovaScotiaReturn ns(false, 10000.0);
+        ns.sch11.fld_11130.m_value = 1000.0;
+        ns.sch12.fld_ns_amt.m_value = 400.0;
+        ns.fed.pSch11 = &ns.sch11;
+        ns.calculate();
+        QCOMPARE(ns.form->fld_11130.m_value, 1000.0);
+        QCOMPARE(ns.form->fld_13216.m_value, 575.0);
+        QCOMPARE(ns.form->fld_AfterSubTotalCredit.m_value, 1525.0);
+        // Without Schedule 12, line 22 is 0.
+        QCOMPARE(ns.form->fld_13202.m_value, 0.0);
+        QCOMPARE(ns.form->fld_13205.m_value, 1525.0);
+
+        ns.fed.pSch12 = &ns.sch12;
+        ns.calculate();
+        QCOMPARE(ns.form->fld_13202.m_value, 400.0);
+        QCOMPARE(ns.form->fld_13205.m_value, 1925.0);
+        QCOMPARE(ns.t3.fld_prov_tax.m_value, 1925.0);
+    }
+
+    // The page as the layout leaves it, what it binds, and its fixed texts.
+    void pageBindsEveryLineOnce()
+    {
+        BoundPages<TaxData_NS_Tax> ns;
+        QCOMPARE(ns.pages.size(), 1);
+        BaseTaxPage &page = *ns.pages[0];
+        QCOMPARE(page.getTitle(), QStringLiteral("Page 1"));
+        QCOMPARE(amountBoxStates(page), QStringLiteral("42 read-only; editable fld_13212 fld_13201 fld_13204 fld_13202 "
+                                                       "fld_13230 fld_13241; disabled fld_after_13216_1 "
+                                                       "fld_after_13240_1"));
+        QCOMPARE(bindingCounts(page), (QVector<int>{48, 2, 0, 0, 0}));
+        QCOMPARE(displayBoxes(page), (QStringList{QStringLiteral("fld_after_13216_1=fld_after_13216"),
+                                                  QStringLiteral("fld_after_13240_1=fld_after_13240")}));
+
+        // The copies show their lines as the return file gives them, and are never read back.
+        TaxData_NS_Tax stored;
+        stored.fld_after_13216.m_value = 564.48;
+        stored.fld_after_13240.m_value = 750.0;
+        QCOMPARE(readFormBody(ns.form, writeFormBody(stored)), QDataStream::Ok);
+        ns.refresh();
+        QCOMPARE(ns.widget(0, "fld_after_13216_1")->getDouble(), 564.48);
+        QCOMPARE(ns.widget(0, "fld_after_13240_1")->getDouble(), 750.0);
+        ns.widget(0, "fld_after_13216_1")->setText("1");
+        ns.widget(0, "fld_after_13240_1")->setText("2");
+        page.PutDataToDoc();
+        QCOMPARE(ns.form.fld_after_13216.m_value, 564.48);
+        QCOMPARE(ns.form.fld_after_13240.m_value, 750.0);
+
+        QCOMPARE(badgeTexts(page), (QStringList{"13212", "13214=", "13201", "13204+", "13218+", "13215+", "13216+",
+                                                "13202+", "13205=", "13230", "13241", "13240", "13260="}));
+        checkChartFollowsBrackets(page, TaxData_NS_Tax::m_taxStairs, kEachRateOwnDecimals);
+        const QStringList texts = labelTexts(page);
+        QCOMPARE(texts.size(), 146);
+        QCOMPARE(page.findChildren<UnderlineLabel *>().size(), 25);
+        // The rates of Steps 1 to 3 are the calculation's.
+        QVERIFY(texts.contains(QStringLiteral("X ") + chartRateText(TaxData_NS_Tax::kFlatRate, kEachRateOwnDecimals)));
+        for (QString const &rate : {rateText(TaxData_NS_Tax::kDonationLowRate, 2),
+                                    rateText(TaxData_NS_Tax::kDonationHighRate, kEachRateOwnDecimals),
+                                    rateText(TaxData_NS_Tax::kEligibleDividendFactor, 2),
+                                    rateText(TaxData_NS_Tax::kMinimumTaxCarryoverFactor, kEachRateOwnDecimals)})
+            QVERIFY2(texts.contains(rate), qPrintable(rate));
+        QCOMPARE(rateText(TaxData_NS_Tax::kOtherDividendFactor, 2), QStringLiteral("X 11.50% ="));
+        QVERIFY(texts.contains(QStringLiteral("X 11.50% =")));
+        for (char const *text : {"Line 2 minus line 3 (cannot be negative) ", "=>", "->",
+                                 "Subtotal (line 15 minus line 20. If negative, enter '0')",
+                                 "Nova Scotia tax (line 23 minus line 27. If negative, enter '0')",
+                                 "Allowable political contributions tax credit (line 25 X 75% = maximum $750)",
+                                 "Enter the amount from line 28 on line 82 of the return."})
+            QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
+
+        QWidget designed;
+        designed.setObjectName(QStringLiteral("given"));
+        Ui::TaxForm_NS_Tax_tab1 ui;
+        ui.setupUi(&designed);
+        QCOMPARE(designed.objectName(), QStringLiteral("given"));
+        QCOMPARE(designed.windowTitle(), QStringLiteral("TaxForm_NS_Tax_tab1"));
+        ui.retranslateUi(&designed);
+        ui.retranslateUi(&designed);
+        QCOMPARE(labelTexts(designed), texts);
+    }
+
+    // On the return's form: after a recalculation every line it writes shows its amount
+    // read-only; the typed recovery tax and political contributions stay open and count.
+    void typedLinesAndTheRecalculation()
+    {
+        NovaScotiaReturn ns(false, 100000.0, 1000.0);
+        QList<BaseTaxPage *> pages;
+        ns.form->getUIPages(pages, nullptr);
+        pages[0]->syncData();
+        QSignalSpy asked(pages[0], &BaseTaxPage::signalCalc);
+        auto box = [&](char const *name) { return pages[0]->findChild<DoubleLineEdit *>(name); };
+        typeInto(box("fld_13204"), QStringLiteral("250"));
+        typeInto(box("fld_13241"), QStringLiteral("400"));
+        typeInto(box("fld_13212"), QStringLiteral("9"));
+        QCOMPARE(asked.count(), 3);
+        QCOMPARE(ns.form->fld_13204.m_value, 250.0);
+        ns.calculate();
+        pages[0]->GetDataFromDoc();
+        QCOMPARE(amountBoxStates(*pages[0]), QStringLiteral("46 read-only; editable fld_13204 fld_13241; disabled "
+                                                            "fld_after_13216_1 fld_after_13240_1"));
+        QCOMPARE(box("fld_13212")->getDouble(), 1000.0);
+        QCOMPARE(box("fld_13201")->getDouble(), 21000.0);
+        QCOMPARE(box("fld_13204")->getDouble(), 250.0);
+        QCOMPARE(box("fld_after_13204")->getDouble(), 21250.0);
+        QCOMPARE(box("fld_13240")->getDouble(), 300.0);
+        QCOMPARE(box("fld_13260")->getDouble(), 21250.0 - 185.58 - 300.0);
+        qDeleteAll(pages);
+    }
+};
+
+QTEST_MAIN(TestProvNs)
+#include "tst_prov_ns.moc"
