@@ -141,6 +141,16 @@ public:
     Form *taxData() const { return m_taxData; }
 
 protected:
+    // Pass 4's copies into the form's lines of those names: Schedule 8's grossed-up eligible and
+    // other dividends (fld_EglbDiv, fld_NonEglbDiv) and Schedule 11's minimum tax carryover
+    // (fld_11130).
+    static void takeDividendsAndCarryover(Form &form, StruT3FedDataCluster const &fed)
+    {
+        setByRecalc(form.fld_EglbDiv).m_value = ClusterAmounts::eligibleDividends(fed);
+        setByRecalc(form.fld_NonEglbDiv).m_value = ClusterAmounts::otherDividends(fed);
+        setByRecalc(form.fld_11130).m_value = ClusterAmounts::minimumTaxCarryover(fed);
+    }
+
     // The province's steps of pass 3 (the federal tax), pass 4 (the provincial tax before the
     // foreign tax credit, which they leave in the cluster) and pass 5 (the provincial tax, which
     // they add to the return's fld_prov_tax).

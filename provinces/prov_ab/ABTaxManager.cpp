@@ -17,9 +17,7 @@ void ABTaxManager::fedTaxPass(TaxData_AB_Tax &form, StruT3FedDataCluster &fed)
 
 void ABTaxManager::provB4FFTPass(TaxData_AB_Tax &form, StruT3FedDataCluster &fed)
 {
-    setByRecalc(form.fld_EglbDiv).m_value = ClusterAmounts::eligibleDividends(fed);
-    setByRecalc(form.fld_NonEglbDiv).m_value = ClusterAmounts::otherDividends(fed);
-    setByRecalc(form.fld_11130).m_value = ClusterAmounts::minimumTaxCarryover(fed);
+    takeDividendsAndCarryover(form, fed);
     form.CalculateB4FFT();
     setByRecalc(form.fld_14402).m_value = fed.pSch12 ? fed.pSch12->fld_ab_amt.m_value : 0.0;
     form.CalculateAfterSch12();

@@ -12,9 +12,7 @@ void BCTaxManager::fedTaxPass(TaxData_BC_Tax &form, StruT3FedDataCluster &fed)
 
 void BCTaxManager::provB4FFTPass(TaxData_BC_Tax &form, StruT3FedDataCluster &fed)
 {
-    setByRecalc(form.fld_EglbDiv).m_value = ClusterAmounts::eligibleDividends(fed);
-    setByRecalc(form.fld_NonEglbDiv).m_value = ClusterAmounts::otherDividends(fed);
-    setByRecalc(form.fld_11130).m_value = ClusterAmounts::minimumTaxCarryover(fed);
+    takeDividendsAndCarryover(form, fed);
     setByRecalc(form.fld_14602).m_value = fed.pSch12 ? fed.pSch12->fld_bc_amt.m_value : 0.0;
     form.CalculateB4FFT();
     fed.dProvTaxB4FFT = form.fld_14605.m_value;

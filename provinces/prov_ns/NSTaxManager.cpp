@@ -12,9 +12,7 @@ void NSTaxManager::fedTaxPass(TaxData_NS_Tax &form, StruT3FedDataCluster &fed)
 
 void NSTaxManager::provB4FFTPass(TaxData_NS_Tax &form, StruT3FedDataCluster &fed)
 {
-    setByRecalc(form.fld_EglbDiv).m_value = ClusterAmounts::eligibleDividends(fed);
-    setByRecalc(form.fld_NonEglbDiv).m_value = ClusterAmounts::otherDividends(fed);
-    setByRecalc(form.fld_11130).m_value = ClusterAmounts::minimumTaxCarryover(fed);
+    takeDividendsAndCarryover(form, fed);
     setByRecalc(form.fld_13202).m_value = fed.pSch12 ? fed.pSch12->fld_ns_amt.m_value : 0.0;
     form.CalculateB4FFT();
     fed.dProvTaxB4FFT = form.fld_13218.m_value + form.fld_13215.m_value + form.fld_13205.m_value;

@@ -14,9 +14,7 @@ void ONTaxManager::fedTaxPass(TaxData_ON_Tax &form, StruT3FedDataCluster &fed)
 
 void ONTaxManager::provB4FFTPass(TaxData_ON_Tax &form, StruT3FedDataCluster &fed)
 {
-    setByRecalc(form.fld_EglbDiv).m_value = ClusterAmounts::eligibleDividends(fed);
-    setByRecalc(form.fld_NonEglbDiv).m_value = ClusterAmounts::otherDividends(fed);
-    setByRecalc(form.fld_11130).m_value = ClusterAmounts::minimumTaxCarryover(fed);
+    takeDividendsAndCarryover(form, fed);
     if (TaxData_Sch12 *sch12 = fed.pSch12) {
         const bool subject = sch12->isSubjectMinimumTax();
         form.CalculateB4FFT();

@@ -26,8 +26,6 @@ Q_DECLARE_METATYPE(CField *)
 
 namespace {
 
-constexpr size_t kTrustFields = 5;
-
 // A trust return in Alberta with the federal forms the manager reads, and the manager with its
 // form.
 struct AlbertaReturn {
@@ -72,16 +70,7 @@ private slots:
 
     void managerActsOnlyForAlberta() { checkManagerActsOnlyForItsProvince<ABTaxManager, TaxData_AB_Tax>(PROV_ON); }
 
-    void fieldsFollowTheForm()
-    {
-        TaxData_AB_Tax form;
-        QCOMPARE(form.getFormID(), FORM_AB_TAX);
-        compareFieldsWithTable(form, kTrustFields, QStringLiteral("ab_tax_fields.txt"));
-        QCOMPARE(formNetfileLines(form), QString());
-        TaxData_AB_Tax second;
-        QCOMPARE(TaxData_AB_Tax::m_taxStairs.m_levelCount, 6);
-        checkValidationSilent<TaxData_AB_Tax>();
-    }
+    void fieldsFollowTheForm() { checkProvincialFormFields<TaxData_AB_Tax>(QStringLiteral("ab_tax_fields.txt"), 6); }
 
     void bodyRoundTripKeepsEveryField() { checkBodyRoundTrip<TaxData_AB_Tax>(); }
 
@@ -292,14 +281,7 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("Line 2 minus line 3 (cannot be negative) ")));
         QVERIFY(texts.contains(QStringLiteral("Enter the amount from line 25 on line 82 of the return.")));
 
-        QWidget designed;
-        designed.setObjectName(QStringLiteral("given"));
-        Ui::TaxForm_AB_Tax_tab1 ui;
-        ui.setupUi(&designed);
-        QCOMPARE(designed.objectName(), QStringLiteral("given"));
-        QCOMPARE(designed.windowTitle(), QStringLiteral("TaxForm_AB_Tax_tab1"));
-        ui.retranslateUi(&designed);
-        QCOMPARE(labelTexts(designed), texts);
+        checkLayoutOnNamedPage<Ui::TaxForm_AB_Tax_tab1>(QStringLiteral("TaxForm_AB_Tax_tab1"), texts);
     }
 
     void typedRecoveryTaxIsKept()

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr size_t kTrustFields = 5;
-
 // A trust return in British Columbia with the federal forms the manager reads, and the manager
 // with its form.
 struct BritishColumbiaReturn {
@@ -62,16 +60,7 @@ private slots:
         checkManagerActsOnlyForItsProvince<BCTaxManager, TaxData_BC_Tax>(PROV_ON);
     }
 
-    void fieldsFollowTheForm()
-    {
-        TaxData_BC_Tax form;
-        QCOMPARE(form.getFormID(), FORM_BC_TAX);
-        compareFieldsWithTable(form, kTrustFields, QStringLiteral("bc_tax_fields.txt"));
-        QCOMPARE(formNetfileLines(form), QString());
-        TaxData_BC_Tax second;
-        QCOMPARE(TaxData_BC_Tax::m_taxStairs.m_levelCount, 7);
-        checkValidationSilent<TaxData_BC_Tax>();
-    }
+    void fieldsFollowTheForm() { checkProvincialFormFields<TaxData_BC_Tax>(QStringLiteral("bc_tax_fields.txt"), 7); }
 
     void bodyRoundTripKeepsEveryField() { checkBodyRoundTrip<TaxData_BC_Tax>(); }
 
@@ -257,14 +246,7 @@ private slots:
         QCOMPARE(texts.count(QStringLiteral("26")), 2);
         QVERIFY(texts.contains(QStringLiteral("Enter the amount from line 32 on line 82 of the return.")));
 
-        QWidget page;
-        page.setObjectName(QStringLiteral("given"));
-        Ui::TaxForm_BC_Tax_tab1 ui;
-        ui.setupUi(&page);
-        QCOMPARE(page.objectName(), QStringLiteral("given"));
-        QCOMPARE(page.windowTitle(), QStringLiteral("TaxForm_BC_Tax_tab1"));
-        ui.retranslateUi(&page);
-        QCOMPARE(labelTexts(page), texts);
+        checkLayoutOnNamedPage<Ui::TaxForm_BC_Tax_tab1>(QStringLiteral("TaxForm_BC_Tax_tab1"), texts);
     }
 
     // On the return's form: the typed recovery tax and logging credit stay, what the

@@ -24,8 +24,6 @@ Q_DECLARE_METATYPE(CField *)
 
 namespace {
 
-constexpr size_t kTrustFields = 5;
-
 // A trust return in Nova Scotia with the federal forms the manager reads, and the manager with
 // its form.
 struct NovaScotiaReturn {
@@ -76,24 +74,7 @@ private slots:
     // A Nova Scotia form in a New Brunswick return adds nothing and is named before the filing.
     void managerActsOnlyForNovaScotia() { checkManagerActsOnlyForItsProvince<NSTaxManager, TaxData_NS_Tax>(PROV_NB); }
 
-    void fieldsFollowTheForm()
-    {
-        TaxData_NS_Tax form;
-        QCOMPARE(form.getFormID(), FORM_NS_TAX);
-        compareFieldsWithTable(form, kTrustFields, QStringLiteral("ns_tax_fields.txt"));
-        QCOMPARE(formNetfileLines(form), QString());
-        TaxData_NS_Tax second;
-        QCOMPARE(TaxData_NS_Tax::m_taxStairs.m_levelCount, 5);
-        checkValidationSilent<TaxData_NS_Tax>();
-
-        // The roll-forward to a new year clears every line.
-        fillEveryField(form);
-        form.ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM());
-        for (CField *field : form.m_vecFields) {
-            if (field->getFieldType() == FIELD_TYPE_FLOAT)
-                QCOMPARE(static_cast<CFloatField *>(field)->m_value, 0.0);
-        }
-    }
+    void fieldsFollowTheForm() { checkProvincialFormFields<TaxData_NS_Tax>(QStringLiteral("ns_tax_fields.txt"), 5); }
 
     void bodyRoundTripKeepsEveryField() { checkBodyRoundTrip<TaxData_NS_Tax>(); }
 
@@ -337,15 +318,7 @@ private slots:
                                  "Enter the amount from line 28 on line 82 of the return."})
             QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
 
-        QWidget designed;
-        designed.setObjectName(QStringLiteral("given"));
-        Ui::TaxForm_NS_Tax_tab1 ui;
-        ui.setupUi(&designed);
-        QCOMPARE(designed.objectName(), QStringLiteral("given"));
-        QCOMPARE(designed.windowTitle(), QStringLiteral("TaxForm_NS_Tax_tab1"));
-        ui.retranslateUi(&designed);
-        ui.retranslateUi(&designed);
-        QCOMPARE(labelTexts(designed), texts);
+        checkLayoutOnNamedPage<Ui::TaxForm_NS_Tax_tab1>(QStringLiteral("TaxForm_NS_Tax_tab1"), texts);
     }
 
     // On the return's form: after a recalculation every line it writes shows its amount

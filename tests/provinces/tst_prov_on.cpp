@@ -74,16 +74,7 @@ private slots:
 
     void managerActsOnlyForOntario() { checkManagerActsOnlyForItsProvince<ONTaxManager, TaxData_ON_Tax>(PROV_BC); }
 
-    void fieldsFollowTheForm()
-    {
-        TaxData_ON_Tax form;
-        QCOMPARE(form.getFormID(), FORM_ON_TAX);
-        compareFieldsWithTable(form, kTrustFields, QStringLiteral("on_tax_fields.txt"));
-        QCOMPARE(formNetfileLines(form), QString());
-        TaxData_ON_Tax second;
-        QCOMPARE(TaxData_ON_Tax::m_taxStairs.m_levelCount, 5);
-        checkValidationSilent<TaxData_ON_Tax>();
-    }
+    void fieldsFollowTheForm() { checkProvincialFormFields<TaxData_ON_Tax>(QStringLiteral("on_tax_fields.txt"), 5); }
 
     void bodyRoundTripKeepsEveryField() { checkBodyRoundTrip<TaxData_ON_Tax>(); }
 

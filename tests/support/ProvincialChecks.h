@@ -166,6 +166,45 @@ inline void checkManagerActsOnlyForItsProvince(ENUMTYPE_PROVINCE otherProvince)
     QCOMPARE(manager.FreeFormData(Form::kFormId, form.release(), true), 1);
 }
 
+// A new form of the class: its own fields (after the five trust fields) follow the table file, it
+// files nothing, a second form leaves the bracket table at its `levels` levels, it validates
+// silently, and the roll-forward to a new year clears every amount.
+template <class Form>
+inline void checkProvincialFormFields(QString const &tableFile, int levels)
+{
+    Form form;
+    QCOMPARE(form.getFormID(), Form::kFormId);
+    compareFieldsWithTable(form, 5, tableFile);
+    QCOMPARE(formNetfileLines(form), QString());
+    Form second;
+    QCOMPARE(Form::m_taxStairs.m_levelCount, levels);
+    checkValidationSilent<Form>();
+
+    fillEveryField(form);
+    form.ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM());
+    for (CField *field : form.m_vecFields) {
+        if (field->getFieldType() == FIELD_TYPE_FLOAT)
+            QVERIFY2(static_cast<CFloatField *>(field)->m_value == 0.0, field->m_name.c_str());
+    }
+}
+
+// The layout set up on a page that already has a name keeps the name, titles the page with the
+// layout's class, and shows the labels `texts` again however often it is translated.
+template <class Ui>
+inline void checkLayoutOnNamedPage(QString const &layoutClass, QStringList const &texts)
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("given"));
+    Ui ui;
+    ui.setupUi(&page);
+    QCOMPARE(page.objectName(), QStringLiteral("given"));
+    QCOMPARE(page.windowTitle(), layoutClass);
+    for (int twice = 0; twice < 2; ++twice) {
+        ui.retranslateUi(&page);
+        QCOMPARE(labelTexts(page), texts);
+    }
+}
+
 // The texts of the page's line-code badges (black labels), in the layout's order.
 inline QStringList badgeTexts(QWidget const &page)
 {
