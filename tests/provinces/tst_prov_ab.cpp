@@ -26,31 +26,11 @@ Q_DECLARE_METATYPE(CField *)
 
 namespace {
 
-// A trust return in Alberta with the federal forms the manager reads, and the manager with its
-// form.
-struct AlbertaReturn {
-    ABTaxManager manager;
-    TaxData_T3Ret t3;
-    TaxData_Sch11A sch11a;
-    TaxData_Sch8 sch8;
-    TaxData_Sch11 sch11;
-    TaxData_Sch12 sch12;
+// A trust return in Alberta with the federal forms the manager reads (the SIFT charts once a
+// test puts them in the cluster), and the manager with its form.
+struct AlbertaReturn : ProvincialReturn<ABTaxManager, TaxData_AB_Tax> {
+    using ProvincialReturn::ProvincialReturn;
     TaxData_CHRTS_SIFT sift;
-    std::unique_ptr<TaxData_AB_Tax> form{static_cast<TaxData_AB_Tax *>(manager.NewFormData(FORM_AB_TAX, true))};
-    StruT3FedDataCluster fed;
-
-    AlbertaReturn(bool greOrQdt, double taxableIncome, double donations = 0.0)
-    {
-        t3.fld_trust_iprov.m_value = PROV_AB;
-        t3.fld_taxinc.m_value = taxableIncome;
-        form->m_isGREorQDT = greOrQdt;
-        sch11a.fld_11125.m_value = donations;
-        fed.pT3Ret = &t3;
-        fed.pSch11A = &sch11a;
-    }
-    ~AlbertaReturn() { manager.FreeFormData(FORM_AB_TAX, form.release(), true); }
-
-    void calculate() { runProvincialPasses(manager, fed); }
 };
 
 } // namespace
@@ -98,29 +78,13 @@ private slots:
 
     void step1_data()
     {
-        QTest::addColumn<bool>("greOrQdt");
-        QTest::addColumn<double>("income");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<double>("line4");
-        QTest::addColumn<double>("line6");
-        QTest::addColumn<double>("line8");
-        QTest::addColumn<double>("tax");
+        addStep1Columns();
         QTest::newRow("GRE at the first threshold") << true << 60000.0 << 1 << 60000.0 << 4800.0 << 4800.0 << 4800.0;
         QTest::newRow("GRE a cent above") << true << 60000.01 << 2 << 0.01 << 0.0 << 4800.0 << 4800.001;
         QTest::newRow("GRE 250000") << true << 250000.0 << 5 << 8026.0 << 1123.64 << 26540.77 << 26540.77;
         QTest::newRow("other trust 100000") << false << 100000.0 << 0 << 0.0 << 0.0 << 0.0 << 15000.0;
     }
-    void step1()
-    {
-        QFETCH(bool, greOrQdt);
-        QFETCH(double, income);
-        QFETCH(int, column);
-        QFETCH(double, line4);
-        QFETCH(double, line6);
-        QFETCH(double, line8);
-        QFETCH(double, tax);
-        checkStep1(greOrQdt, income, column, line4, line6, line8, &TaxData_AB_Tax::fld_14401, tax);
-    }
+    void step1() { checkStep1Row(&TaxData_AB_Tax::fld_14401); }
 
     // A lower income at the next recalculation clears the column of the higher one.
     void aNewIncomeMovesTheColumn()

@@ -20,31 +20,7 @@
 
 namespace {
 
-// A trust return in British Columbia with the federal forms the manager reads, and the manager
-// with its form.
-struct BritishColumbiaReturn {
-    BCTaxManager manager;
-    TaxData_T3Ret t3;
-    TaxData_Sch11A sch11a;
-    TaxData_Sch8 sch8;
-    TaxData_Sch11 sch11;
-    TaxData_Sch12 sch12;
-    std::unique_ptr<TaxData_BC_Tax> form{static_cast<TaxData_BC_Tax *>(manager.NewFormData(FORM_BC_TAX, true))};
-    StruT3FedDataCluster fed;
-
-    BritishColumbiaReturn(bool greOrQdt, double taxableIncome, double donations = 0.0)
-    {
-        t3.fld_trust_iprov.m_value = PROV_BC;
-        t3.fld_taxinc.m_value = taxableIncome;
-        form->m_isGREorQDT = greOrQdt;
-        sch11a.fld_11125.m_value = donations;
-        fed.pT3Ret = &t3;
-        fed.pSch11A = &sch11a;
-    }
-    ~BritishColumbiaReturn() { manager.FreeFormData(FORM_BC_TAX, form.release(), true); }
-
-    void calculate() { runProvincialPasses(manager, fed); }
-};
+using BritishColumbiaReturn = ProvincialReturn<BCTaxManager, TaxData_BC_Tax>;
 
 } // namespace
 
@@ -90,13 +66,7 @@ private slots:
 
     void step1_data()
     {
-        QTest::addColumn<bool>("greOrQdt");
-        QTest::addColumn<double>("income");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<double>("line4");
-        QTest::addColumn<double>("line6");
-        QTest::addColumn<double>("line8");
-        QTest::addColumn<double>("tax");
+        addStep1Columns();
         QTest::newRow("GRE at the first threshold") << true << 49279.0 << 1 << 49279.0 << 2493.52 << 2493.52 << 2493.5174;
         QTest::newRow("GRE a cent above") << true << 49279.01 << 2 << 0.01 << 0.0 << 2493.52 << 2493.52077;
         QTest::newRow("GRE 150000") << true << 150000.0 << 5 << 12593.0 << 1851.17 << 12652.32 << 12652.321;
@@ -104,17 +74,7 @@ private slots:
         QTest::newRow("GRE below nothing") << true << -1000.0 << 1 << -1000.0 << -50.6 << -50.6 << -50.6;
         QTest::newRow("other trust 100000") << false << 100000.0 << 0 << 0.0 << 0.0 << 0.0 << 20500.0;
     }
-    void step1()
-    {
-        QFETCH(bool, greOrQdt);
-        QFETCH(double, income);
-        QFETCH(int, column);
-        QFETCH(double, line4);
-        QFETCH(double, line6);
-        QFETCH(double, line8);
-        QFETCH(double, tax);
-        checkStep1(greOrQdt, income, column, line4, line6, line8, &TaxData_BC_Tax::fld_14601, tax);
-    }
+    void step1() { checkStep1Row(&TaxData_BC_Tax::fld_14601); }
 
     void donationsCredit_data()
     {

@@ -24,31 +24,7 @@ Q_DECLARE_METATYPE(CField *)
 
 namespace {
 
-// A trust return in Nova Scotia with the federal forms the manager reads, and the manager with
-// its form.
-struct NovaScotiaReturn {
-    NSTaxManager manager;
-    TaxData_T3Ret t3;
-    TaxData_Sch11A sch11a;
-    TaxData_Sch8 sch8;
-    TaxData_Sch11 sch11;
-    TaxData_Sch12 sch12;
-    std::unique_ptr<TaxData_NS_Tax> form{static_cast<TaxData_NS_Tax *>(manager.NewFormData(FORM_NS_TAX, true))};
-    StruT3FedDataCluster fed;
-
-    NovaScotiaReturn(bool greOrQdt, double taxableIncome, double donations = 0.0)
-    {
-        t3.fld_trust_iprov.m_value = PROV_NS;
-        t3.fld_taxinc.m_value = taxableIncome;
-        form->m_isGREorQDT = greOrQdt;
-        sch11a.fld_11125.m_value = donations;
-        fed.pT3Ret = &t3;
-        fed.pSch11A = &sch11a;
-    }
-    ~NovaScotiaReturn() { manager.FreeFormData(FORM_NS_TAX, form.release(), true); }
-
-    void calculate() { runProvincialPasses(manager, fed); }
-};
+using NovaScotiaReturn = ProvincialReturn<NSTaxManager, TaxData_NS_Tax>;
 
 // A rate as the page's text on a line of Steps 2 and 3 shows it: "X 11.50% =".
 QString rateText(double rate, int decimals)
@@ -123,13 +99,7 @@ private slots:
 
     void step1_data()
     {
-        QTest::addColumn<bool>("greOrQdt");
-        QTest::addColumn<double>("income");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<double>("line4");
-        QTest::addColumn<double>("line6");
-        QTest::addColumn<double>("line8");
-        QTest::addColumn<double>("tax");
+        addStep1Columns();
         QTest::newRow("GRE 200000") << true << 200000.0 << 5 << 45350.0 << 9523.50 << 32862.73 << 32862.73;
         QTest::newRow("GRE at the first threshold")
             << true << 30507.0 << 1 << 30507.0 << 2681.57 << 2681.57 << 2681.5653;
@@ -137,17 +107,7 @@ private slots:
         QTest::newRow("GRE 100000") << true << 100000.0 << 4 << 4117.0 << 720.48 << 13775.49 << 13775.485;
         QTest::newRow("other trust 50000") << false << 50000.0 << 0 << 0.0 << 0.0 << 0.0 << 10500.0;
     }
-    void step1()
-    {
-        QFETCH(bool, greOrQdt);
-        QFETCH(double, income);
-        QFETCH(int, column);
-        QFETCH(double, line4);
-        QFETCH(double, line6);
-        QFETCH(double, line8);
-        QFETCH(double, tax);
-        checkStep1(greOrQdt, income, column, line4, line6, line8, &TaxData_NS_Tax::fld_13201, tax);
-    }
+    void step1() { checkStep1Row(&TaxData_NS_Tax::fld_13201); }
 
     void donationsCredit_data()
     {

@@ -117,13 +117,7 @@ private slots:
 
     void step1_data()
     {
-        QTest::addColumn<bool>("greOrQdt");
-        QTest::addColumn<double>("income");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<double>("line4");
-        QTest::addColumn<double>("line6");
-        QTest::addColumn<double>("line8");
-        QTest::addColumn<double>("tax");
+        addStep1Columns();
         QTest::newRow("GRE at the first threshold") << true << 52886.0 << 1 << 52886.0 << 2670.74 << 2670.74 << 2670.743;
         QTest::newRow("GRE a cent above") << true << 52886.01 << 2 << 0.01 << 0.0 << 2670.74 << 2670.740915;
         QTest::newRow("GRE 150000") << true << 150000.0 << 3 << 44225.0 << 4935.51 << 12445.60 << 12445.6;
@@ -131,17 +125,7 @@ private slots:
         QTest::newRow("GRE nothing") << true << 0.0 << 1 << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::newRow("other trust 100000") << false << 100000.0 << 0 << 0.0 << 0.0 << 0.0 << 20530.0;
     }
-    void step1()
-    {
-        QFETCH(bool, greOrQdt);
-        QFETCH(double, income);
-        QFETCH(int, column);
-        QFETCH(double, line4);
-        QFETCH(double, line6);
-        QFETCH(double, line8);
-        QFETCH(double, tax);
-        checkStep1(greOrQdt, income, column, line4, line6, line8, &TaxData_ON_Tax::fld_13401, tax);
-    }
+    void step1() { checkStep1Row(&TaxData_ON_Tax::fld_13401); }
 
     void donationsCredit_data()
     {

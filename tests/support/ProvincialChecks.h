@@ -4,6 +4,10 @@
 //     #include "../support/ProvincialChecks.h"
 
 #include "provincial/StruT3FedDataCluster.h"
+#include "sch11/TaxData_Sch11.h"
+#include "sch11a/TaxData_Sch11A.h"
+#include "sch12/TaxData_Sch12.h"
+#include "sch8/TaxData_Sch8.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include "StringLineEdit.h"
@@ -87,6 +91,36 @@ inline void runProvincialPasses(Manager &manager, StruT3FedDataCluster &fed, int
     }
 }
 
+// A trust return of the form's province with the federal forms the managers read (Schedule 11A
+// in the cluster, Schedules 8, 11 and 12 once a test puts them there), and the manager with its
+// remembered form.
+template <class Manager, class Form>
+struct ProvincialReturn {
+    Manager manager;
+    TaxData_T3Ret t3;
+    TaxData_Sch11A sch11a;
+    TaxData_Sch8 sch8;
+    TaxData_Sch11 sch11;
+    TaxData_Sch12 sch12;
+    std::unique_ptr<Form> form{static_cast<Form *>(manager.NewFormData(Form::kFormId, true))};
+    StruT3FedDataCluster fed;
+
+    ProvincialReturn(bool greOrQdt, double taxableIncome, double donations = 0.0)
+    {
+        t3.fld_trust_iprov.m_value = Form::kProvince;
+        t3.fld_taxinc.m_value = taxableIncome;
+        form->m_isGREorQDT = greOrQdt;
+        sch11a.fld_11125.m_value = donations;
+        fed.pT3Ret = &t3;
+        fed.pSch11A = &sch11a;
+    }
+    ~ProvincialReturn() { manager.FreeFormData(Form::kFormId, form.release(), true); }
+    ProvincialReturn(ProvincialReturn const &) = delete;
+    ProvincialReturn &operator=(ProvincialReturn const &) = delete;
+
+    void calculate() { runProvincialPasses(manager, fed); }
+};
+
 // Step 1 of a new form, every line filled before, for a trust of that kind with that taxable
 // income: the column of its bracket (from 1; 0 for none) holds the income and lines 4, 6 and 8,
 // every other column 0; the tax line holds the tax unrounded; the flat-rate line 9 holds the income
@@ -111,6 +145,32 @@ inline void checkStep1(bool greOrQdt, double income, int column, double line4, d
     QVERIFY2(qAbs((form.*taxLine).m_value - tax) < 1e-6, qPrintable(QString::number((form.*taxLine).m_value, 'f', 6)));
     QCOMPARE(form.fld_line1.m_value, greOrQdt ? 0.0 : income);
     QCOMPARE(form.fld_line9.m_value, greOrQdt ? 0.0 : tax);
+}
+
+// The columns of a table of Step 1 cases, one checkStep1 each (checkStep1Row).
+inline void addStep1Columns()
+{
+    QTest::addColumn<bool>("greOrQdt");
+    QTest::addColumn<double>("income");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("line4");
+    QTest::addColumn<double>("line6");
+    QTest::addColumn<double>("line8");
+    QTest::addColumn<double>("tax");
+}
+
+// checkStep1 with the current case of a table made by addStep1Columns.
+template <class Form>
+inline void checkStep1Row(CFloatField Form::*taxLine)
+{
+    QFETCH(bool, greOrQdt);
+    QFETCH(double, income);
+    QFETCH(int, column);
+    QFETCH(double, line4);
+    QFETCH(double, line6);
+    QFETCH(double, line8);
+    QFETCH(double, tax);
+    checkStep1(greOrQdt, income, column, line4, line6, line8, taxLine, tax);
 }
 
 // A manager without a remembered form, or whose form is not of the trust's province, leaves the
