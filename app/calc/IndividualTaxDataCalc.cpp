@@ -169,7 +169,9 @@ void IndividualTaxData::calculateTrustReturnRounds(TaxData_T3Ret &t3)
     // subject to minimum tax.
     std::vector<double> before;
     std::vector<double> after;
+    m_recalcSettled = false;
     for (int round = 1; round <= kMostRounds; ++round) {
+        m_recalcRounds = round;
         before.clear();
         appendFieldValues(m_forms, before);
         appendFieldValues(m_slips, before);
@@ -182,8 +184,10 @@ void IndividualTaxData::calculateTrustReturnRounds(TaxData_T3Ret &t3)
         appendFieldValues(m_forms, after);
         appendFieldValues(m_slips, after);
         appendFieldValues(m_issuedSlips, after);
-        if (round >= kFirstRounds && sameValues(before, after))
+        if (round >= kFirstRounds && sameValues(before, after)) {
+            m_recalcSettled = true;
             return;
+        }
     }
     qCWarning(lcRecalc).noquote() << QStringLiteral("The return still changed in round %1, the last of the "
                                                     "recalculation; its amounts are those that round left.")

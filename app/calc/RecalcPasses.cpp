@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -255,14 +256,16 @@ void takeDividendGrossUps(IndividualTaxData const &document)
     setByRecalc(sch11->fld_NonEligibleDiv).m_value = sch8 ? sch8->fld_NonEgblDivGrossedup.m_value : 0.0;
 }
 
-// Schedule 11A, the donations and gifts tax credit, once taxable income is known.
+// Schedule 11A, the donations and gifts tax credit, once taxable income is known. A graduated rate
+// estate or qualified disability trust by the same rule as Schedule 11's tax: the flag the
+// basic-information step gave every trust form (the return's trust-type line code is 903 or 904).
 void calculateDonationsCredit(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
     TaxData_Sch11A *sch11a = recalcForm<TaxData_Sch11A>(document, FORM_SCH11A);
     if (!sch11a)
         return;
     setByRecalc(sch11a->fld_NetInc).m_value = t3.fld_net_inc.m_value;
-    sch11a->m_bGraduated = t3.isGREorQDT();
+    sch11a->m_bGraduated = sch11a->m_isGREorQDT;
     setByRecalc(sch11a->fld_TaxInc).m_value = t3.fld_taxinc.m_value;
     sch11a->Calculate();
 }
@@ -414,20 +417,81 @@ void calculateMinimumTax(IndividualTaxData const &document, TaxData_T3Ret &t3, T
     sch12.CalculateProvTax();
 }
 
+// Schedule 11 from line 20 on, with the minimum tax carryover claimed: lines 20 to 36 and the
+// federal foreign tax credits between lines 24 and 25.
+void calculateFederalTaxAfterClaim(IndividualTaxData const &document, TaxData_T3Ret &t3, TaxData_Sch11 &sch11,
+                                   double claim)
+{
+    setByRecalc(sch11.fld_11130).m_value = claim;
+    sch11.CalculateAfter_Sch11A_Donation();
+    setByRecalc(t3.fld_ref_qc_abatement) = sch11.fld_RefQCAbatement.m_value;
+    sch11.CalculateBeforeFFT();
+    setByRecalc(sch11.fld_11180).m_value = calculateFederalForeignTaxCredits(document, t3, sch11);
+    sch11.CalculateToEnd();
+}
+
+// The minimum tax carryover the trust claims this round (Schedule 12's line 98, Schedule 11's
+// line 20), worked out from this round's Schedule 11 up to line 19 and Schedule 12's minimum
+// amount, so that the claim and the tax it leaves agree within the round. A trust subject to
+// minimum tax without a claim claims nothing. The claim is allowed only up to the amount by which
+// the regular tax exceeds the minimum amount (subsection 120.2(1)): when the claim Part 7 gives
+// would itself make the trust subject, it is cut to the largest amount, to the cent, that does not.
+// Schedule 11 is left as the last claim tried made it; the caller calculates it with the claim.
+double carryoverClaim(IndividualTaxData const &document, TaxData_T3Ret &t3, TaxData_Sch11 &sch11,
+                      TaxData_Sch12 &sch12)
+{
+    // Line 21's part not subject to provincial tax is capped at line 21 by each claim tried: every
+    // try starts from the part as it stood.
+    const double partNotSubjectToProvincialTax = sch11.fld_Line20Part.m_value;
+    auto subjectWithClaim = [&](double claim) {
+        sch11.fld_Line20Part.m_value = partNotSubjectToProvincialTax;
+        calculateFederalTaxAfterClaim(document, t3, sch11, claim);
+        takeRegularFederalTax(document, &sch11, sch12);
+        sch12.CalculatePart2or3();
+        return sch12.isSubjectMinimumTax();
+    };
+
+    // Part 7 from this round's line 19 and minimum amount, and whether the trust is subject
+    // without a claim.
+    subjectWithClaim(0.0);
+    sch12.carryoverRoom = std::numeric_limits<double>::infinity();
+    sch12.CalculateMinimumTaxCarryover();
+    const double claim = sch12.fld_CryOvrApplied.m_value;
+    if (claim >= kZeroTolerance && subjectWithClaim(claim)) {
+        // In cents: no claim leaves the trust not subject, this claim makes it subject.
+        long long notSubject = 0;
+        long long subject = std::llround(claim * 100.0);
+        while (subject - notSubject > 1) {
+            const long long tried = notSubject + (subject - notSubject) / 2;
+            if (subjectWithClaim(double(tried) / 100.0))
+                subject = tried;
+            else
+                notSubject = tried;
+        }
+        // Part 7 again, within the room and as the trust stands with a claim of that room.
+        sch12.carryoverRoom = double(notSubject) / 100.0;
+        subjectWithClaim(sch12.carryoverRoom);
+        sch12.CalculateMinimumTaxCarryover();
+    }
+    sch11.fld_Line20Part.m_value = partNotSubjectToProvincialTax;
+    return sch12.fld_CryOvrApplied.m_value;
+}
+
 // Schedule 11, step by step, with Schedule 12's minimum tax carryover, the SIFT charts' tax for a
 // SIFT trust, Schedule 11A's credit and the foreign tax credits; its federal tax payable and Quebec
 // abatement go to the return, unless Schedule 12 then finds the trust subject to minimum tax.
 void calculateFederalTax(IndividualTaxData const &document, TaxData_T3Ret &t3)
 {
     TaxData_Sch12 *sch12 = recalcForm<TaxData_Sch12>(document, FORM_SCH12);
-    if (sch12)
-        sch12->CalculateMinimumTaxCarryover();
     TaxData_Sch11 *sch11 = recalcForm<TaxData_Sch11>(document, FORM_SCH11);
     if (!sch11) {
+        if (sch12) {
+            sch12->carryoverRoom = std::numeric_limits<double>::infinity();
+            sch12->CalculateMinimumTaxCarryover();
+        }
         setByRecalc(t3.fld_fed_tax).m_value = 0.0;
         setByRecalc(t3.fld_ref_qc_abatement) = 0.0;
     } else {
-        setByRecalc(sch11->fld_11130).m_value = sch12 ? sch12->fld_CryOvrApplied.m_value : 0.0;
         sch11->m_bSIFT = t3.isTrustCode338Seen();
         // Line 28, the investment tax credit claimed on form T2038; typed without the form.
         if (TaxData_T2038New const *t2038 = recalcForm<TaxData_T2038New>(document, FORM_T2038))
@@ -440,11 +504,8 @@ void calculateFederalTax(IndividualTaxData const &document, TaxData_T3Ret &t3)
         sch11->CalculateToBasicFedTax();
         TaxData_Sch11A const *sch11a = recalcForm<TaxData_Sch11A>(document, FORM_SCH11A);
         setByRecalc(sch11->fld_Line16).m_value = sch11a ? sch11a->fld_11120.m_value : 0.0;
-        sch11->CalculateAfter_Sch11A_Donation();
-        setByRecalc(t3.fld_ref_qc_abatement) = sch11->fld_RefQCAbatement.m_value;
-        sch11->CalculateBeforeFFT();
-        setByRecalc(sch11->fld_11180).m_value = calculateFederalForeignTaxCredits(document, t3, *sch11);
-        sch11->CalculateToEnd();
+        const double claim = sch12 ? carryoverClaim(document, t3, *sch11, *sch12) : 0.0;
+        calculateFederalTaxAfterClaim(document, t3, *sch11, claim);
         setByRecalc(t3.fld_fed_tax).m_value = sch11->fld_FedTaxPayable.m_value;
     }
     if (sch12)

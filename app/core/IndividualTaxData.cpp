@@ -113,6 +113,8 @@ void IndividualTaxData::copyFrom(IndividualTaxData const &other)
     m_preparerEfilerNumber = other.m_preparerEfilerNumber;
     m_preparerRepId = other.m_preparerRepId;
     *m_slipTotals = *other.m_slipTotals;
+    m_recalcRounds = other.m_recalcRounds;
+    m_recalcSettled = other.m_recalcSettled;
 }
 
 void IndividualTaxData::swapContents(IndividualTaxData &other)
@@ -130,6 +132,8 @@ void IndividualTaxData::swapContents(IndividualTaxData &other)
     std::swap(m_preparerEfilerNumber, other.m_preparerEfilerNumber);
     std::swap(m_preparerRepId, other.m_preparerRepId);
     std::swap(m_slipTotals, other.m_slipTotals);
+    std::swap(m_recalcRounds, other.m_recalcRounds);
+    std::swap(m_recalcSettled, other.m_recalcSettled);
     invalidateIndex();
     other.invalidateIndex();
 }
@@ -186,6 +190,9 @@ CTaxData_Form *IndividualTaxData::AddForm(ENUMTYPE_FORM formId)
         if (isMainFormId(formId) && GetMainForm())
             return nullptr;
     }
+    // Schedule 1A's gains reach the return only through Schedule 1: adding the one brings the other.
+    if (formId == FORM_SCH1A && GetReturnKind() == FORM_T3RET)
+        GetOrCreateForm(FORM_SCH1);
     CTaxData_Form *form = createForm(formId, true);
     if (form)
         appendForm(form);

@@ -210,6 +210,11 @@ public:
     CTaxData_Form *GetIssuingFilingInfo();
     // The totals of the received slips from the last SumSlipData.
     STRU_SLIPDATA_CALCULATION const &SlipTotals() const { return *m_slipTotals; }
+    // The rounds of passes the last recalculation of a trust return ran, and whether its last
+    // round left every amount as it found it. A return that did not settle keeps the amounts of
+    // that round, and its validation says so.
+    int RecalculationRounds() const { return m_recalcRounds; }
+    bool RecalculationSettled() const { return m_recalcSettled; }
 
     // The e-filer number and representative id of the preparer settings, which the recalculation
     // copies into form T183 when its fields are empty.
@@ -314,6 +319,9 @@ private:
     // Forms and slips added since the document was made; the recalculation reports the forms and
     // slips it added as the difference.
     unsigned long m_objectsAdded = 0;
+    // What the last recalculation of a trust return's rounds came to (RecalculationRounds).
+    int m_recalcRounds = 0;
+    bool m_recalcSettled = true;
 
     // Forms by id, in list order.
     mutable std::array<std::vector<CTaxData_Form *>, GLOBAL_FORMS_COUNT> m_formIndex;

@@ -142,6 +142,28 @@ int IndividualTaxData::Validate(unsigned char mode, ValidationMessages &messages
         ++errors;
     }
 
+    // Schedule 1A's gains reach the return only through Schedule 1 (a return read from a file may
+    // hold the one without the other).
+    if (GetFormByID(FORM_SCH1A) && !GetFormByID(FORM_SCH1)) {
+        messages[FORM_SCH1A].push_back(CString(
+            QObject::tr("The gains on %1 reach the return only through %2, which this return does not hold. Add "
+                        "%2 to the return.")
+                .arg(QString::fromLatin1(Global_Forms_Info[FORM_SCH1A].shortTitle),
+                     QString::fromLatin1(Global_Forms_Info[FORM_SCH1].shortTitle))));
+        ++errors;
+    }
+
+    // A trust return whose recalculation still changed in its last round holds that round's
+    // amounts, which need not agree with each other.
+    if (!m_recalcSettled && GetT3Ret()) {
+        messages[FORM_T3RET].push_back(CString(
+            QObject::tr("The amounts of this return did not settle: they still changed in round %1, the last of "
+                        "the recalculation, so some of them may not agree with each other. Check the amounts "
+                        "typed in place of calculated ones and the minimum tax carryover on Schedule 12.")
+                .arg(m_recalcRounds)));
+        ++errors;
+    }
+
     // The managers' own checks give no messages the user is shown; their count still counts.
     std::list<StructMsgDetail> details;
     errors += m_provTaxMgr->selfValidate(mode, details, GetT3Ret(), nullptr);

@@ -6,6 +6,7 @@
 #include "Fields.h"
 #include "TaxDataBase01.h"
 
+#include <limits>
 #include <list>
 
 // Schedule 12, minimum tax (form id 32). The page's line numbers 1 to 103 are used below; Chart 3
@@ -19,7 +20,7 @@
 // additional minimum tax of the trust's province or territory.
 //
 // It reads no other form: the recalculation of a trust return writes its inputs from the return,
-// Schedules 1A, 9 and 11 and the foreign tax credit forms between its steps, sets the two members
+// Schedules 1A, 9 and 11 and the foreign tax credit forms between its steps, sets the three members
 // below, and carries the results back: the carryover applied into Schedule 11's line 20 and, while
 // the trust is subject to minimum tax, line 71 and the Quebec abatement into the return. The
 // provincial plug-ins read their own Chart 3 amount; the Ontario plug-in writes fld_on_amt and asks
@@ -97,6 +98,11 @@ public:
     // Set by the recalculation before Part 1: the return's losses of other years deducted this
     // year (its lines 51, 543, 544 and 545). Not stored, copied or compared.
     double lossesOfOtherYears = 0.0;
+    // Set by the recalculation before Part 7: the most the carryover claimed on line 98 can be
+    // without making the trust subject to minimum tax (subsection 120.2(1) allows the claim only
+    // up to the amount by which the regular tax exceeds the minimum amount). Without a limit of its
+    // own, line 98 is the lesser of lines 89 and 97. Not stored, copied or compared.
+    double carryoverRoom = std::numeric_limits<double>::infinity();
 
     // tax year of the schedule (text); recalculation: "2025"
     CStringField fld_TaxYear{{this, "fld_TaxYear"}, 0, "", 4, kFieldFirstArchiveVersion};
@@ -328,8 +334,8 @@ public:
     CFloatField fld_line70{{this, "fld_line70"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
     // Line 98, overwrite box: the carryover claimed is the user's own amount, within the maximum
     CBoolField fld_ws_overwrite_line71{{this, "fld_ws_overwrite_line71"}, 0, 0};
-    // Line 98: minimum tax carryover applied this year; CalculateMinimumTaxCarryover (the lesser of
-    // lines 89 and 97), or typed within that maximum while the box is ticked
+    // Line 98: minimum tax carryover applied this year; CalculateMinimumTaxCarryover (the least of
+    // lines 89 and 97 and carryoverRoom), or typed within that maximum while the box is ticked
     CFloatField fld_CryOvrApplied{{this, "fld_CryOvrApplied"}, 0.0, 0};
     // Line 99: balance of the carryover (line 89 minus line 98); CalculateMinimumTaxCarryover
     CFloatField fld_line72{{this, "fld_line72"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};

@@ -50,9 +50,9 @@ public:
 
     // --- Part 1, clean technology ITC: ten properties, columns A to L ---
     // A CCA class, B asset code, C province or territory, D available-for-use date, E designated
-    // work sites, F capital cost, G adjustments, H assistance repaid, I amount eligible (F - H;
-    // Calculate), J specified percentage (30 for 30%), K labour election (Yes or No), L the credit
-    // (I x J; Calculate)
+    // work sites, F capital cost, G adjustments, H assistance repaid, I amount eligible (F - H, not
+    // below 0; Calculate), J specified percentage (30 for 30%), K labour election (Yes or No), L
+    // the credit (I x J; Calculate)
     // Property 1
     CFloatField fld_cca_class_1{{this, "fld_cca_class_1"}, 0.0, 0};
     CStringField fld_asset_code_1{{this, "fld_asset_code_1"}, 0, "", 80, kFieldFirstArchiveVersion};

@@ -1,5 +1,7 @@
 #include "t1098/TaxData_T1098.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Part1Row {
@@ -50,7 +52,8 @@ int TaxData_T1098::Calculate()
     long double creditTotal = 0.0L;
     for (Part1Row const &row : kPart1Rows) {
         CFloatField &eligible = this->*row.eligible;
-        eligible = (this->*row.capitalCost).m_value - (this->*row.assistanceRepaid).m_value;
+        // Assistance above the capital cost leaves nothing eligible: no row reduces the credit.
+        eligible = std::max(0.0, (this->*row.capitalCost).m_value - (this->*row.assistanceRepaid).m_value);
         CFloatField &credit = this->*row.credit;
         credit = eligible.m_value * (this->*row.percentage).m_value / 100.0;
         creditTotal += credit.m_value;

@@ -4,7 +4,12 @@
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/T3JsonText.h"
 
+#include "FieldRounding.h"
+
+#include <QObject>
 #include <QString>
+
+#include <cmath>
 
 namespace {
 
@@ -38,14 +43,40 @@ int TaxData_T3M::Calculate(TaxData_T2000 * /*t2000*/)
     setByRecalc(fld_295_2) = fld_295.m_value;
     setByRecalc(fld_175) = fld_295.m_value * kFederalRate;
     // The rate of a jurisdiction the table holds is the recalculation's line; elsewhere the rate
-    // is the preparer's to type and stands.
+    // is the preparer's to type and stands, except the table rate of the province the trust has
+    // just left, which is no rate of this one.
     double const rate = provincialRate(fld_trust_iprov.m_value);
-    if (rate >= 0)
+    if (rate >= 0) {
         setByRecalc(fld_provRate) = rate;
+        m_tableRateOf = fld_trust_iprov.m_value;
+    } else if (m_tableRateOf != PROV_NONE) {
+        fld_provRate.m_value = 0.0;
+        m_tableRateOf = PROV_NONE;
+    }
     setByRecalc(fld_176) = fld_295.m_value * fld_provRate.m_value / 100.0;
     setByRecalc(fld_190) = fld_175.m_value + fld_176.m_value;
     setByRecalc(fld_090) = fld_190.m_value - fld_010.m_value;
     return 0;
+}
+
+int TaxData_T3M::Validate(unsigned char /*mode*/, std::list<CString> &messages)
+{
+    int const province = provinceOrTerritoryOrNone(fld_trust_iprov.m_value);
+    if (province == PROV_NONE || province == PROV_QC || provincialRate(province) >= 0
+        || std::fabs(fld_provRate.m_value) >= kAmountZeroTolerance)
+        return 0;
+    messages.push_back(CString(QObject::tr("Enter the provincial tax rate of %1 on page 2 of the T3M return: its "
+                                           "provincial tax on the income subject to tax is worked out at that rate.")
+                                   .arg(QString::fromLatin1(Global_Provs_Info[province].name))));
+    return 1;
+}
+
+CTaxData_Form &TaxData_T3M::operator=(CTaxData_Form const &source)
+{
+    CTaxData_Form::operator=(source);
+    if (auto const *t3m = dynamic_cast<TaxData_T3M const *>(&source))
+        m_tableRateOf = t3m->m_tableRateOf;
+    return *this;
 }
 
 int TaxData_T3M::getTaxReturnResult(CString &result)

@@ -35,8 +35,15 @@ public:
 
     // Page 2: the federal tax (15 % of line 295), the provincial tax at the rate of the province
     // of residence (the typed rate where the rate table has none), their total and the balance
-    // (negative for a refund). Form T2000 is not used. Returns 0.
+    // (negative for a refund). A table rate left from a province the trust no longer resides in
+    // becomes 0, for the preparer to type the rate of the new one. Form T2000 is not used.
+    // Returns 0.
     int Calculate(TaxData_T2000 *t2000) override;
+    // Asks for the provincial rate of a province or territory the rate table lacks (Quebec's tax
+    // is not collected with this return) while the rate is 0. Returns the number of messages.
+    int Validate(unsigned char mode, std::list<CString> &messages) override;
+    // The fields, and which province's table rate the rate line holds.
+    CTaxData_Form &operator=(CTaxData_Form const &source) override;
     // The base copy, the trust's name, number, province and trustee, and lines 190 and 90 into
     // form T183, which declares a T3M return (type 5). Returns 0.
     int updateT183Trust(TaxData_T183Trust *t183) override;
@@ -138,6 +145,11 @@ public:
     CFloatField fld_AmtEnclosed{{this, "fld_AmtEnclosed"}, 0.0, 0};
     // Refund code: 0 refund, 1 credit for next year, 2 hold the credit, 3 no answer
     CIntField fld_RefCode{{this, "fld_RefCode"}, -1, FIELD_ATTR_NONE};
+
+    // The jurisdiction whose table rate the last calculation wrote on the rate line, PROV_NONE when
+    // the rate is the preparer's (or the form has not been calculated since it was read). Not
+    // stored.
+    int m_tableRateOf = PROV_NONE;
 
     // Certification (page 2).
     CStringField fld_trusteeNamePrint{{this, "fld_trusteeNamePrint"}, 0, "", 80, kFieldFirstArchiveVersion};

@@ -45,6 +45,14 @@ private:
         return fn ? fn(what) : -1;
     }
 
+    void set(char const *base, char const *key, int value)
+    {
+        QLibrary library(path(base));
+        auto const fn = reinterpret_cast<void (*)(char const *, int)>(library.resolve("TestPluginSet"));
+        QVERIFY(fn);
+        fn(key, value);
+    }
+
     void makeReturn(IndividualTaxData &document, int province)
     {
         NewReturnData data;
@@ -116,6 +124,38 @@ private slots:
         init();
         empty.CalculateAll();
         QCOMPARE(count("prov_nu", "CalculateBefore_FedTax"), 0);
+    }
+
+    // A return that still changes in the last round keeps that round's amounts: the log says so,
+    // and so does its validation until a recalculation settles it.
+    void aReturnThatDoesNotSettleIsLoggedAndNamedByTheValidation()
+    {
+        IndividualTaxData document(m_loader.get());
+        makeReturn(document, PROV_ON);
+        set("prov_nu", "changeEveryRound", 1);
+        QTest::ignoreMessage(QtWarningMsg, "The return still changed in round 4, the last of the recalculation; its "
+                                           "amounts are those that round left.");
+        document.CalculateAll();
+        QVERIFY(!document.RecalculationSettled());
+        QCOMPARE(document.RecalculationRounds(), 4);
+        QCOMPARE(count("prov_nu", "Calculate_ProvTax"), 4);
+        IndividualTaxData::ValidationMessages messages;
+        document.Validate(0, messages);
+        auto const unsettled = [&messages] {
+            for (CString const &text : messages[FORM_T3RET])
+                if (text.m_str.contains(QLatin1String("did not settle")))
+                    return true;
+            return false;
+        };
+        QVERIFY(unsettled());
+
+        set("prov_nu", "changeEveryRound", 0);
+        document.CalculateAll();
+        QVERIFY(document.RecalculationSettled());
+        QCOMPARE(document.RecalculationRounds(), 2);
+        messages.clear();
+        document.Validate(0, messages);
+        QVERIFY(!unsettled());
     }
 
     void foreignTaxCreditsTakeTheProvincialTaxBeforeTheCredit()

@@ -795,8 +795,8 @@ private slots:
         // less 2380 allocated to beneficiaries).
         QTest::newRow("graduated rate estate") << 0 << int(PROV_MB) << 16852.51 << 0.0;
         QTest::newRow("other trust") << -1 << int(PROV_MB) << 32670.0 << 0.0;
-        // 16.5% of 32670 - 207.27 - 319.
-        QTest::newRow("Quebec trust") << -1 << int(PROV_QC) << 32670.0 << 5303.72;
+        // 16.5% of 32670 - 207.27 - 359.
+        QTest::newRow("Quebec trust") << -1 << int(PROV_QC) << 32670.0 << 5297.12;
     }
     void federalTaxComesFromSchedule11()
     {
@@ -827,11 +827,12 @@ private slots:
         // Schedule 8's gross-ups give the dividend tax credit.
         QCOMPARE(sch11.fld_EligibleDiv.m_value, 380.0);
         QCOMPARE(sch11.fld_11108.m_value, 207.27);
-        // Schedule 11A works from the return's incomes; its credit is line 17 (a trust that is not
-        // of another type counts as graduated there: 1000 at 29%, 200 at 14.5%).
+        // Schedule 11A works from the return's incomes; its credit is line 17 (graduated as on
+        // Schedule 11: 1000 at 29%, 200 at 14.5%; otherwise 1000 at 33%).
         QCOMPARE(sch11a.fld_NetInc.m_value, t3.fld_net_inc.m_value);
         QCOMPARE(sch11a.fld_TaxInc.m_value, 99000.0);
-        QCOMPARE(sch11a.m_bGraduated, t3.isGREorQDT());
+        QCOMPARE(sch11a.m_bGraduated, trustType == 0);
+        QCOMPARE(sch11a.fld_11120.m_value, trustType == 0 ? 319.0 : 359.0);
         QCOMPARE(sch11.fld_Line16.m_value, sch11a.fld_11120.m_value);
         QCOMPARE(sch11.fld_11130.m_value, 0.0);
         // The return takes federal tax payable and the Quebec abatement.
@@ -1233,9 +1234,118 @@ private slots:
         QCOMPARE(schedule11(document).fld_11130.m_value, 5000.0);
         QCOMPARE(t3.fld_fed_tax.m_value, 28000.0);
 
+        QCOMPARE(document.RecalculationRounds(), 2);
         const QStringList settled = documentValues(document);
         QCOMPARE(document.CalculateAll(), 0);
         QCOMPARE(documentValues(document), settled);
+    }
+
+    // The law allows the carryover only up to the amount by which the regular tax exceeds the
+    // minimum amount: a claim never makes the trust subject to minimum tax, and every return
+    // settles in two rounds. Taxable income 100000 at 33% (33000), minimum amount 20500, line 97
+    // 12500. A political contribution of 400 gives a credit of 300 after line 19 that line 92 does
+    // not repeat: the room is then 12200.
+    void carryoverClaimStopsAtTheRoom_data()
+    {
+        QTest::addColumn<double>("contribution");
+        QTest::addColumn<double>("carryover");
+        QTest::addColumn<double>("typed"); // line 98 with its box ticked; 0 for none
+        QTest::addColumn<double>("investmentCredit");
+        QTest::addColumn<double>("claim");
+        QTest::addColumn<double>("federalTax");
+        QTest::addColumn<bool>("subject");
+        QTest::newRow("line 97 is the room") << 0.0 << 20000.0 << 0.0 << 0.0 << 12500.0 << 20500.0 << false;
+        QTest::newRow("cut to the room") << 400.0 << 12500.0 << 0.0 << 0.0 << 12200.0 << 20500.0 << false;
+        QTest::newRow("typed within the room") << 400.0 << 12500.0 << 10000.0 << 0.0 << 10000.0 << 22700.0 << false;
+        QTest::newRow("typed above the room") << 400.0 << 12500.0 << 12400.0 << 0.0 << 12200.0 << 20500.0 << false;
+        // Regular tax 33000 less 15000 is below the minimum amount without a claim.
+        QTest::newRow("subject without a claim") << 0.0 << 5000.0 << 0.0 << 15000.0 << 0.0 << 20500.0 << true;
+    }
+    void carryoverClaimStopsAtTheRoom()
+    {
+        QFETCH(double, contribution);
+        QFETCH(double, carryover);
+        QFETCH(double, typed);
+        QFETCH(double, investmentCredit);
+        QFETCH(double, claim);
+        QFETCH(double, federalTax);
+        QFETCH(bool, subject);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_i903_904.m_value = -1;
+        t3.fld_other_1.m_value = 100000.0;
+        TaxData_Sch11 &sch11 = schedule11(document);
+        sch11.fld_11191.m_value = contribution;
+        sch11.fld_11200.m_value = investmentCredit;
+        TaxData_Sch12 &sch12 = schedule12(document);
+        sch12.fld_12680.m_value = carryover;
+        sch12.fld_ws_overwrite_line71.m_value = typed > 0.0;
+        sch12.fld_CryOvrApplied.m_value = typed;
+
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(sch12.fld_CryOvrApplied.m_value, claim);
+        QCOMPARE(sch11.fld_11130.m_value, claim);
+        QCOMPARE(sch12.fld_line72.m_value, carryover - claim);
+        QCOMPARE(t3.fld_fed_tax.m_value, federalTax);
+        QCOMPARE(sch12.isSubjectMinimumTax(), subject);
+        QCOMPARE(document.RecalculationRounds(), 2);
+        QVERIFY(document.RecalculationSettled());
+
+        const QStringList settled = documentValues(document);
+        QCOMPARE(document.CalculateAll(), 0);
+        QCOMPARE(documentValues(document), settled);
+        QCOMPARE(document.RecalculationRounds(), 2);
+        IndividualTaxData::ValidationMessages messages;
+        document.Validate(0, messages);
+        for (CString const &message : messages[FORM_T3RET])
+            QVERIFY2(!message.m_str.contains(QLatin1String("did not settle")), qPrintable(message.m_str));
+    }
+
+    // Schedules 11 and 11A tell a graduated rate estate or a qualified disability trust by one
+    // rule: the return's trust-type line code is 903 or 904. Taxable income 100000 and donations
+    // of 1200 claimed: at graduated rates the income falls in the second bracket and the donations
+    // above 200 are credited at 29%; at the flat rate both are at 33%.
+    void graduatedRatesByOneRuleOnBothSchedules_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("otherType");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("graduated");
+        QTest::newRow("graduated rate estate (903)") << 0 << false << "" << true;
+        QTest::newRow("qualified disability trust (904)") << 1 << false << "" << true;
+        QTest::newRow("neither answered (0)") << -1 << false << "" << false;
+        QTest::newRow("other type 301") << -1 << true << "301" << false;
+        QTest::newRow("other type 338, a SIFT trust") << -1 << true << "338" << false;
+        QTest::newRow("other type 324 after the estate's answer") << 0 << true << "324" << false;
+    }
+    void graduatedRatesByOneRuleOnBothSchedules()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, otherType);
+        QFETCH(QString, code);
+        QFETCH(bool, graduated);
+        IndividualTaxData document(&m_loader);
+        makeTrustReturn(document);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_i903_904.m_value = answer;
+        t3.fld_ws_othertype.m_value = otherType;
+        t3.fld_trust_code.m_value = code;
+        t3.fld_other_1.m_value = 100000.0;
+        auto &sch11a = *static_cast<TaxData_Sch11A *>(document.AddForm(FORM_SCH11A));
+        sch11a.fld_11126.m_value = 1200.0;
+        sch11a.fld_11125.m_value = 1200.0;
+        TaxData_Sch11 &sch11 = schedule11(document);
+        // The first recalculation after the answer may still see it; both schedules see the same.
+        for (int recalculation = 1; recalculation <= 2; ++recalculation) {
+            document.CalculateAll();
+            const bool sch11Graduated = sch11.fld_33_2.m_value != 0.0;
+            QCOMPARE(sch11a.m_bGraduated, sch11Graduated);
+            QCOMPARE(sch11a.fld_Pcnt29Amt.m_value, sch11Graduated ? 1000.0 : 0.0);
+            QCOMPARE(sch11a.fld_Pcnt33Amt.m_value, sch11Graduated ? 0.0 : 1000.0);
+        }
+        QCOMPARE(t3.getTrustTypeLineCode() != 0, graduated);
+        QCOMPARE(sch11.fld_33_2.m_value, graduated ? 100000.0 : 0.0);
     }
 
     // The basic exemption by the type of trust, unless the preparer keeps their own.
@@ -1725,26 +1835,6 @@ private slots:
         // The trust's identification, never the plan's.
         QCOMPARE(t2000.fld_TrustName.m_value.m_str, QString("Birch Estate"));
         QVERIFY(t2000.fld_trust_name.m_value.m_str.isEmpty());
-    }
-
-    // A claim that pushes Schedule 11's tax below the minimum amount makes the trust subject, which
-    // takes the claim back: such a return never settles and is left as the last round made it.
-    void aReturnThatNeverSettlesIsLogged()
-    {
-        IndividualTaxData document(&m_loader);
-        makeTrustReturn(document);
-        TaxData_T3Ret &t3 = *document.GetT3Ret();
-        t3.fld_i903_904.m_value = -1;
-        t3.fld_other_1.m_value = 100000.0;
-        // A political contribution credit after line 19 that line 92 does not repeat.
-        schedule11(document).fld_11191.m_value = 400.0;
-        TaxData_Sch12 &sch12 = schedule12(document);
-        sch12.fld_12680.m_value = 12500.0;
-
-        QTest::ignoreMessage(QtWarningMsg, "The return still changed in round 4, the last of the recalculation; its "
-                                           "amounts are those that round left.");
-        QCOMPARE(document.CalculateAll(), 0);
-        QCOMPARE(t3.fld_fed_tax.m_value, 20500.0);
     }
 
     void emptyDocumentIsLeftAlone()

@@ -178,6 +178,60 @@ private slots:
         QCOMPARE(t183->fld_t3_other_payable.m_value, 265.0);
         QCOMPARE(t183->fld_trust_prov.m_value, int(PROV_ON));
         QCOMPARE(t183->fld_TN.m_value.m_str, QString("T12345678"));
+
+        // A trust that moves to a province without a table rate keeps no Ontario rate: the
+        // validation asks for Manitoba's, which stops the filing until it is typed.
+        IndividualTaxData::ValidationMessages messages;
+        const int ontario = document.Validate(0, messages);
+        QVERIFY(!messages.count(FORM_T3M));
+        t3m->fld_trust_iprov.m_value = PROV_MB;
+        document.CalculateAll();
+        QCOMPARE(t3m->fld_provRate.m_value, 0.0);
+        QCOMPARE(t3m->fld_190.m_value, 150.0);
+        messages.clear();
+        QCOMPARE(document.Validate(0, messages), ontario + 1);
+        QCOMPARE(messages[FORM_T3M].size(), size_t(1));
+        t3m->fld_provRate.m_value = 10.0;
+        document.CalculateAll();
+        QCOMPARE(t3m->fld_190.m_value, 250.0);
+        messages.clear();
+        QCOMPARE(document.Validate(0, messages), ontario);
+    }
+
+    // Schedule 1A's gains reach the return only through Schedule 1: adding it brings Schedule 1,
+    // and a return that holds it without Schedule 1 (read from a file) is refused for filing.
+    void schedule1AComesWithSchedule1()
+    {
+        QTemporaryDir folder;
+        QString const path = folder.filePath(QStringLiteral("gifts.d25"));
+        {
+            IndividualTaxData document(&m_loader);
+            document.InitNewReturn(calendarYearTrust());
+            QVERIFY(!document.GetFormByID(FORM_SCH1));
+            CTaxData_Form *sch1a = document.AddForm(FORM_SCH1A);
+            QVERIFY(sch1a);
+            CTaxData_Form *sch1 = document.GetFormByID(FORM_SCH1);
+            QVERIFY(sch1);
+            QCOMPARE(document.AddForm(FORM_SCH1A), sch1a);
+            QCOMPARE(document.GetFormsByID(FORM_SCH1).size(), size_t(1));
+            IndividualTaxData::ValidationMessages messages;
+            document.Validate(0, messages);
+            QVERIFY(!messages.count(FORM_SCH1A));
+
+            QCOMPARE(document.RemoveForm(sch1), 0);
+            CString message;
+            QCOMPARE(document.SaveReturnFile(path, message), 0);
+        }
+        IndividualTaxData read(&m_loader);
+        CString message;
+        QCOMPARE(read.LoadReturnFile(path, message), 0);
+        QVERIFY(read.GetFormByID(FORM_SCH1A));
+        QVERIFY(!read.GetFormByID(FORM_SCH1));
+        IndividualTaxData::ValidationMessages messages;
+        read.Validate(0, messages);
+        QCOMPARE(messages[FORM_SCH1A].size(), size_t(1));
+        QVERIFY2(messages[FORM_SCH1A].front().m_str.contains(QLatin1String("Schedule 1,")),
+                 qPrintable(messages[FORM_SCH1A].front().m_str));
     }
 
     void newT3ATHReturnIsTheAthletes()

@@ -235,6 +235,47 @@ private slots:
         }
     }
 
+    // The return file keeps the rate with four decimals: a slip saved at a currency's default rate
+    // (the yen's 0.00935 is kept as 0.0094) reads back at that rate and converts as before.
+    void savedSlipKeepsItsRate_data()
+    {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<double>("rate");
+        for (char const *code : {"USD", "EUR", "RMB", "CNY", "BPD", "GBP", "AUD", "JPY"})
+            QTest::newRow(code) << code << CReceivedCurrencySlip::defaultRate(CString(code));
+        QTest::newRow("a rate typed with four decimals") << "JPY" << 0.0097;
+        QTest::newRow("a currency without a default") << "CHF" << 0.6512;
+    }
+    void savedSlipKeepsItsRate()
+    {
+        QFETCH(QString, currency);
+        QFETCH(double, rate);
+        TaxData_Slip_T3 t3;
+        t3.box_25.m_value = 123456.0;
+        TaxData_Slip_T5 t5;
+        t5.box_15.m_value = 123456.0;
+        TaxData_Slip_T3 t3Read;
+        TaxData_Slip_T5 t5Read;
+        std::pair<CReceivedCurrencySlip *, CReceivedCurrencySlip *> const slips[] = {{&t3, &t3Read}, {&t5, &t5Read}};
+        for (auto const &slip : slips) {
+            CReceivedCurrencySlip &saved = *slip.first;
+            CReceivedCurrencySlip &read = *slip.second;
+            saved.box_curcy_name.m_value = currency;
+            saved.box_curcy_rate.m_value = rate == CReceivedCurrencySlip::defaultRate(CString(currency)) ? 0.0 : rate;
+            saved.Calculate02();
+            QCOMPARE(saved.box_curcy_rate.m_value, rate);
+            QCOMPARE(readFormBody(read, writeFormBody(saved)), QDataStream::Ok);
+            read.Calculate02();
+            QCOMPARE(read.box_curcy_rate.m_value, rate);
+            // And again, as the next save and open would.
+            QCOMPARE(readFormBody(read, writeFormBody(read)), QDataStream::Ok);
+            read.Calculate02();
+            QCOMPARE(read.box_curcy_rate.m_value, rate);
+        }
+        QCOMPARE(t3Read.box_25_percent.m_value, t3.box_25_percent.m_value);
+        QCOMPARE(t5Read.box_15_percent.m_value, t5.box_15_percent.m_value);
+    }
+
     void percentageIsKeptWithinTheWholeSlip_data()
     {
         QTest::addColumn<double>("percent");

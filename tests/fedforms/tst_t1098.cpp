@@ -85,6 +85,36 @@ private slots:
         QCOMPARE(writeFormBody(form), once);
     }
 
+    // Assistance above a property's capital cost leaves nothing eligible: its credit is 0 and does
+    // not reduce the credit of the other properties.
+    void assistanceAboveTheCostGivesNoCredit_data()
+    {
+        QTest::addColumn<double>("assistance");
+        QTest::addColumn<double>("eligible");
+        QTest::addColumn<double>("credit");
+        QTest::newRow("above the cost") << 1500.0 << 0.0 << 0.0;
+        QTest::newRow("equal to the cost") << 1000.0 << 0.0 << 0.0;
+        QTest::newRow("a cent below it") << 999.99 << 0.01 << 0.0;
+        QTest::newRow("below it") << 400.0 << 600.0 << 180.0;
+    }
+    void assistanceAboveTheCostGivesNoCredit()
+    {
+        QFETCH(double, assistance);
+        QFETCH(double, eligible);
+        QFETCH(double, credit);
+        TaxData_T1098 form;
+        form.fld_cap_cost_2.m_value = 1000;
+        form.fld_asst_repaid_2.m_value = assistance;
+        form.fld_spec_pct_2.m_value = 30;
+        form.fld_cap_cost_5.m_value = 2000;
+        form.fld_spec_pct_5.m_value = 30;
+        form.Calculate();
+        QCOMPARE(form.fld_eligible_amt_2.m_value, eligible);
+        QCOMPARE(form.fld_itc_amt_2.m_value, credit);
+        QCOMPARE(form.fld_p1_line1.m_value, 600.0 + credit);
+        QCOMPARE(form.fld_8884.m_value, 600.0 + credit);
+    }
+
     // Part 2: line 1 totals column I, typed like every other column.
     void partTwoRecapture()
     {

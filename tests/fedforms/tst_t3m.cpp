@@ -112,6 +112,57 @@ private slots:
         QCOMPARE(form.getBalOrDue(), form.fld_090.m_value);
     }
 
+    // A move to a province the rate table lacks leaves no table rate behind: the rate is 0 until
+    // the preparer types the province's, which then stands.
+    void rateOfAProvinceTheTableLacks_data()
+    {
+        QTest::addColumn<int>("movedTo");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("Manitoba") << int(PROV_MB) << true;
+        QTest::newRow("Yukon") << int(PROV_YT) << true;
+        QTest::newRow("Quebec collects its own tax") << int(PROV_QC) << false;
+        QTest::newRow("no province") << int(PROV_NONE) << false;
+    }
+    void rateOfAProvinceTheTableLacks()
+    {
+        QFETCH(int, movedTo);
+        QFETCH(bool, asked);
+        TaxData_T3M form;
+        enter(form, "fld_trust_iprov=9 fld_295=1000");
+        recalculate(form);
+        QCOMPARE(form.fld_provRate.m_value, 11.5);
+        std::list<CString> messages;
+        QCOMPARE(form.Validate(0, messages), 0);
+
+        form.fld_trust_iprov.m_value = movedTo;
+        form.clearRecalcMarks();
+        recalculate(form);
+        QCOMPARE(amounts(form, "fld_provRate fld_176 fld_190"), QString("fld_provRate=0.00 fld_176=0.00 fld_190=150.00"));
+        QVERIFY(!form.fld_provRate.m_setByRecalc);
+        QCOMPARE(form.Validate(0, messages), int(asked));
+        QCOMPARE(int(messages.size()), int(asked));
+        if (asked)
+            QVERIFY2(messages.front().m_str.contains(QLatin1String(Global_Provs_Info[movedTo].name)),
+                     qPrintable(messages.front().m_str));
+
+        // The rate typed for the new province stands, in every later recalculation and in a copy.
+        form.fld_provRate.m_value = 9.0;
+        recalculate(form);
+        recalculate(form);
+        QCOMPARE(amounts(form, "fld_provRate fld_176"), QString("fld_provRate=9.00 fld_176=90.00"));
+        messages.clear();
+        QCOMPARE(form.Validate(0, messages), 0);
+        TaxData_T3M copy;
+        static_cast<CTaxData_Form &>(copy) = form;
+        recalculate(copy);
+        QCOMPARE(copy.fld_provRate.m_value, 9.0);
+
+        // Back to a province of the table: its rate again.
+        form.fld_trust_iprov.m_value = PROV_SK;
+        recalculate(form);
+        QCOMPARE(form.fld_provRate.m_value, 12.0);
+    }
+
     void rateTable_data()
     {
         QTest::addColumn<int>("jurisdiction");

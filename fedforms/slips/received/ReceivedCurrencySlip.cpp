@@ -2,6 +2,8 @@
 
 #include "FieldRounding.h"
 
+#include <QString>
+
 #include <cmath>
 
 namespace {
@@ -23,6 +25,15 @@ bool isZero(double amount)
     return std::fabs(amount) < kAmountZeroTolerance;
 }
 
+// The return file keeps the rate with four decimals.
+constexpr int kStoredRateDecimals = 4;
+
+// The rate as the return file keeps it and reads it back.
+QString storedRateText(double rate)
+{
+    return QString::number(rate, 'f', kStoredRateDecimals);
+}
+
 bool isCanadian(QString const &code)
 {
     return code.isEmpty() || code.compare(QLatin1String("CAD"), Qt::CaseInsensitive) == 0;
@@ -33,7 +44,7 @@ bool isCanadian(QString const &code)
 CReceivedCurrencySlip::CReceivedCurrencySlip(ENUMTYPE_SLIP slipType, ENUMTYPE_FROM from)
     : CSlipTaxDataBase01(slipType, from)
 {
-    box_curcy_rate.setNDecimalsToSave(4);
+    box_curcy_rate.setNDecimalsToSave(kStoredRateDecimals);
 }
 
 CReceivedCurrencySlip::~CReceivedCurrencySlip() = default;
@@ -71,8 +82,12 @@ double CReceivedCurrencySlip::settledRate(CString const &currency, double entere
     if (isCanadian(currency.m_str.trimmed()))
         return 1.0;
     const double fallback = defaultRate(currency);
-    if (fallback != 0.0)
-        return isZero(enteredRate - 1.0) || isZero(enteredRate) ? fallback : enteredRate;
+    if (fallback != 0.0) {
+        // A default with more decimals than the file keeps (the yen's 0.00935) reads back rounded:
+        // that rate is still the default, so that a saved slip converts as before.
+        const bool defaultAsStored = storedRateText(enteredRate) == storedRateText(fallback);
+        return isZero(enteredRate - 1.0) || isZero(enteredRate) || defaultAsStored ? fallback : enteredRate;
+    }
     return isZero(enteredRate) ? 1.0 : enteredRate;
 }
 

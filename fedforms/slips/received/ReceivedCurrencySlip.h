@@ -32,7 +32,8 @@ public:
     // entered. The code is compared trimmed, ignoring case:
     //  - no code or "CAD": 1;
     //  - a code with a default rate (defaultRate): that rate when the rate entered is 0 or 1
-    //    (within 0.009), else the rate entered;
+    //    (within 0.009) or is the default as the return file keeps it (four decimals), else the
+    //    rate entered;
     //  - any other code: the rate entered, or 1 when it is 0 (within 0.009).
     static double settledRate(CString const &currency, double enteredRate);
     // The default rate of the tax year for a currency code ("USD", "EUR", "RMB" or "CNY", "BPD"

@@ -109,6 +109,9 @@ public:
         // Like a real manager, adds its tax to the return: ten times the province's id.
         if (fed.pT3Ret)
             fed.pT3Ret->fld_prov_tax.m_value += 10.0 * TEST_PROVINCE;
+        // Told to, changes an amount of the return in every round, so that it never settles.
+        if (fed.pT3Ret && setting("changeEveryRound", 0))
+            fed.pT3Ret->fld_other_1.m_value += 1.0;
         return 1;
     }
 
