@@ -160,6 +160,9 @@ bool scanText(char const *&p, char const *end, char terminator, ScannedBody &bod
             return false; // '<' in an attribute value, a carriage return, a possible byte-order mark
         ++stop;
     }
+    // A text longer than a body may hold is left to the limits' check, which refuses it.
+    if (stop - start > FormBodyLimits::kMaxTextBytes)
+        return false;
     p = stop + 1;
     if (!references) {
         text.data = start;
@@ -226,8 +229,90 @@ bool scanFormBody(char const *text, size_t length, ScannedBody &body)
             return false;
         if (entry.value.data && isBlank(entry.value.data, entry.value.length))
             entry.value.length = 0;
+        // As many elements as a body may hold, "<m>" among them; the limits' check refuses more.
+        if (body.entries.size() + 1 >= static_cast<size_t>(FormBodyLimits::kMaxElements))
+            return false;
         body.entries.push_back(entry);
     }
+}
+
+// ---- The limits of a body ----------------------------------------------------------------
+
+// The end of the first `literal` at or after p, or null when the text holds none.
+char const *pastLiteral(char const *p, char const *end, char const *literal)
+{
+    const size_t length = std::strlen(literal);
+    char const *found = std::search(p, end, literal, literal + length);
+    return found == end ? nullptr : found + length;
+}
+
+bool startsWith(char const *p, char const *end, char const *literal)
+{
+    const size_t length = std::strlen(literal);
+    return static_cast<size_t>(end - p) >= length && std::memcmp(p, literal, length) == 0;
+}
+
+// One pass: the text between tags, comments, CDATA sections and declarations, each bounded as a
+// text; start tags counted as elements, with their attributes (an "=" outside a quoted value) and
+// quoted values; the depth raised by every start tag that does not end in "/>" and lowered by
+// every end tag. A construct left open at the end of the text ends the pass: the parser refuses
+// such a text anyway.
+bool bodyWithinLimits(char const *p, char const *const end)
+{
+    using namespace FormBodyLimits;
+    int depth = 0;
+    int elements = 0;
+    while (p < end) {
+        char const *open = static_cast<char const *>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+        if ((open ? open : end) - p > kMaxTextBytes)
+            return false;
+        if (!open)
+            return true;
+        p = open + 1;
+        if (p < end && (*p == '!' || *p == '?' || *p == '/')) {
+            char const *closing = startsWith(p, end, "!--")        ? pastLiteral(p, end, "-->")
+                                  : startsWith(p, end, "![CDATA[") ? pastLiteral(p, end, "]]>")
+                                                                   : pastLiteral(p, end, ">");
+            if ((closing ? closing : end) - p > kMaxTextBytes)
+                return false;
+            if (!closing)
+                return true;
+            if (*p == '/' && depth > 0)
+                --depth;
+            p = closing;
+            continue;
+        }
+        // A start tag: its name and attributes up to its ">".
+        if (++elements > kMaxElements)
+            return false;
+        int attributes = 0;
+        char const *tagStart = p;
+        char const *unquoted = p; // the start of the tag's text since the last quoted value
+        while (p < end && *p != '>') {
+            if (*p == '"' || *p == '\'') {
+                char const *close = static_cast<char const *>(std::memchr(p + 1, *p, static_cast<size_t>(end - p - 1)));
+                if ((close ? close : end) - (p + 1) > kMaxTextBytes)
+                    return false;
+                if (!close)
+                    return true;
+                p = close + 1;
+                unquoted = p;
+                continue;
+            }
+            if (*p == '=' && ++attributes > kMaxAttributes)
+                return false;
+            if (p - unquoted > kMaxTextBytes)
+                return false;
+            ++p;
+        }
+        if (p == end)
+            return true;
+        const bool empty = p > tagStart && p[-1] == '/';
+        if (!empty && ++depth > kMaxDepth)
+            return false;
+        ++p;
+    }
+    return true;
 }
 
 // Field names and former names -> positions in a field list, built once per form class.
@@ -427,6 +512,14 @@ QByteArray buildFormBodyText(std::vector<CField *> const &fields, std::list<CWSB
     return QByteArray(body.data(), static_cast<int>(body.size()));
 }
 
+bool formBodyWithinLimits(char const *text, int size)
+{
+    if (size <= 0)
+        return true;
+    char const *zero = static_cast<char const *>(std::memchr(text, '\0', static_cast<size_t>(size)));
+    return bodyWithinLimits(text, zero ? zero : text + size);
+}
+
 bool parseFormBodyText(QByteArray const &text, std::map<std::string, CString> &values)
 {
     if (text.isEmpty())
@@ -437,6 +530,9 @@ bool parseFormBodyText(QByteArray const &text, std::map<std::string, CString> &v
     int const length = zero < 0 ? text.size() : zero;
     // A body is UTF-8 as written; anything else is damage, and would be read as other text.
     if (!isWellFormedUtf8(text.constData(), length))
+        return false;
+    // Nor does the program write a body beyond the limits, which the parser must never see.
+    if (!bodyWithinLimits(text.constData(), text.constData() + length))
         return false;
     // TinyXML steps over a multi-byte sequence by the length its lead byte announces, without
     // looking at the bytes in between. The parser gets a copy that ends in more zero bytes than

@@ -1,6 +1,7 @@
 #include "QWebClient.h"
 
 #include "Digests.h"
+#include "HttpExchange.h"
 #include "StringHelpers.h"
 
 #include <QCoreApplication>
@@ -412,7 +413,9 @@ bool QWebClient::send(QNetworkRequest const &request, QByteArray const *body, QH
         return false;
     }
 
-    m_manager = new QNetworkAccessManager(this);
+    // Qt's requests and replies, over an exchange that frames the answer itself, so that an answer
+    // cut short is never taken for a whole one.
+    m_manager = new HttpExchangeManager(this);
     m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_reply = multipart ? m_manager->post(request, multipart) : m_manager->post(request, *body);
     if (multipart)

@@ -30,11 +30,15 @@ class QWidget;
 // otherwise. Form items accumulate for the client's life: a second request
 // sends the earlier items again, so callers use a new client per request.
 //
-// Outcome: a request succeeds only with an HTTP status from 200 to 299; every
-// request operation reports failure on a network error, a TLS error, a
-// time-out, a reply body above the size limit (setMaxReplySize) or any other
-// status, 3xx included: redirects are not followed, so a redirect never
-// carries the answer. The status, Qt's error code and an error text of the
+// Outcome: a request succeeds only with an HTTP status from 200 to 299 and a
+// whole answer; every request operation reports failure on a network error, a
+// TLS error, a time-out, a reply body above the size limit (setMaxReplySize),
+// an answer cut short (a body shorter than its Content-Length, a chunked body
+// without its last chunk: RemoteHostClosedError), a body longer than its
+// Content-Length (ProtocolFailure) or any other status, 3xx included:
+// redirects are not followed, so a redirect never carries the answer. The
+// answer is framed by the client's own HTTP/1.1 exchange (HttpExchange.h), one
+// connection per request. The status, Qt's error code and an error text of the
 // last request are then available from httpStatus(), networkError() and
 // errorString(), and whatever body the server sent (an error page too) from
 // replyBody(). TLS errors are never ignored.

@@ -2,6 +2,7 @@
 
 #include "FieldRounding.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -256,12 +257,12 @@ double GetOneIfZero(double value)
     return std::fabs(value) < kAmountZeroTolerance ? 1 : value;
 }
 
-int loadFileToString(CString const &path, std::string &out, int flags)
+namespace {
+
+// Every line of the text, decoded, as UTF-8 up to its first zero, with '\n' after it.
+void appendTextLines(QIODevice &device, std::string &out, int flags)
 {
-    QFile file(path.m_str);
-    if (!file.open(QIODevice::ReadOnly))
-        return 107;
-    QTextStream stream(&file);
+    QTextStream stream(&device);
     stream.setAutoDetectUnicode(false);
     stream.setCodec((flags & LOADFILE_UTF8) ? QTextCodec::codecForName("UTF-8") : QTextCodec::codecForLocale());
     QString line;
@@ -269,6 +270,53 @@ int loadFileToString(CString const &path, std::string &out, int flags)
         out += std::string(line.toUtf8().constData());
         out += '\n';
     }
+}
+
+} // namespace
+
+bool readAllWithin(QIODevice &device, qint64 maxBytes, QByteArray &out)
+{
+    out.clear();
+    if (!device.isSequential()) {
+        const qint64 left = device.size() - device.pos();
+        if (left > maxBytes)
+            return false;
+        out.reserve(static_cast<int>(std::max<qint64>(left, 0)));
+    }
+    // In steps, so that a device that never ends is read no further than the limit.
+    constexpr qint64 kStep = 1 << 20;
+    while (true) {
+        const QByteArray step = device.read(std::min(kStep, maxBytes + 1 - out.size()));
+        if (step.isEmpty())
+            return true;
+        out += step;
+        if (out.size() > maxBytes) {
+            out.clear();
+            return false;
+        }
+    }
+}
+
+int loadFileToString(CString const &path, std::string &out, int flags)
+{
+    QFile file(path.m_str);
+    if (!file.open(QIODevice::ReadOnly))
+        return 107;
+    appendTextLines(file, out, flags);
+    return 0;
+}
+
+int loadFileToString(CString const &path, std::string &out, int flags, qint64 maxBytes)
+{
+    QFile file(path.m_str);
+    if (!file.open(QIODevice::ReadOnly))
+        return 107;
+    QByteArray bytes;
+    if (!readAllWithin(file, maxBytes, bytes))
+        return 99;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    appendTextLines(buffer, out, flags);
     return 0;
 }
 

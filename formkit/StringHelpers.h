@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+class QIODevice;
 #include <set>
 #include <string>
 
@@ -53,7 +55,14 @@ FORMKIT_EXPORT int myStringTimeMinsValidate(CString &text);
 FORMKIT_EXPORT double GetOneIfZero(double value);
 
 // Files and folders
+// Reads all of an open device, but never more than maxBytes: false, with out empty, when it holds
+// more. A file whose size is known is refused by it before anything is read; a device or a pipe
+// is read up to the limit.
+FORMKIT_EXPORT bool readAllWithin(QIODevice &device, qint64 maxBytes, QByteArray &out);
 FORMKIT_EXPORT int loadFileToString(CString const &path, std::string &out, int flags);
+// The same for a file from outside, of which no more than maxBytes are read: 99, with out as it
+// was, when the file holds more (a device or a pipe that never ends included).
+FORMKIT_EXPORT int loadFileToString(CString const &path, std::string &out, int flags, qint64 maxBytes);
 FORMKIT_EXPORT void loadFileToQString(char const *path, QString &out, int unused = 0);
 FORMKIT_EXPORT void ReadNumberFromLineBeginIntoAList(CString &path, std::set<std::string> &numbers);
 FORMKIT_EXPORT void ReadNumberFromLineEndIntoAList(CString &path, std::set<std::string> &numbers);

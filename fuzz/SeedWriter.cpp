@@ -108,6 +108,10 @@ void writeReturnSeeds(QDir const &root, QString const &pluginFolder)
         for (IndividualTaxData::NoteEntry const &entry : document.Notes())
             bodyOf(entry.note, QStringLiteral("note-%1").arg(entry.id));
     }
+    // Recipes of bodies (fuzz/returnfile.cpp): one small step of each shape.
+    for (char shape = 0; shape < 6; ++shape)
+        writeSeed(returns, QStringLiteral("recipe-%1.body").arg(int(shape)),
+                  QByteArray("BODY") + shape + QByteArray("\0\x04\x01x", 4));
     if (made == 0) {
         std::fprintf(stderr, "seeds: no return could be made\n");
         g_failed = true;

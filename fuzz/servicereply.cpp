@@ -23,8 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const *data, size_t size)
     bool const sent = status >= 200 && status < 300;
     QByteArray const body = FuzzSupport::bytesOf(data + 1, size - 1);
 
+    // The token the request carried, which a refusal may quote back in any of its forms.
+    QString const token = QStringLiteral("tok-FUZZ");
     CServiceResult outcome;
-    OnlineServiceCall::judgeJsonReply(outcome, sent, status, sent ? QString() : QStringLiteral("failed"), body);
+    OnlineServiceCall::judgeJsonReply(outcome, sent, status, sent ? QString() : QStringLiteral("failed"), body, token);
+    if (outcome.body.contains(token.toUtf8()) || outcome.message.contains(token)
+        || QString::fromStdString(outcome.reply.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
+               .contains(token))
+        FuzzSupport::broken("the token quoted back survives in the result");
     if (outcome.ok && (!sent || !outcome.reply.is_object()))
         FuzzSupport::broken("success without a 2xx JSON object");
     if (!outcome.ok && outcome.message.isEmpty())

@@ -84,8 +84,12 @@ int RunPrintResult(QString const &folder, QString const &listFile, QString const
         allLoaded = allLoaded && loaded;
     }
 
+    // The results name trusts and their balances: the file is its owner's only, as the logs are,
+    // whatever the permissions of the file it replaces. The new copy is made private while it is
+    // still empty, before anything is written to it.
     QSaveFile out(resultFile);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || out.write(content) != content.size() || !out.commit()) {
         reportError(QStringLiteral("cannot write %1: %2").arg(resultFile, out.errorString()));
         return 1;
     }

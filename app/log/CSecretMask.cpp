@@ -41,3 +41,10 @@ QString CSecretMask::masked(QString text) const
         text.replace(form, QLatin1String(Mask));
     return text;
 }
+
+QByteArray CSecretMask::masked(QByteArray bytes) const
+{
+    for (QString const &form : m_forms)
+        bytes.replace(form.toUtf8(), Mask);
+    return bytes;
+}

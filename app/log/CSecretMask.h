@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ public:
 
     // The text with every known secret replaced by the mask.
     QString masked(QString text) const;
+    // The same for UTF-8 bytes (a service's answer as it came), byte for byte elsewhere.
+    QByteArray masked(QByteArray bytes) const;
 
 private:
     void addForm(QString const &form);

@@ -6,12 +6,14 @@
 #include "returnfile/ReturnFileFormat.h"
 
 #include "MyDataStream.h"
+#include "StringHelpers.h"
 #include "TaxDataForm.h"
 #include "notes/TaxData_TaxNote.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QObject>
 
 #include <memory>
@@ -52,15 +54,30 @@ int CReturnFileReader::read(IndividualTaxData &document, CString &message)
 {
     const QString shownPath = QDir::toNativeSeparators(m_path);
     // The file is read whole, at once, and parsed in memory: the many small reads of the parse
-    // then cost no calls to the system.
+    // then cost no calls to the system. A file larger than any return the program writes is
+    // refused by its size before it is read.
     QByteArray content;
     {
         QFile source(m_path);
+        bool within = true;
         if (source.open(QIODevice::ReadOnly))
-            content = source.readAll();
+            within = readAllWithin(source, ReturnFile::kMaxFileBytes, content);
         if (!source.isOpen() || source.error() != QFileDevice::NoError)
             return refuse(message, QObject::tr("The return file %1 cannot be opened: %2").arg(shownPath, source.errorString()),
                           ReturnFile::kCannotOpen);
+        if (!within) {
+            auto const shown = [](qint64 bytes) {
+                return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+            };
+            const qint64 size = source.isSequential() ? 0 : source.size();
+            return refuse(message, QObject::tr("The file %1 (%2) is larger than any return file this program writes "
+                                               "(at most %3) and is not opened.")
+                                       .arg(shownPath,
+                                            size > ReturnFile::kMaxFileBytes
+                                                ? shown(size)
+                                                : QObject::tr("more than %1").arg(shown(ReturnFile::kMaxFileBytes)),
+                                            shown(ReturnFile::kMaxFileBytes)));
+        }
     }
     QBuffer file(&content);
     file.open(QIODevice::ReadOnly);

@@ -36,6 +36,12 @@ constexpr qint32 kLastPlausibleArchiveVersion = 0x1FFFF;
 constexpr qint32 kFirstPlausibleTaxYear = 2000;
 constexpr qint32 kLastPlausibleTaxYear = 2099;
 
+// The largest return file opened; a larger one is refused by its size before it is read. The
+// largest return this program writes holds as many objects as the reader takes (2,000 forms,
+// 20,000 received slips, 50,000 issued slips, 2,000 notes), each the largest of its kind with
+// every text at its longest and written escaped: some 695 MB (663 MiB). No real return comes near.
+constexpr qint64 kMaxFileBytes = qint64(768) * 1024 * 1024;
+
 constexpr char const kTrailerMarker[] = "#SHA256#";
 constexpr int kTrailerMarkerSize = 8;
 constexpr int kDigestSize = 32;

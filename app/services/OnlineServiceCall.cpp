@@ -1,11 +1,15 @@
 #include "services/OnlineServiceCall.h"
 
+#include "log/CSecretMask.h"
+
 #include "QWebClient.h"
 
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QUrl>
+
+#include <vector>
 
 using ojson = nlohmann::ordered_json;
 
@@ -16,9 +20,44 @@ ojson parseJson(QByteArray const &body)
     return ojson::parse(body.constData(), body.constData() + body.size(), nullptr, false);
 }
 
-void judge(CServiceResult &result, bool sent, QWebClient const &client)
+// Every text of the JSON, keys too, masked: the escapes of JSON can write a secret in ways no
+// masking of the bytes foresees. Without recursion, for a reply nested however deep.
+void maskTexts(ojson &root, CSecretMask const &secrets)
 {
-    OnlineServiceCall::judgeJsonReply(result, sent, client.httpStatus(), client.errorString(), client.replyBody());
+    auto masked = [&secrets](std::string const &text) {
+        return secrets.masked(QString::fromStdString(text)).toStdString();
+    };
+    std::vector<ojson *> pending{&root};
+    while (!pending.empty()) {
+        ojson *value = pending.back();
+        pending.pop_back();
+        if (value->is_string()) {
+            std::string const text = masked(value->get<std::string>());
+            if (text != value->get_ref<std::string const &>())
+                *value = text;
+        } else if (value->is_object()) {
+            bool keysHold = false;
+            for (auto it = value->begin(); it != value->end() && !keysHold; ++it)
+                keysHold = masked(it.key()) != it.key();
+            if (keysHold) {
+                ojson renamed = ojson::object();
+                for (auto it = value->begin(); it != value->end(); ++it)
+                    renamed[masked(it.key())] = std::move(it.value());
+                *value = std::move(renamed);
+            }
+            for (auto &item : *value)
+                pending.push_back(&item);
+        } else if (value->is_array()) {
+            for (auto &item : *value)
+                pending.push_back(&item);
+        }
+    }
+}
+
+void judge(CServiceResult &result, bool sent, QWebClient const &client, QByteArray const &token)
+{
+    OnlineServiceCall::judgeJsonReply(result, sent, client.httpStatus(), client.errorString(), client.replyBody(),
+                                      QString::fromUtf8(token));
     result.cancelled = client.wasCancelled();
     result.requestSent = client.requestSent();
 }
@@ -42,14 +81,20 @@ CWaitCursor::~CWaitCursor()
 namespace OnlineServiceCall {
 
 void judgeJsonReply(CServiceResult &result, bool sent, int httpStatus, QString const &clientError,
-                    QByteArray const &body)
+                    QByteArray const &body, QString const &bearerToken)
 {
+    // A refusal may name the token it was given: nothing the call gives its caller, body, JSON or
+    // reason, keeps it, so no message box, log or history can show it.
+    CSecretMask secrets;
+    secrets.add(bearerToken);
     result.httpStatus = httpStatus;
-    result.body = body;
-    result.reply = parseJson(body);
+    result.body = secrets.masked(body);
+    result.reply = parseJson(result.body);
+    if (!secrets.isEmpty())
+        maskTexts(result.reply, secrets);
     result.ok = sent && result.reply.is_object();
     if (!sent)
-        result.message = failureText(httpStatus, clientError, result.reply);
+        result.message = failureText(httpStatus, secrets.masked(clientError), result.reply);
     else if (!result.ok)
         result.message = QCoreApplication::translate("OnlineServiceCall",
                                                      "The service did not answer with the expected JSON document "
@@ -87,7 +132,7 @@ CServiceResult postJson(QString const &url, std::string const &body, QString con
                                   token.isEmpty() ? nullptr : "authorization_bearer",
                                   token.isEmpty() ? nullptr : token.constData(), reply);
     }
-    judge(result, sent == 1, client);
+    judge(result, sent == 1, client, token);
     return result;
 }
 
@@ -113,7 +158,7 @@ CServiceResult postMultipart(QString const &url, QList<QPair<QByteArray, QByteAr
         sent = client.post(reply, token.isEmpty() ? nullptr : token.constData(),
                            token.isEmpty() ? nullptr : "Bearer");
     }
-    judge(result, sent, client);
+    judge(result, sent, client, token);
     return result;
 }
 

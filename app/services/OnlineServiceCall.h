@@ -14,7 +14,7 @@ struct CServiceResult
                                      // keys are judged by its caller)
     int httpStatus = 0;              // 0 when no HTTP reply came
     QString message;                 // why it failed, for the user; empty on success
-    QByteArray body;                 // the reply body as received
+    QByteArray body;                 // the reply body as received, the token masked
     nlohmann::ordered_json reply;    // the body as JSON; discarded (is_discarded()) when it is not JSON
     bool cancelled = false;          // the user cancelled the request while it waited
     bool requestSent = false;        // the request went out in full: the service may have it
@@ -23,7 +23,8 @@ struct CServiceResult
 // The common part of every online-service call: the URL built from a host setting, the request
 // sent through QWebClient with the wait cursor and the client's input-blocking wait state, and the
 // reply judged into one result with a reason the user can read. Credentials are sent in the
-// Authorization header only and never appear in a result text.
+// Authorization header only and never appear in a result: a bearer token the service quotes back
+// is masked (CSecretMask) in the body, its JSON and every reason taken from them.
 namespace OnlineServiceCall {
 
 // The largest answers taken: a JSON reply, and a PDF document of the print service.
@@ -35,9 +36,11 @@ constexpr qint64 kMaxPdfReplyBytes = 64 * 1024 * 1024;
 QString joinUrl(QString const &base, QString const &path);
 
 // Judges a reply: ok only when the request succeeded (a 2xx status, the body within its limit)
-// and the body is a JSON object; otherwise the message says why.
+// and the body is a JSON object; otherwise the message says why. The bearer token the request
+// carried is masked in the body and the client's error first, so that no part of the result holds
+// it where the service quoted it back.
 void judgeJsonReply(CServiceResult &result, bool sent, int httpStatus, QString const &clientError,
-                    QByteArray const &body);
+                    QByteArray const &body, QString const &bearerToken = QString());
 
 // Posts a JSON body ("application/json"), with a bearer token when one is given.
 CServiceResult postJson(QString const &url, std::string const &body, QString const &bearerToken,

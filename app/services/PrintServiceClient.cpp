@@ -21,6 +21,17 @@ QString tr(char const *text)
     return QCoreApplication::translate("CPrintServiceClient", text);
 }
 
+// A PDF ends with its end-of-file marker "%%EOF", which only line ends and blanks may follow; a
+// document cut anywhere before has none.
+bool endsWithEofMarker(QByteArray const &pdf)
+{
+    int end = pdf.size();
+    while (end > 0 && (pdf.at(end - 1) == '\n' || pdf.at(end - 1) == '\r' || pdf.at(end - 1) == ' '
+                       || pdf.at(end - 1) == '\t' || pdf.at(end - 1) == '\0'))
+        --end;
+    return end >= 5 && pdf.mid(end - 5, 5) == "%%EOF";
+}
+
 } // namespace
 
 QString CPrintServiceClient::sanitizedPdfName(QString const &baseName)
@@ -91,6 +102,14 @@ CPrintServiceClient::Result CPrintServiceClient::printReturnFile(QString const &
     QByteArray const pdf = download.data();
     if (!pdf.startsWith("%PDF-")) {
         result.message = tr("The print service did not answer with a PDF document.");
+        return result;
+    }
+    // Only a whole document replaces the one printed before.
+    if (!endsWithEofMarker(pdf)) {
+        result.message = QCoreApplication::translate("CPrintServiceClient",
+                                                     "The print service delivered an incomplete PDF document (%n "
+                                                     "byte(s), without its end); nothing was stored.",
+                                                     nullptr, pdf.size());
         return result;
     }
 

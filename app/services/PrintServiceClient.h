@@ -6,7 +6,9 @@
 //
 // The PDF is written raw, byte for byte, into the PDF folder under a name the program makes
 // itself (the server never names a path), through a temporary file, and only when the reply is a
-// PDF document. Opening it is left to the desktop's viewer; it is never run.
+// whole PDF document (it begins with "%PDF-" and ends with its end-of-file marker "%%EOF"), so that
+// a PDF printed before is never replaced by a broken one. Opening it is left to the desktop's
+// viewer; it is never run.
 class CPrintServiceClient
 {
 public:

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <exception>
@@ -55,8 +56,27 @@ int ImportSch1ExtraShares(TaxData_Sch1 &schedule, QString const &path, Sch1Share
         return 107;
     }
     try {
+        // The size first: a file that no thousand rows could make is refused before a byte of it
+        // is read, and of anything else (a device, a pipe) no more is read than such a file holds.
+        const qint64 size = QFileInfo(path).size();
         std::string text;
-        if (loadFileToString(CString(path), text, LOADFILE_UTF8) != 0) {
+        const int loaded = size > kSch1ImportMaxFileBytes
+                               ? 99
+                               : loadFileToString(CString(path), text, LOADFILE_UTF8, kSch1ImportMaxFileBytes);
+        if (loaded == 99) {
+            const QLocale locale = QLocale::c();
+            const auto shown = [&locale](qint64 bytes) {
+                return locale.formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
+            };
+            error = tr("The file (%1) is larger than %2 rows can be; at most %2 rows can be imported at once. "
+                       "Nothing was imported.")
+                        .arg(size > kSch1ImportMaxFileBytes
+                                 ? shown(size)
+                                 : tr("more than %1").arg(shown(kSch1ImportMaxFileBytes)))
+                        .arg(kSch1ImportMaxRows);
+            return 99;
+        }
+        if (loaded != 0) {
             error = tr("Selected import file CANNOT be read!");
             return 107;
         }
@@ -69,15 +89,19 @@ int ImportSch1ExtraShares(TaxData_Sch1 &schedule, QString const &path, Sch1Share
                         .arg(line);
             return 99;
         }
+        // No cell past the last column read is kept.
+        CsvLimits limits;
+        limits.maxRows = kSch1ImportMaxRows;
+        limits.maxFields = static_cast<size_t>(std::max({1, columns.numShares, columns.name, columns.disposition,
+                                                         columns.costbase, columns.expenses}));
         std::vector<std::vector<std::string>> rows;
-        ParseCSV(text, rows);
-        const int rowCount = static_cast<int>(rows.size());
-        if (rowCount > kSch1ImportMaxRows) {
-            error = tr("The file holds %1 rows; at most %2 rows can be imported at once. Nothing was imported.")
-                        .arg(rowCount)
+        if (!ParseCSV(text, rows, limits)) {
+            error = tr("The file holds more than %1 rows; at most %1 rows can be imported at once. Nothing was "
+                       "imported.")
                         .arg(kSch1ImportMaxRows);
             return 99;
         }
+        const int rowCount = static_cast<int>(rows.size());
         const int kept = append ? schedule.moreEquityEntryCount() : 0;
         if (kept + rowCount > TaxData_Sch1::kMaxMoreEquityEntries) {
             error = tr("The %1 rows of the file after the %2 extra entries would make %3 entries; Schedule 1 "

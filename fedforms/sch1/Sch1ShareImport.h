@@ -3,6 +3,7 @@
 #include "fedforms_global.h"
 
 #include <QString>
+#include <QtGlobal>
 
 class TaxData_Sch1;
 
@@ -18,6 +19,13 @@ struct Sch1ShareImportColumns {
 
 // Most rows a file may hold to be imported.
 constexpr int kSch1ImportMaxRows = 1000;
+// The longest row the import takes: 99 columns (the column boxes of the import take two digits),
+// each of at most 64 bytes with its separator and quotes (a name is kept to 40 bytes; an amount
+// written out in full, with "$", grouping and brackets, takes fewer than 30).
+constexpr qint64 kSch1ImportMaxRowBytes = 99 * 64;
+// The largest file the import reads: kSch1ImportMaxRows of the longest rows (some 6 MB). A larger
+// file is refused before it is read.
+constexpr qint64 kSch1ImportMaxFileBytes = kSch1ImportMaxRows * kSch1ImportMaxRowBytes;
 
 // Fills Schedule 1's extra share entries from a CSV file read as UTF-8: each row becomes one entry,
 // appended after the current entries or, in replace mode, in place of them (new entries, so no
@@ -27,8 +35,9 @@ constexpr int kSch1ImportMaxRows = 1000;
 // the return file keeps of them. The schedule is calculated afterwards.
 //
 // Returns 0 on success. Otherwise `error` says why and the schedule is left as it was: 107 when
-// the file does not exist or cannot be read, 99 when a line is not UTF-8 text (the message names
-// it), when the file holds more than kSch1ImportMaxRows rows,
+// the file does not exist or cannot be read, 99 when it is larger than kSch1ImportMaxFileBytes
+// (refused before it is read), when a line is not UTF-8 text (the message names it), when the
+// file holds more than kSch1ImportMaxRows rows (the reading stops at the first row past them),
 // when the entries would pass TaxData_Sch1::kMaxMoreEquityEntries, or when the entries cannot be
 // built.
 FEDFORMS_EXPORT int ImportSch1ExtraShares(TaxData_Sch1 &schedule, QString const &path,

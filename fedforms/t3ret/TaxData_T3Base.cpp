@@ -106,16 +106,18 @@ int TaxData_T3Base::getTaxReturnResult(CString &result)
     return 0;
 }
 
-void TaxData_T3Base::setCIFStatus(int status, CString const &time, CString const &confirmation)
+void TaxData_T3Base::setCIFStatus(int status, CString const & /*time*/, CString const &confirmation)
 {
-    fld_ws_FileDate.m_value = time;
-    if (status == 1 || fld_ws_FileStatus.m_value <= 0) {
-        fld_ws_FileStatus.m_value = status;
-        fld_ws_ConfirmCode.m_value = confirmation;
-        CString now;
-        getCurTimeStr(now);
-        fld_ws_FileDate.m_value = now;
-    }
+    // The date belongs to the status it goes with: a failed attempt after an accepted filing (or
+    // after a status set by hand) leaves all three as they are, so that the return still shows
+    // when it was accepted. The attempt itself is kept in the return's history by the caller.
+    if (status != 1 && fld_ws_FileStatus.m_value > 0)
+        return;
+    fld_ws_FileStatus.m_value = status;
+    fld_ws_ConfirmCode.m_value = confirmation;
+    CString now;
+    getCurTimeStr(now);
+    fld_ws_FileDate.m_value = now;
 }
 
 int TaxData_T3Base::getRefundCode(std::string &code, int choice)

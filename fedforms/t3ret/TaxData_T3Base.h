@@ -71,9 +71,9 @@ public:
     virtual int getTaxReturnResult(CString &result);
 
     // Records the outcome of a T3 Internet filing run: status 1 after an accepted filing, -1
-    // otherwise, with the time of the attempt and the confirmation or error text. A failed
-    // attempt never replaces an accepted filing's status or confirmation (nor a status of 2 or 3
-    // set by hand); only the filing date changes then.
+    // otherwise, with the time of the attempt and the confirmation or error text; the filing date
+    // stored is the current time. A failed attempt never replaces an accepted filing's status,
+    // confirmation or date (nor a status of 2 or 3 set by hand): it changes nothing then.
     void setCIFStatus(int status, CString const &time, CString const &confirmation);
     // The filing code of a refund choice: 0 "ISSUE_OVERPAYMENT_00", 1 "TRANSFER_OVERPAYMENT_01",
     // 2 "ISSUE_OVERPAYMENT_02"; any other choice leaves the text as it is. Returns 0.
@@ -99,7 +99,7 @@ public:
     CIntField fld_ws_FileStatus{{this, "fld_ws_FileStatus"}, 0, -1, FIELD_ATTR_NONE};
     // Confirmation or error text of the filing attempt that last set the status.
     CStringField fld_ws_ConfirmCode{{this, "fld_ws_ConfirmCode"}, 0, "", 80, kFieldFirstArchiveVersion};
-    // Local date and time of the last filing attempt, "yyyy-MM-dd HH:mm:ss".
+    // Local date and time of the filing attempt that last set the status, "yyyy-MM-dd HH:mm:ss".
     CStringField fld_ws_FileDate{{this, "fld_ws_FileDate"}, 0, "", 80, kFieldFirstArchiveVersion};
 
 protected:

@@ -6,6 +6,8 @@
 #include "services/SignaraClient.h"
 #include "services/WexrowClient.h"
 
+#include "../support/LocalHttpServer.h"
+
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -34,6 +36,55 @@ private:
         return root.dump();
     }
 
+    // One online call as the program makes it, with the given token: ok, and the reason of a
+    // failure. Filings name their return kind ("filing 3").
+    QPair<bool, QString> call(QString const &name, QString const &token)
+    {
+        QString const base = m_services.baseUrl();
+        if (name.startsWith(QLatin1String("filing "))) {
+            auto const result = CT3FilingTransmitter::transmit(
+                CT3FilingTransmitter::filingUrl(base, name.mid(7).toInt()), filingBody(), 5000);
+            return {result.accepted, result.message};
+        }
+        if (name == QLatin1String("esign")) {
+            QString const pdf = m_dir.filePath(QStringLiteral("to-sign.pdf"));
+            QFile file(pdf);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(StandinServices::samplePdf());
+            file.close();
+            auto const result = CSignaraClient::requestESignature(
+                base, token, pdf, {{"form", "T183"}, {"signer_name", "Maple"}, {"signer_email", "t@maple.example"}},
+                5000);
+            return {result.ok, result.message};
+        }
+        if (name == QLatin1String("esign-status")) {
+            auto const result = CSignaraClient::checkESignatureStatus(base, token, QStringLiteral("4711"), 5000);
+            return {result.ok, result.message};
+        }
+        if (name == QLatin1String("filing-report")) {
+            QString message;
+            bool const ok = CSignaraClient::reportFiling(
+                base, token,
+                ojson{{"trust_account", "T1"}, {"return_kind", "T3"}, {"status", "accepted"}, {"filed_at", "x"}}, 5000,
+                message);
+            return {ok, message};
+        }
+        if (name == QLatin1String("slip-batch")) {
+            ojson batch;
+            batch["tax_year"] = "2025";
+            batch["entity"] = {{"name", "A"}, {"trust_account", "T1"}, {"tax_year_start", "2025-01-01"},
+                               {"tax_year_end", "2025-12-31"}};
+            batch["transmitter_data"] = ojson::object();
+            batch["slips_data"] = ojson::array({ojson::object()});
+            auto const result = CWexrowClient::sendSlipBatch(base, token, batch, 5000);
+            return {result.ok, result.message};
+        }
+        auto const result = CPrintServiceClient::printReturnFile(base + QStringLiteral("/api/v1/print"), returnFile(),
+                                                                 QStringLiteral("all"), m_dir.filePath("pdf-cut"),
+                                                                 QStringLiteral("cut"), 5000);
+        return {result.ok, result.message};
+    }
+
     QString returnFile()
     {
         QString const path = m_dir.filePath(QStringLiteral("Smith Family Trust.d25"));
@@ -59,6 +110,7 @@ private slots:
         m_services.setSignaraMode(StandinServices::Mode::Answer);
         m_services.setWexrowMode(StandinServices::Mode::Answer);
         m_services.setSignatureCompletedAt(QDateTime());
+        m_services.setSignatureRequestId(4711);
     }
 
     void filingPaths_data()
@@ -361,6 +413,109 @@ private slots:
         QCOMPARE(result.completed, completed);
         if (completed)
             QCOMPARE(result.completedAtUtc, utc);
+    }
+
+    // An answer that the connection cut short of its Content-Length, or chunked without its last
+    // chunk, fails every online call with the exchange's own reason, although what came of it
+    // reads as the service's answer; a whole answer passes.
+    void cutAnswersFailEveryCall_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<QString>("reason");
+        for (char const *call : {"filing 1", "filing 2", "filing 3", "filing 4", "filing 5", "esign", "esign-status",
+                                 "filing-report", "slip-batch", "print"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, whole").arg(QLatin1String(call))))
+                << call << int(StandinServices::Cut::None) << QString();
+            QTest::newRow(qPrintable(QStringLiteral("%1, short of its length").arg(QLatin1String(call))))
+                << call << int(StandinServices::Cut::ShortOfLength) << "bytes it announced";
+            QTest::newRow(qPrintable(QStringLiteral("%1, chunked without its end").arg(QLatin1String(call))))
+                << call << int(StandinServices::Cut::ChunkedWithoutEnd) << "ended before its last chunk";
+        }
+    }
+
+    void cutAnswersFailEveryCall()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, cut);
+        QFETCH(QString, reason);
+        m_services.setCut(StandinServices::Cut(cut));
+        auto const outcome = this->call(call, QStringLiteral("tok-123"));
+        m_services.setCut(StandinServices::Cut::None);
+        QCOMPARE(m_services.requests().size(), 1);
+        QVERIFY2(m_services.requests().first().contractFaults.isEmpty(),
+                 qPrintable(m_services.requests().first().contractFaults.join("; ")));
+        if (reason.isNull()) {
+            QVERIFY2(outcome.first, qPrintable(outcome.second));
+            return;
+        }
+        QVERIFY(!outcome.first);
+        QVERIFY2(outcome.second.contains(reason), qPrintable(outcome.second));
+    }
+
+    // A cut PDF never takes the place of the PDF printed before: whether the connection cut it
+    // short or the service sent a document without its end, the earlier PDF stays as it was.
+    void cutPdfLeavesTheEarlierPdf_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<bool>("framedWhole"); // the cut document sent as a whole answer
+        QTest::newRow("short of its length") << int(StandinServices::Cut::ShortOfLength) << false;
+        QTest::newRow("chunked without its end") << int(StandinServices::Cut::ChunkedWithoutEnd) << false;
+        QTest::newRow("a whole answer of a cut document") << int(StandinServices::Cut::None) << true;
+    }
+
+    void cutPdfLeavesTheEarlierPdf()
+    {
+        QFETCH(int, cut);
+        QFETCH(bool, framedWhole);
+        QString const folder = m_dir.filePath(QStringLiteral("pdf-kept"));
+        auto const first = CPrintServiceClient::printReturnFile(m_services.baseUrl() + QStringLiteral("/api/v1/print"),
+                                                                returnFile(), QStringLiteral("all"), folder,
+                                                                QStringLiteral("Kept"), 5000);
+        QVERIFY2(first.ok, qPrintable(first.message));
+
+        CPrintServiceClient::Result second;
+        if (framedWhole) {
+            // The first third of the document, announced as all of it.
+            LocalHttpServer server;
+            QVERIFY(server.isListening());
+            QByteArray const pdf = StandinServices::samplePdf();
+            server.setReply(200, pdf.left(pdf.size() / 3), "application/pdf");
+            second = CPrintServiceClient::printReturnFile(QString::fromLatin1(server.url("/api/v1/print")),
+                                                          returnFile(), QStringLiteral("all"), folder,
+                                                          QStringLiteral("Kept"), 5000);
+            QVERIFY2(second.message.contains(QStringLiteral("incomplete PDF")), qPrintable(second.message));
+        } else {
+            m_services.setCut(StandinServices::Cut(cut));
+            second = CPrintServiceClient::printReturnFile(m_services.baseUrl() + QStringLiteral("/api/v1/print"),
+                                                          returnFile(), QStringLiteral("all"), folder,
+                                                          QStringLiteral("Kept"), 5000);
+            m_services.setCut(StandinServices::Cut::None);
+        }
+        QVERIFY(!second.ok);
+        QFile pdf(first.pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.readAll(), StandinServices::samplePdf());
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"Kept.pdf"});
+    }
+
+    // A refusal that quotes the token back (as Signara and Wexrow do) gives a reason with the token
+    // masked, for every call that carries one.
+    void tokenQuotedBackIsMasked_data()
+    {
+        QTest::addColumn<QString>("call");
+        for (char const *call : {"esign", "esign-status", "filing-report", "slip-batch"})
+            QTest::newRow(call) << call;
+    }
+
+    void tokenQuotedBackIsMasked()
+    {
+        QFETCH(QString, call);
+        QString const wrong = QStringLiteral("Wr0ng-Token-123");
+        auto const outcome = this->call(call, wrong);
+        QVERIFY(!outcome.first);
+        QVERIFY2(outcome.second.contains(QStringLiteral("bearer token: Bearer ********")), qPrintable(outcome.second));
+        QVERIFY2(!outcome.second.contains(QStringLiteral("Wr0ng")), qPrintable(outcome.second));
     }
 
     void slipBatch()

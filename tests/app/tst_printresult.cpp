@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -83,6 +84,35 @@ private slots:
         QVERIFY2(both[2].startsWith("missing.d25: error 107 The return file "), qPrintable(both[2]));
         QCOMPARE(noListCode, 1);
         QCOMPARE(lines(work.filePath("taxresult.txt")), both);
+    }
+
+    // The result file names trusts and their balances: it is written readable by its owner only,
+    // also over a file that an earlier run left readable by others.
+    void resultFileIsTheOwnersOnly_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("over a file readable by all") << true;
+    }
+    void resultFileIsTheOwnersOnly()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir work;
+        saveReturn(work.filePath("first.d25"), 10.0);
+        writeList(work.filePath("list.txt"), "first.d25\n");
+        const QString result = work.filePath("taxresult.txt");
+        if (existing) {
+            writeList(result, "earlier.d25: total income (1.00)\n");
+            QVERIFY(QFile::setPermissions(result, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        QCOMPARE(RunPrintResult(work.path(), work.filePath("list.txt"), result, &m_loader), 0);
+        QCOMPARE(lines(result).size(), existing ? 2 : 1);
+        QCOMPARE(QFileInfo(result).permissions() & (QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
+                                                     | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                     | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                     | QFileDevice::WriteOther | QFileDevice::ExeOther),
+                 QFileDevice::ReadUser | QFileDevice::WriteUser);
     }
 
     void otherKindGivesItsResultLine_data()

@@ -9,6 +9,7 @@
 #include "startup/TabWndApp.h"
 
 #include "DateUtils.h"
+#include "FormBodyXml.h"
 #include "MyDataStream.h"
 #include "ftc/TaxData_ForeignTaxCredit.h"
 #include "notes/TaxData_TaxNote.h"
@@ -65,6 +66,20 @@ constexpr int kKindAt = 4 + 4 + 4 + 44;
 constexpr int kFormCountAt = kKindAt + 4;
 constexpr int kFirstMarkerAt = kFormCountAt + 8;
 constexpr int kFirstBodyTextAt = kFirstMarkerAt + 8;
+
+// A saved file with the text in place of the first form's body (the trust return's), scrambled
+// as the writer scrambles it, under a trailer that matches again.
+QByteArray withFirstBody(QByteArray const &saved, QByteArray text)
+{
+    const QByteArray good = withoutTrailer(saved);
+    const qint32 oldLength = qFromLittleEndian<qint32>(good.constData() + kFirstBodyTextAt - 4);
+    const QByteArray key = CTaxData_Form::getFormBodyKey().m_str.toUtf8();
+    for (int i = 0; i < text.size(); ++i)
+        text[i] = char(text[i] ^ key[i % key.size()]);
+    QByteArray length(4, '\0');
+    qToLittleEndian<qint32>(text.size(), length.data());
+    return sealed(good.left(kFirstBodyTextAt - 4) + length + text + good.mid(kFirstBodyTextAt + oldLength));
+}
 
 } // namespace
 
@@ -402,6 +417,86 @@ private slots:
         QVERIFY(document == unchanged);
         QCOMPARE(readText(file), before);
         QCOMPARE(QFile::exists(file), change != 0);
+    }
+
+    // A body that no version of the program writes, in a file that is otherwise sound, is refused
+    // as damaged, naming the form, before the parser sees it: nested 40,000 deep it would end the
+    // program with a stack overflow, and 200,000 attributes of one element would take minutes.
+    // One line with a value beside either is still read.
+    void bodiesBeyondTheLimitsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("read");
+        const QByteArray line("<f n=\"fld_other_1\">77.50</f>");
+        auto nested = [&line](int depth) {
+            return "<m>" + line + QByteArray("<x>").repeated(depth - 1) + QByteArray("</x>").repeated(depth - 1)
+                   + "</m>";
+        };
+        auto attributes = [](int count) {
+            QByteArray element("<f n=\"fld_other_1\"");
+            for (int i = 1; i < count; ++i)
+                element += " a" + QByteArray::number(i) + "=\"1\"";
+            return "<m>" + element + ">77.50</f></m>";
+        };
+        QTest::newRow("40,000 nested elements") << nested(40000) << false;
+        QTest::newRow("200,000 attributes") << attributes(200000) << false;
+        QTest::newRow("nested as deep as allowed") << nested(FormBodyLimits::kMaxDepth) << true;
+        QTest::newRow("as many attributes as allowed") << attributes(FormBodyLimits::kMaxAttributes) << true;
+    }
+    void bodiesBeyondTheLimitsAreRefused()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, read);
+        const QString file = path("limits.d25");
+        writeAll(file, withFirstBody(readText(saveSample("limits-good.d25")), body));
+        const QByteArray before = readText(file);
+
+        IndividualTaxData document(&m_loader);
+        fillSample(document);
+        IndividualTaxData unchanged(document);
+        CString message;
+        if (read) {
+            IndividualTaxData opened(&m_loader);
+            QCOMPARE(opened.LoadReturnFile(file, message), 0);
+            QCOMPARE(opened.GetT3Ret()->fld_other_1.m_value, 77.5);
+            return;
+        }
+        QCOMPARE(document.LoadReturnFile(file, message), 99);
+        QVERIFY2(message.m_str.contains(QStringLiteral("is damaged: the data of T3RET")),
+                 qPrintable(message.m_str));
+        QVERIFY(document == unchanged);
+        QCOMPARE(readText(file), before);
+    }
+
+    // A file larger than any return the program writes is refused by its size, with the size in
+    // the message, before a byte of it is read (read whole, a file of zero bytes would be refused
+    // as no return file at all). The files are sparse: they take no room on the disk.
+    void oversizedFilesAreRefusedUnread_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("one byte more than allowed") << ReturnFile::kMaxFileBytes + 1 << "(768.0 MB)";
+        QTest::newRow("3 GB") << qint64(3) * 1024 * 1024 * 1024 << "(3.0 GB)";
+    }
+    void oversizedFilesAreRefusedUnread()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, says);
+        const QString file = path("oversized.d25");
+        {
+            QFile sparse(file);
+            QVERIFY(sparse.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(sparse.write(readText(saveSample("oversized-start.d25"))) > 0);
+            QVERIFY(sparse.resize(size));
+        }
+        IndividualTaxData document(&m_loader);
+        CString message;
+        QCOMPARE(document.LoadReturnFile(file, message), 99);
+        QFile::remove(file);
+        QVERIFY2(message.m_str.contains(says + QStringLiteral(" is larger than any return file this program writes "
+                                                              "(at most 768.0 MB)")),
+                 qPrintable(message.m_str));
+        QCOMPARE(document.GetReturnKind(), FORM_NA);
     }
 
     void fileWithoutTrailerReadsAsBefore()

@@ -109,6 +109,7 @@ private slots:
     void acceptedFilingShowsOnTheResultPageAndSurvivesReopening();
     void filingAnAcceptedReturnAgainAsksFirst();
     void rejectedFilingAfterAnAcceptedOneKeepsIt();
+    void tokenQuotedBackIsMaskedInTheMessageShown();
     void cancelEndsTheWaitAndRecordsNothingAsAccepted();
     void returnWithoutItsTaxFormsIsNotFiledAndPrintingAsks();
     void printResultStaysOpenWhenNoViewerOpens();
@@ -868,8 +869,8 @@ void TestShellFiling::filingAnAcceptedReturnAgainAsksFirst()
     QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 2);
 }
 
-// A failed attempt after an accepted filing leaves the status and the confirmation; only the
-// date of the attempt changes.
+// A failed attempt after an accepted filing leaves the status, the confirmation and the date of
+// the accepted filing; the attempt is kept in the history.
 void TestShellFiling::rejectedFilingAfterAnAcceptedOneKeepsIt()
 {
     MainWindow main;
@@ -880,6 +881,11 @@ void TestShellFiling::rejectedFilingAfterAnAcceptedOneKeepsIt()
     window->onT3InternetFiling();
     TaxData_T3Base *main3 = window->document()->GetMainForm();
     QCOMPARE(main3->fld_ws_FileStatus.m_value, 1);
+    // Accepted some time ago, so that a date written by the attempt would show.
+    QString const acceptedAt = QStringLiteral("2026-03-02 09:15:00");
+    main3->fld_ws_FileDate.m_value = acceptedAt;
+    window->refreshPages();
+    int const filings = historyCount(QStringLiteral("filing"));
 
     m_services.setFilingMode(StandinServices::Mode::Refuse);
     m_prompts.questionAnswers << true;
@@ -887,9 +893,49 @@ void TestShellFiling::rejectedFilingAfterAnAcceptedOneKeepsIt()
     QVERIFY(m_dialogStatuses.last().contains(QLatin1String("rejected")));
     QCOMPARE(main3->fld_ws_FileStatus.m_value, 1);
     QCOMPARE(main3->fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("T3CONF-20250001"));
-    QStringList const shown = resultPageStatus(window);
-    QCOMPARE(shown.mid(0, 2), (QStringList{"1", "T3CONF-20250001"}));
+    QCOMPARE(main3->fld_ws_FileDate.m_value.m_str, acceptedAt);
+    QCOMPARE(resultPageStatus(window), (QStringList{"1", "T3CONF-20250001", acceptedAt}));
+    QCOMPARE(historyCount(QStringLiteral("filing")), filings + 1);
     QVERIFY(lastHistoryDetail(QStringLiteral("filing")).contains(QLatin1String("not accepted")));
+
+    // Asked before the next attempt, the window names the date of the accepted filing.
+    m_prompts.shown.clear();
+    m_prompts.questionAnswers << false;
+    window->onT3InternetFiling();
+    QCOMPARE(m_prompts.shown.value(0),
+             QStringLiteral("This return was accepted on %1 with confirmation T3CONF-20250001. Send it again?")
+                 .arg(acceptedAt));
+}
+
+// Signara refuses a token it does not know and quotes it back; the message shown, the program
+// log and the history hold the mask in its place.
+void TestShellFiling::tokenQuotedBackIsMaskedInTheMessageShown()
+{
+    char const wrong[] = "Wr0ng-Signara-Token";
+    m_app->secrets().setSecret(CT2Secrets::SignaraToken, QString::fromLatin1(wrong));
+    MainWindow main;
+    Form_Return *window = openFileable(main, QStringLiteral("quoted-token.d25"));
+    QVERIFY(window);
+    window->document()->GetT183()->fld_ws_ESignedReturnReqID.m_value = "5150";
+    EventByEventID status(EVENT_T183_SIGNATURE_STATUS);
+    QVERIFY(QCoreApplication::sendEvent(window, &status));
+    QCOMPARE(m_services.requestCount(QStringLiteral("esign-status")), 1);
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY2(m_prompts.shown.first().contains(QLatin1String("bearer token: Bearer ********")),
+             qPrintable(m_prompts.shown.first()));
+
+    // The report of a filing, refused the same way, is warned about, logged and kept masked too.
+    m_prompts.shown.clear();
+    scriptFilingDialog();
+    window->onT3InternetFiling();
+    QVERIFY2(m_prompts.shown.last().startsWith(QLatin1String("The filing could not be reported to Signara: "))
+                 && m_prompts.shown.last().contains(QLatin1String("Bearer ********")),
+             qPrintable(m_prompts.shown.last()));
+    for (QString const &shown : m_prompts.shown)
+        QVERIFY2(!shown.contains(QLatin1String(wrong)), qPrintable(shown));
+    QVERIFY(!readText(path(QStringLiteral("run/Tavrel2025.log"))).contains(wrong));
+    for (auto const &row : m_app->store().history())
+        QVERIFY(!row.detail.contains(QLatin1String(wrong)));
 }
 
 // A silent service: the progress dialog names the step, its Cancel ends the wait at once (the

@@ -148,7 +148,11 @@ private slots:
         QTest::newRow("missing file") << "missing" << false << 107 << "doesn't exist";
         QTest::newRow("a folder") << "folder" << false << 107 << "CANNOT be read";
         QTest::newRow("not UTF-8") << "latin1" << false << 99 << "Line 2 of the file is not UTF-8";
-        QTest::newRow("1500 rows") << "1500" << false << 99 << "1500 rows";
+        QTest::newRow("1500 rows") << "1500" << false << 99 << "more than 1000 rows";
+        // Refused by its size before it is read: read whole, its zero bytes would import as nothing.
+        QTest::newRow("100 MB") << "sparse" << false << 99 << "(100 MB) is larger than 1000 rows can be";
+        QTest::newRow("one byte more than 1000 rows can be")
+            << "separators" << true << 99 << "is larger than 1000 rows can be";
         QTest::newRow("past the limit") << "3" << true << 99 << "10002";
     }
     void importsThatChangeNothing()
@@ -164,6 +168,14 @@ private slots:
         else if (file == "latin1") {
             path = m_dir.filePath("latin1.csv");
             writeText(path, "Maple Fund,100\n\xC9pargne Bor\xE9\x61le,200\n");
+        } else if (file == "sparse") {
+            // A sparse file: it takes no room on the disk.
+            path = m_dir.filePath("sparse.csv");
+            QFile sparse(path);
+            QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(100) * 1024 * 1024));
+        } else if (file == "separators") {
+            path = m_dir.filePath("separators.csv");
+            writeText(path, QByteArray(int(kSch1ImportMaxFileBytes) + 1, ','));
         } else if (!file.isEmpty())
             path = rowsFile(m_dir, file.toInt());
 
@@ -177,6 +189,8 @@ private slots:
         QVERIFY2(error.contains(says), qPrintable(error));
         QVERIFY(!(schedule != before));
         QCOMPARE(schedule.fld_ws_moreentry_num.m_value, 7.0);
+        if (file == "sparse" || file == "separators")
+            QFile::remove(path);
     }
 
     void importOfTheMostRowsAndOfNone()
@@ -185,6 +199,14 @@ private slots:
         QString error;
         QCOMPARE(ImportSch1ExtraShares(schedule, rowsFile(m_dir, kSch1ImportMaxRows), fixtureColumns(), false, error), 0);
         QCOMPARE(schedule.moreEquityEntryCount(), kSch1ImportMaxRows);
+
+        // A file of the largest size taken: one row of nothing but separators, one entry.
+        const QString separators = m_dir.filePath("most-separators.csv");
+        writeText(separators, QByteArray(int(kSch1ImportMaxFileBytes), ','));
+        QCOMPARE(ImportSch1ExtraShares(schedule, separators, fixtureColumns(), false, error), 0);
+        QCOMPARE(schedule.moreEquityEntryCount(), 1);
+        QFile::remove(separators);
+        QCOMPARE(ImportSch1ExtraShares(schedule, rowsFile(m_dir, kSch1ImportMaxRows), fixtureColumns(), false, error), 0);
 
         // A file of blank lines appends nothing and replaces everything.
         const QString blank = m_dir.filePath("blank.csv");

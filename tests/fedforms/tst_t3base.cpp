@@ -90,10 +90,13 @@ private slots:
         // A status that is stored takes the current time.
         QVERIFY(parsedTime(form.fld_ws_FileDate.m_value) >= before);
 
+        // Sending it again and failing changes none of the accepted filing's status, confirmation
+        // and date: the return still says when it was accepted.
+        form.fld_ws_FileDate.m_value = "2026-03-01 10:00:00";
         form.setCIFStatus(-1, CString("2026-03-02 11:00:00"), CString("rejected: duplicate"));
         QCOMPARE(form.fld_ws_FileStatus.m_value, 1);
         QCOMPARE(form.fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("CONF-123"));
-        QCOMPARE(form.fld_ws_FileDate.m_value.m_str, QStringLiteral("2026-03-02 11:00:00"));
+        QCOMPARE(form.fld_ws_FileDate.m_value.m_str, QStringLiteral("2026-03-01 10:00:00"));
     }
 
     void failedFilingOnANewReturnIsStored()
@@ -116,9 +119,11 @@ private slots:
         TaxData_T3Ret form;
         form.fld_ws_FileStatus.m_value = 2;
         form.fld_ws_ConfirmCode.m_value = "amended";
+        form.fld_ws_FileDate.m_value = "2026-03-15 08:00:00";
         form.setCIFStatus(-1, CString("2026-04-01 09:00:00"), CString("failed"));
         QCOMPARE(form.fld_ws_FileStatus.m_value, 2);
         QCOMPARE(form.fld_ws_ConfirmCode.m_value.m_str, QStringLiteral("amended"));
+        QCOMPARE(form.fld_ws_FileDate.m_value.m_str, QStringLiteral("2026-03-15 08:00:00"));
     }
 
     void rollForwardResetsTheFilingStatusOnly()

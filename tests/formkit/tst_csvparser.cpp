@@ -66,6 +66,41 @@ private slots:
         ParseCSV(csv.toStdString(), parsed);
         QCOMPARE(rowsAsText(parsed), rows);
     }
+
+    // Within limits the split keeps the first fields of each row and stops at the end of the
+    // first row past the most rows, reading no further.
+    void parseWithinLimits_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<int>("maxRows");
+        QTest::addColumn<int>("maxFields");
+        QTest::addColumn<bool>("within");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("fields past the last kept") << QByteArray("a,b,c,d\ne,,\n") << 10 << 2 << true
+                                                   << QStringList{"a|b", "e|"};
+        QTest::newRow("separators only") << QByteArray(100000, ',') << 10 << 3 << true << QStringList{"||"};
+        QTest::newRow("no field kept counts as one") << QByteArray(",x\n") << 10 << 0 << true << QStringList{""};
+        QTest::newRow("exactly the most rows") << QByteArray("1\n\n2\n3") << 3 << 5 << true
+                                               << QStringList{"1", "2", "3"};
+        QTest::newRow("stops at the row past them") << QByteArray("1\n2\n3\n4\n5\n") << 2 << 5 << false
+                                                    << QStringList{"1", "2", "3"};
+        QTest::newRow("a quoted line end is no row") << QByteArray("\"1\n2\"\n3\n") << 1 << 5 << false
+                                                     << QStringList{"1\n2", "3"};
+    }
+
+    void parseWithinLimits()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(int, maxRows);
+        QFETCH(int, maxFields);
+        QFETCH(QStringList, rows);
+        CsvLimits limits;
+        limits.maxRows = size_t(maxRows);
+        limits.maxFields = size_t(maxFields);
+        std::vector<std::vector<std::string>> parsed{{"previous"}};
+        QTEST(ParseCSV(csv.toStdString(), parsed, limits), "within");
+        QCOMPARE(rowsAsText(parsed), rows);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCsvParser)

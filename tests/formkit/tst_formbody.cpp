@@ -348,6 +348,64 @@ private slots:
         QCOMPARE(form.ReadFormBody(66048, kKey, ar), CTaxData_Form::kBodyDamaged);
     }
 
+    // A body beyond any limit is refused before it is parsed, by the direct reader and the parser
+    // alike; at the limit it is read. Each row holds the line fld_amount beside the shape.
+    void bodyLimits_data()
+    {
+        using namespace FormBodyLimits;
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("within");
+        const QByteArray line("<f n=\"fld_amount\">9.00</f>");
+        auto body = [&line](QByteArray const &shape) { return "<m>" + line + shape + "</m>"; };
+        auto nested = [&body](int depth) {
+            return body(QByteArray("<x>").repeated(depth - 1) + QByteArray("</x>").repeated(depth - 1));
+        };
+        auto attributes = [](int count) {
+            QByteArray element("<f n=\"fld_amount\"");
+            for (int i = 1; i < count; ++i)
+                element += " a" + QByteArray::number(i) + "='>1'";
+            return "<m>" + element + ">9.00</f></m>";
+        };
+        // Elements of the shape the program writes, which the direct reader takes.
+        auto elements = [&body](int count) { return body(QByteArray("<f n=\"x\">1</f>").repeated(count - 2)); };
+        auto text = [&body](int bytes) { return body("<x>" + QByteArray(bytes, 'a') + "</x>"); };
+
+        QTest::newRow("depth at the limit") << nested(kMaxDepth) << true;
+        QTest::newRow("depth past it") << nested(kMaxDepth + 1) << false;
+        QTest::newRow("40,000 deep") << nested(40000) << false;
+        QTest::newRow("open elements, never closed") << body(QByteArray("<x>").repeated(kMaxDepth)) << false;
+        QTest::newRow("empty elements do not nest") << body(QByteArray("<x/>").repeated(100)) << true;
+        QTest::newRow("end tags close") << body(QByteArray("<x><y>1</y></x>").repeated(100)) << true;
+        QTest::newRow("attributes at the limit") << attributes(kMaxAttributes) << true;
+        QTest::newRow("attributes past it") << attributes(kMaxAttributes + 1) << false;
+        QTest::newRow("200,000 attributes") << attributes(200000) << false;
+        QTest::newRow("elements at the limit") << elements(kMaxElements) << true;
+        QTest::newRow("elements past it") << elements(kMaxElements + 1) << false;
+        QTest::newRow("text at the limit") << text(kMaxTextBytes) << true;
+        QTest::newRow("text past it") << text(kMaxTextBytes + 1) << false;
+        QTest::newRow("a value past it") << body("<f n=\"x\">" + QByteArray(kMaxTextBytes + 1, 'a') + "</f>") << false;
+        QTest::newRow("an attribute past it")
+            << body("<x a=\"" + QByteArray(kMaxTextBytes + 1, 'a') + "\"/>") << false;
+        QTest::newRow("a comment past it") << body("<!--" + QByteArray(kMaxTextBytes + 1, 'a') + "-->") << false;
+        // What a comment, a CDATA section or a quoted value holds opens nothing.
+        QTest::newRow("tags in a comment") << body("<!--" + QByteArray("<x>").repeated(100) + "-->") << true;
+        QTest::newRow("tags in CDATA") << body("<x><![CDATA[" + QByteArray("<x>").repeated(100) + "]]></x>") << true;
+        QTest::newRow("tags in a quoted value") << body("<x a=\"" + QByteArray("<x>").repeated(100) + "\"/>") << true;
+    }
+
+    void bodyLimits()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, within);
+        QCOMPARE(formBodyWithinLimits(text.constData(), text.size()), within);
+        std::map<std::string, CString> values;
+        QCOMPARE(parseFormBodyText(text, values), within);
+        BodyForm form;
+        form.fld_amount.m_value = 5.0;
+        QCOMPARE(readFormBodyText(text.constData(), text.size(), form), within);
+        QCOMPARE(form.fld_amount.m_value, within ? 9.0 : 5.0);
+    }
+
     void wrongKeyReadsAsCorrupt()
     {
         BodyForm written;

@@ -385,7 +385,8 @@ private slots:
                                                     << qint64(64 * 1024) << "larger than 64 kB";
         QTest::newRow("exactly the limit") << 200 << QByteArray() << 64 * 1024 << qint64(-1) << false
                                            << qint64(64 * 1024) << QString();
-        QTest::newRow("cut short") << 200 << QByteArray() << 40 << qint64(4000) << true << qint64(0) << "";
+        QTest::newRow("cut short") << 200 << QByteArray() << 40 << qint64(4000) << true << qint64(0)
+                                   << "ended after 40 of the 4000 bytes it announced";
     }
 
     void answerClasses()
@@ -433,6 +434,81 @@ private slots:
         QVERIFY(client.networkError() != QNetworkReply::NoError);
         if (failure.startsWith(QLatin1String("larger")))
             QVERIFY(client.replyBody().isEmpty());
+    }
+
+    // An answer is whole only as its framing says: all the bytes of its Content-Length and no more,
+    // or chunks up to the last one. Anything else fails for each operation, with its own text, and
+    // nothing reaches the download's stream: the server closes the connection right after its
+    // bytes, as a connection that breaks does.
+    void cutAnswers_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<qint64>("declaredLength"); // -1: the body's size
+        QTest::addColumn<int>("chunkSize");         // 0: not chunked
+        QTest::addColumn<bool>("lastChunk");
+        QTest::addColumn<QString>("failure");       // null: success
+
+        int const size = sampleDocument().size();
+        for (QString const op : {"post", "soap", "download"}) {
+            QTest::newRow(qPrintable("whole, " + op)) << op << qint64(-1) << 0 << true << QString();
+            QTest::newRow(qPrintable("chunked, " + op)) << op << qint64(-1) << 1000 << true << QString();
+            QTest::newRow(qPrintable("cut short of its length, " + op))
+                << op << qint64(size) * 3 << 0 << true
+                << QStringLiteral("ended after %1 of the %2 bytes it announced").arg(size).arg(size * 3);
+            QTest::newRow(qPrintable("longer than its length, " + op))
+                << op << qint64(size - 5) << 0 << true
+                << QStringLiteral("longer than the %1 bytes it announced").arg(size - 5);
+            QTest::newRow(qPrintable("chunked without its end, " + op))
+                << op << qint64(-1) << 1000 << false << QStringLiteral("ended before its last chunk");
+        }
+    }
+
+    void cutAnswers()
+    {
+        QFETCH(QString, operation);
+        QFETCH(qint64, declaredLength);
+        QFETCH(int, chunkSize);
+        QFETCH(bool, lastChunk);
+        QFETCH(QString, failure);
+
+        LocalHttpServer server;
+        QVERIFY(server.isListening());
+        LocalHttpServer::Reply answer;
+        // A body that reads as a whole document (and whole JSON text) however much of it comes.
+        answer.body = operation == "download" ? sampleDocument() : QByteArray(sampleDocument().size(), ' ');
+        answer.body[0] = '{';
+        answer.body[answer.body.size() - 1] = '}';
+        answer.declaredLength = declaredLength;
+        answer.chunkSize = chunkSize;
+        answer.lastChunk = lastChunk;
+        server.setReply(answer);
+
+        QWebClient client(server.url("/api").constData(), false);
+        client.setTimeout(5000);
+        bool ok = false;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (operation == "post") {
+            QString reply;
+            ok = client.post(reply);
+        } else if (operation == "soap") {
+            std::string reply;
+            ok = client.postSoapXML(QByteArray("{}"), "application/json", nullptr, nullptr, reply) == 1;
+        } else {
+            QDataStream stream(&buffer);
+            ok = client.postAndExpectFileDownload(&stream) == QWebClient::DownloadOk;
+        }
+        if (failure.isNull()) {
+            QVERIFY2(ok, qPrintable(client.errorString()));
+            QCOMPARE(client.replyBody(), answer.body);
+            return;
+        }
+        QVERIFY(!ok);
+        QCOMPARE(client.httpStatus(), 200);
+        QVERIFY2(client.errorString().contains(failure), qPrintable(client.errorString()));
+        QVERIFY(client.networkError() == QNetworkReply::RemoteHostClosedError
+                || client.networkError() == QNetworkReply::ProtocolFailure);
+        QVERIFY(buffer.data().isEmpty());
     }
 
     void silentServerTimesOut()

@@ -70,6 +70,10 @@ public:
         qint64 declaredLength = -1;
         bool sendLength = true; // false: no Content-Length, the end of the connection ends the body
         bool silent = false;    // no answer at all to this request; the connection stays open
+        // Above 0: the body goes chunked in chunks of this size (no Content-Length), ended by the
+        // last chunk unless lastChunk is false (the connection then closes without it).
+        int chunkSize = 0;
+        bool lastChunk = true;
     };
 
     LocalHttpServer()
@@ -205,14 +209,25 @@ private:
             return;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
         out += "Content-Type: " + reply.contentType + "\r\n";
-        if (reply.sendLength)
+        if (reply.chunkSize > 0)
+            out += "Transfer-Encoding: chunked\r\n";
+        else if (reply.sendLength)
             out += "Content-Length: "
                    + QByteArray::number(reply.declaredLength >= 0 ? reply.declaredLength : qint64(reply.body.size()))
                    + "\r\n";
         for (Header const &h : reply.headers)
             out += h.first + ": " + h.second + "\r\n";
         out += "Connection: close\r\n\r\n";
-        out += reply.body;
+        if (reply.chunkSize > 0) {
+            for (int at = 0; at < reply.body.size(); at += reply.chunkSize) {
+                QByteArray const chunk = reply.body.mid(at, reply.chunkSize);
+                out += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+            }
+            if (reply.lastChunk)
+                out += "0\r\n\r\n";
+        } else {
+            out += reply.body;
+        }
         socket->write(out);
         socket->disconnectFromHost();
     }

@@ -169,6 +169,7 @@ void StandinServices::setSignaraMode(Mode mode) { m_signaraMode = mode; }
 void StandinServices::setSignatureRequestId(int id) { m_signatureRequestId = id; }
 void StandinServices::setSignatureCompletedAt(QDateTime const &utc) { m_signatureCompletedAt = utc; }
 void StandinServices::setWexrowMode(Mode mode) { m_wexrowMode = mode; }
+void StandinServices::setCut(Cut cut) { m_cut = cut; }
 
 void StandinServices::setFilingCredentials(QString const &transmitterNumber, QString const &passwordId,
                                            QString const &preparerNumber,
@@ -319,9 +320,15 @@ void StandinServices::send(QTcpSocket *socket, Reply const &reply)
 {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + statusText(reply.status) + "\r\n";
     out += "Content-Type: " + reply.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    out += "Connection: close\r\n\r\n";
-    out += reply.body;
+    if (m_cut == Cut::ChunkedWithoutEnd) {
+        out += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        if (!reply.body.isEmpty())
+            out += QByteArray::number(reply.body.size(), 16) + "\r\n" + reply.body + "\r\n";
+    } else {
+        out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        out += "Connection: close\r\n\r\n";
+        out += m_cut == Cut::ShortOfLength ? reply.body.left(reply.body.size() / 2) : reply.body;
+    }
     socket->write(out);
     socket->disconnectFromHost();
 }
@@ -355,7 +362,9 @@ void StandinServices::checkBearer(StandinRequest &request) const
     if (m_serviceToken.isEmpty())
         return;
     if (request.header("authorization") != "Bearer " + m_serviceToken)
-        request.contractFaults << QStringLiteral("missing or wrong bearer token");
+        // Quoted back, as services do in their refusals.
+        request.contractFaults << QStringLiteral("missing or wrong bearer token: %1")
+                                      .arg(QString::fromLatin1(request.header("authorization")));
 }
 
 StandinServices::Reply StandinServices::serveFiling(StandinRequest &request)

@@ -65,6 +65,13 @@ public:
         ServerError   // HTTP 500 with a short text body
     };
 
+    // How every service's answer reaches the program: whole, or as a broken connection leaves it.
+    enum class Cut {
+        None,
+        ShortOfLength,      // announces its Content-Length, sends the first half of the body, closes
+        ChunkedWithoutEnd   // chunked: the whole body in one chunk, then closes without the last chunk
+    };
+
     explicit StandinServices(QObject *parent = nullptr);
     ~StandinServices() override;
 
@@ -96,6 +103,9 @@ public:
     // Null: a status check answers "pending"; otherwise "completed" with this UTC time.
     void setSignatureCompletedAt(QDateTime const &utc);
     void setWexrowMode(Mode mode);
+
+    // Every service's answers from now on (Cut::None to begin with).
+    void setCut(Cut cut);
 
     QList<StandinRequest> const &requests() const;
     // The last request a service received; null when none.
@@ -153,4 +163,5 @@ private:
     int m_signatureRequestId = 4711;
     QDateTime m_signatureCompletedAt;
     Mode m_wexrowMode = Mode::Answer;
+    Cut m_cut = Cut::None;
 };
