@@ -159,6 +159,7 @@ void HttpExchangeReply::start()
         head += "User-Agent: Mozilla/5.0\r\n";
     head += "Accept-Encoding: identity\r\nContent-Length: " + QByteArray::number(m_bodySize)
             + "\r\nConnection: close\r\n\r\n";
+    m_head = head;
 
     if (secure) {
 #ifndef QT_NO_SSL
@@ -168,13 +169,7 @@ void HttpExchangeReply::start()
         }
         auto *socket = new QSslSocket(this);
         m_socket = socket;
-        connect(socket, &QSslSocket::encrypted, this, [this, head] {
-            m_headSize = head.size();
-            m_stage = Stage::StatusLine;
-            m_headSent = true;
-            m_socket->write(head);
-            sendMoreBody();
-        });
+        connect(socket, &QSslSocket::encrypted, this, &HttpExchangeReply::sendHead);
         // Reported and left unhandled: the socket then ends the handshake.
         connect(socket, QOverload<QList<QSslError> const &>::of(&QSslSocket::sslErrors), this,
                 [this](QList<QSslError> const &errors) { emit sslErrors(errors); });
@@ -184,13 +179,7 @@ void HttpExchangeReply::start()
 #endif
     } else {
         m_socket = new QTcpSocket(this);
-        connect(m_socket, &QAbstractSocket::connected, this, [this, head] {
-            m_headSize = head.size();
-            m_stage = Stage::StatusLine;
-            m_headSent = true;
-            m_socket->write(head);
-            sendMoreBody();
-        });
+        connect(m_socket, &QAbstractSocket::connected, this, &HttpExchangeReply::sendHead);
     }
     connect(m_socket, &QAbstractSocket::bytesWritten, this, &HttpExchangeReply::onBytesWritten);
     connect(m_socket, &QAbstractSocket::readyRead, this, &HttpExchangeReply::onReadyRead);
@@ -203,6 +192,16 @@ void HttpExchangeReply::start()
     }
 #endif
     m_socket->connectToHost(url.host(), quint16(url.port(defaultPort)));
+}
+
+// Connected (and, over https, encrypted): the request goes out.
+void HttpExchangeReply::sendHead()
+{
+    m_headSize = m_head.size();
+    m_stage = Stage::StatusLine;
+    m_headSent = true;
+    m_socket->write(m_head);
+    sendMoreBody();
 }
 
 void HttpExchangeReply::sendMoreBody()

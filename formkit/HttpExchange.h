@@ -79,6 +79,7 @@ private:
     void finish();
 
     QAbstractSocket *m_socket = nullptr;
+    QByteArray m_head;        // the request line and headers
     QIODevice *m_body = nullptr;
     qint64 m_bodySize = 0;
     qint64 m_headSize = 0;

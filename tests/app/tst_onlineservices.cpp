@@ -36,6 +36,18 @@ private:
         return root.dump();
     }
 
+    // A slip batch of one slip, as the Wexrow stand-in takes it.
+    static ojson slipBatchBody()
+    {
+        ojson batch;
+        batch["tax_year"] = "2025";
+        batch["entity"] = {{"name", "A"}, {"trust_account", "T1"}, {"tax_year_start", "2025-01-01"},
+                           {"tax_year_end", "2025-12-31"}};
+        batch["transmitter_data"] = ojson::object();
+        batch["slips_data"] = ojson::array({ojson::object()});
+        return batch;
+    }
+
     // One online call as the program makes it, with the given token: ok, and the reason of a
     // failure. Filings name their return kind ("filing 3").
     QPair<bool, QString> call(QString const &name, QString const &token)
@@ -70,13 +82,7 @@ private:
             return {ok, message};
         }
         if (name == QLatin1String("slip-batch")) {
-            ojson batch;
-            batch["tax_year"] = "2025";
-            batch["entity"] = {{"name", "A"}, {"trust_account", "T1"}, {"tax_year_start", "2025-01-01"},
-                               {"tax_year_end", "2025-12-31"}};
-            batch["transmitter_data"] = ojson::object();
-            batch["slips_data"] = ojson::array({ojson::object()});
-            auto const result = CWexrowClient::sendSlipBatch(base, token, batch, 5000);
+            auto const result = CWexrowClient::sendSlipBatch(base, token, slipBatchBody(), 5000);
             return {result.ok, result.message};
         }
         auto const result = CPrintServiceClient::printReturnFile(base + QStringLiteral("/api/v1/print"), returnFile(),
@@ -520,12 +526,7 @@ private slots:
 
     void slipBatch()
     {
-        ojson batch;
-        batch["tax_year"] = "2025";
-        batch["entity"] = {{"name", "A"}, {"trust_account", "T1"}, {"tax_year_start", "2025-01-01"},
-                           {"tax_year_end", "2025-12-31"}};
-        batch["transmitter_data"] = ojson::object();
-        batch["slips_data"] = ojson::array({ojson::object()});
+        ojson const batch = slipBatchBody();
         auto const sent = CWexrowClient::sendSlipBatch(m_services.baseUrl(), QStringLiteral("tok-123"), batch, 5000);
         QVERIFY2(sent.ok, qPrintable(sent.message));
         QCOMPARE(sent.batchId, QStringLiteral("WX-1"));
