@@ -82,3 +82,21 @@ void CProvincialTaxForm::calculateCreditsToLine21(CreditLines const &lines, Cred
     setByRecalc(*lines.taxAfterCredits) = lines.taxWithRecovery->m_value - lines.totalCredits->m_value;
     floorAtZero(*lines.taxAfterCredits);
 }
+
+double CProvincialTaxForm::fillContributionChart(double contributions, ContributionTier const *tiers, double limit,
+                                                 double maximumCredit, BracketColumn const *columns, int count)
+{
+    // Every line of every column is the recalculation's, also when the credit is the maximum.
+    clearBracketColumns(columns, count);
+    if (contributions > limit)
+        return maximumCredit;
+    int tier = 0;
+    while (tier + 1 < count && contributions > tiers[tier + 1].from)
+        ++tier;
+    BracketColumn const &lines = columns[tier];
+    lines.income->m_value = contributions;
+    lines.excess->m_value = contributions - tiers[tier].from;
+    lines.tax->m_value = lines.excess->m_value * tiers[tier].rate;
+    lines.total->m_value = lines.tax->m_value + tiers[tier].creditBase;
+    return lines.total->m_value;
+}

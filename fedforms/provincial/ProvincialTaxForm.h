@@ -120,6 +120,30 @@ public:
     };
     static void calculateCreditsToLine21(CreditLines const &lines, CreditFactors const &factors);
 
+    // One tier of a political contribution tax credit chart: the part of the contributions above
+    // `from`, at `rate`, on top of `creditBase`.
+    struct ContributionTier {
+        double from;
+        double rate;
+        double creditBase;
+    };
+
+    // The political contribution tax credit chart, one column per tier, each line stored
+    // unrounded: line 1 the contributions, line 3 the part above the tier's start, line 5 that at
+    // the tier's rate, line 7 plus the tier's credit base. The contributions fill the column of their
+    // tier (a tier runs up to the next one's start, the last up to `limit`; the first takes 0 and
+    // less), every other column is 0; above `limit` every column is 0 and the credit is
+    // `maximumCredit`. Returns the credit, unrounded.
+    template <std::size_t N>
+    static double fillContributionChart(double contributions, std::array<ContributionTier, N> const &tiers,
+                                        double limit, double maximumCredit,
+                                        std::array<BracketColumn, N> const &columns)
+    {
+        return fillContributionChart(contributions, tiers.data(), limit, maximumCredit, columns.data(), int(N));
+    }
+    static double fillContributionChart(double contributions, ContributionTier const *tiers, double limit,
+                                        double maximumCredit, BracketColumn const *columns, int count);
+
     // The bracket (0 for the first) of an income: the number of thresholds after the first that
     // lie below it.
     static int bracketOf(STRUCT_TAX_STAIRS_JURISDICTION const &stairs, double income);

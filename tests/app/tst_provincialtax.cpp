@@ -85,6 +85,11 @@ private slots:
         // 2,681.57 on the first 30,507 and 14.95% of the 29,493 above it.
         QTest::newRow("Nova Scotia, graduated rate estate")
             << int(PROV_NS) << int(FORM_NS_TAX) << 0 << "fld_13201" << "fld_13260" << 2681.57 + 4409.2035;
+        QTest::newRow("Saskatchewan, flat rate") << int(PROV_SK) << int(FORM_SK_TAX) << -1 << "fld_14201"
+                                                 << "fld_14330" << 8700.0;
+        // 10.5% of 53,463 and 12.5% of the 6,537 above it.
+        QTest::newRow("Saskatchewan, graduated rate estate")
+            << int(PROV_SK) << int(FORM_SK_TAX) << 0 << "fld_14201" << "fld_14330" << 5613.62 + 817.125;
     }
     void provinceGetsItsTax()
     {
@@ -217,6 +222,7 @@ private slots:
         QTest::addColumn<QString>("taxCode");
         QTest::addColumn<QString>("provincialTax");
         QTest::newRow("Nova Scotia") << int(PROV_NS) << int(FORM_NS_TAX) << "T3NS - NS Tax" << "13201" << "fld_13260";
+        QTest::newRow("Saskatchewan") << int(PROV_SK) << int(FORM_SK_TAX) << "T3SK - SK Tax" << "14201" << "fld_14330";
     }
     void provincialFormFilesAndRollsForward()
     {
