@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -16,11 +17,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace {
 
 constexpr int kPositionGroups = 20;
+char const kT3PrintPackage[] = "myquenby.t3print.v2025";
 char const *const kGroupAttributes[] = {"x", "y", "r", "rx", "ry"};
 constexpr int kAttributesPerGroup = 5;
 
@@ -158,12 +161,13 @@ std::string groupAttributeName(int attribute, int group)
     return kGroupAttributes[attribute] + std::to_string(group + 1);
 }
 
-// The positions of an existing file; empty when there is no file or it does not parse.
+// The positions of an existing file; empty when there is no file or it does not parse. Only a
+// regular file is read: TinyXML takes the length of a folder opened as a file for its size.
 PositionFile readPositionFile(QString const &path)
 {
     PositionFile file;
     TiXmlDocument document;
-    if (!document.LoadFile(QFile::encodeName(path).constData()))
+    if (!QFileInfo(path).isFile() || !document.LoadFile(QFile::encodeName(path).constData()))
         return file;
     TiXmlElement *root = document.RootElement();
     if (!root)
@@ -356,6 +360,11 @@ void writeRecordJavaConstructions(FILE *out, std::vector<CField *> const &fields
         writeJavaConstruction(out, printRecordFieldIdentifier(recordPrefix, *field));
 }
 
+char const *javaPrintPackage(char const *folder)
+{
+    return folder && std::strstr(folder, "t3print") ? kT3PrintPackage : "myquenby.makereport";
+}
+
 bool writeJavaPrintClassFile(char const *folder, char const *className,
                              JavaPrintClassBody const &body)
 {
@@ -366,8 +375,8 @@ bool writeJavaPrintClassFile(char const *folder, char const *className,
         return false;
     FILE *out = file.stream();
 
-    const bool t3Print = std::string(folder).find("t3print") != std::string::npos;
-    std::fprintf(out, t3Print ? "package myquenby.t3print.v2025;\n" : "package myquenby.makereport;\n");
+    const bool t3Print = std::strcmp(javaPrintPackage(folder), kT3PrintPackage) == 0;
+    std::fprintf(out, "package %s;\n", javaPrintPackage(folder));
     std::fprintf(out, "import java.io.*;\n");
     std::fprintf(out, "import java.util.Vector;\n\n");
     std::fprintf(out, "import java.util.HashMap;\n");

@@ -47,9 +47,12 @@ struct JavaPrintClassBody
     std::function<void(FILE *)> implementation; // further methods of a form class; may be empty
 };
 
-// Writes folder/<className>.java. A folder path containing "t3print" gets the package of the
-// T3 print engine, any other the shared report package. Does nothing for an empty class name;
-// false when nothing was written.
+// The Java package of the print files written into a folder: the T3 print engine's for a folder
+// path containing "t3print", the shared report package for any other.
+FORMKIT_EXPORT char const *javaPrintPackage(char const *folder);
+
+// Writes folder/<className>.java, in the package of the folder (javaPrintPackage). Does nothing
+// for an empty class name; false when nothing was written.
 FORMKIT_EXPORT bool writeJavaPrintClassFile(char const *folder, char const *className,
                                             JavaPrintClassBody const &body);
 

@@ -201,11 +201,21 @@ CTaxData_Form *IndividualTaxData::AddForm(ENUMTYPE_FORM formId)
 
 bool IndividualTaxData::CanMakeForm(ENUMTYPE_FORM formId)
 {
-    if (formId <= FORM_NA || formId >= GLOBAL_FORMS_COUNT)
-        return false;
-    CTaxData_Form *made = createForm(formId, false);
-    freeForm(made, false);
+    CTaxData_Form *made = MakeLooseForm(formId);
+    FreeLooseForm(made);
     return made != nullptr;
+}
+
+CTaxData_Form *IndividualTaxData::MakeLooseForm(ENUMTYPE_FORM formId)
+{
+    if (formId <= FORM_NA || formId >= GLOBAL_FORMS_COUNT)
+        return nullptr;
+    return createForm(formId, false);
+}
+
+void IndividualTaxData::FreeLooseForm(CTaxData_Form *form)
+{
+    freeForm(form, false);
 }
 
 CTaxData_Form *IndividualTaxData::GetOrCreateForm(ENUMTYPE_FORM formId)

@@ -122,6 +122,10 @@ public:
     bool CanMakeForm(ENUMTYPE_FORM formId);
     // The first form of the id, created when the return has none (null when it cannot be made).
     CTaxData_Form *GetOrCreateForm(ENUMTYPE_FORM formId);
+    // A form of the id made as AddForm makes it (a provincial form by its province's manager) but
+    // not added to the return; it goes back through FreeLooseForm. Null when it cannot be made.
+    CTaxData_Form *MakeLooseForm(ENUMTYPE_FORM formId);
+    void FreeLooseForm(CTaxData_Form *form);
     // Removes the form from the list and frees it. Returns 0, or -1 when the form is not listed
     // (a provincial form outside the list is still handed back to its manager).
     int RemoveForm(CTaxData_Form *form);

@@ -19,6 +19,7 @@
 
 #include "core/FormFactories.h"
 #include "core/IndividualTaxData.h"
+#include "core/PrintFileWriters.h"
 #include "services/SlipBatchBuilder.h"
 #include "services/WexrowClient.h"
 #include "startup/TabWndApp.h"
@@ -122,6 +123,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_recentSeparator = ui->menuFile->insertSeparator(ui->actionExit);
     buildSlipMenu();
+    updateDevelopmentCommands();
 
     resize(1180, 820);
     refreshRecentFiles();
@@ -696,6 +698,7 @@ void MainWindow::on_actionPreferences_triggered()
     if (shellPrompts().exec(&dialog) != QDialog::Accepted)
         return;
     dialog.applyTo(app->config());
+    updateDevelopmentCommands();
     naics_link::setHost(app->config().m_naicsHost.m_str);
     QStringList const notKept = dialog.applyTo(app->secrets());
     if (!notKept.isEmpty())
@@ -717,6 +720,50 @@ void MainWindow::on_actionPreferences_triggered()
         shellPrompts().warning(this, error);
     for (Form_Return *window : returnWindows())
         window->setPageFontSize(pageFontSize());
+}
+
+void MainWindow::updateDevelopmentCommands()
+{
+    TabWndApp *app = theApp();
+    bool const devMode = app && app->config().m_devMode;
+    if (devMode == (m_generatePrintFiles != nullptr))
+        return;
+    if (!devMode) {
+        delete m_generatePrintFiles;
+        m_generatePrintFiles = nullptr;
+        return;
+    }
+    m_generatePrintFiles = new QAction(tr("Generate Print Files"), this);
+    m_generatePrintFiles->setObjectName(QStringLiteral("actionGeneratePrintFiles"));
+    m_generatePrintFiles->setStatusTip(tr("Write the print files of every form, slip and note into the folder of "
+                                          "the print files"));
+    ui->menuTools->addAction(m_generatePrintFiles);
+    connect(m_generatePrintFiles, &QAction::triggered, this, &MainWindow::actionGeneratePrintFiles);
+}
+
+void MainWindow::actionGeneratePrintFiles()
+{
+    TabWndApp *app = theApp();
+    if (!app) {
+        shellPrompts().information(this, tr("The settings are not available."));
+        return;
+    }
+    QString const folder = app->config().m_devPrintFilePath.m_str.trimmed();
+    printfiles::Outcome outcome;
+    {
+        WaitCursor wait;
+        IndividualTaxData maker;
+        outcome = writePrintFiles(folder, maker);
+    }
+    if (!outcome.ok) {
+        shellPrompts().warning(this, outcome.message);
+        return;
+    }
+    QString text = tr("The print files are written in %1.").arg(QDir::toNativeSeparators(folder));
+    if (!outcome.skipped.isEmpty())
+        text += QStringLiteral("\n\n") + tr("These forms and slips are not part of this build and have no print files:")
+                + QLatin1Char('\n') + outcome.skipped.join(QLatin1Char('\n'));
+    shellPrompts().information(this, text);
 }
 
 void MainWindow::on_actionAbout_triggered()

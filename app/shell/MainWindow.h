@@ -87,6 +87,9 @@ private slots:
     void on_actionSendT3Slips_triggered();
     void on_actionPreferences_triggered();
     void on_actionAbout_triggered();
+    // Development command "Generate Print Files" (Tools menu, while DevMode is on): the print
+    // files of every form, slip and note into DevPrintFilePath, under the wait cursor.
+    void actionGeneratePrintFiles();
     void onReturnTabCloseRequested(int index);
     void onRecentFileTriggered();
     void updateActions();
@@ -96,6 +99,8 @@ private:
     bool canOpenAnotherReturn();
     Form_Return *findOpenReturn(QString const &path) const;
     void buildSlipMenu();
+    // The development commands are in the Tools menu exactly while the settings' DevMode is on.
+    void updateDevelopmentCommands();
     QString lastFolder() const;
     void setLastFolder(QString const &path);
     int pageFontSize() const;
@@ -104,5 +109,6 @@ private:
     StartPage *m_startPage;
     QList<QAction *> m_recentActions;
     QAction *m_recentSeparator = nullptr;
+    QAction *m_generatePrintFiles = nullptr;
     QString m_lastFolder;
 };

@@ -41,7 +41,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +149,7 @@ private slots:
     void pageEventsAreHandled();
     void recentReturnsOnStartPageAndMenu();
     void preferencesEditSettingsSecretsAndStore();
+    void generatePrintFilesOnlyInDevelopmentMode();
 
 private:
     Form_Return *newReturnThroughWizard(MainWindow &main, NewReturnData const &data = calendarYearTrust());
@@ -1328,6 +1331,62 @@ void TestShell::preferencesEditSettingsSecretsAndStore()
     QFile file(ini);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("s3cret!"));
+}
+
+// The development command is in the Tools menu only while DevMode is on; it writes the print files
+// into DevPrintFilePath, or names the folder it cannot write into.
+void TestShell::generatePrintFilesOnlyInDevelopmentMode()
+{
+    TabWndAppFolders folders;
+    folders.runFolder = path(QStringLiteral("run"));
+    folders.programFolder = path(QStringLiteral("program"));
+    folders.dataFolder = path(QStringLiteral("data"));
+    folders.pluginFolder = path(QStringLiteral("program/plugins"));
+    QDir().mkpath(folders.runFolder);
+    QDir().mkpath(folders.programFolder);
+    TabWndApp app(folders, nullptr, {});
+    QCOMPARE(app.initInstance(), 0);
+    QString const printFolder = path(QStringLiteral("print"));
+    QVERIFY(QDir().mkpath(printFolder));
+    app.config().m_devPrintFilePath = CString(printFolder);
+
+    auto command = [](MainWindow &main) {
+        return main.findChild<QAction *>(QStringLiteral("actionGeneratePrintFiles"));
+    };
+    {
+        MainWindow main;
+        QVERIFY(!command(main));
+    }
+    app.config().m_devMode = true;
+    MainWindow main;
+    QAction *generate = command(main);
+    QVERIFY(generate);
+    QCOMPARE(generate->text(), QStringLiteral("Generate Print Files"));
+    QVERIFY(main.findChild<QMenu *>(QStringLiteral("menuTools"))->actions().contains(generate));
+    generate->trigger();
+    QVERIFY2(m_prompts.shown.last().startsWith(QStringLiteral("The print files are written in %1.")
+                                                   .arg(QDir::toNativeSeparators(printFolder))),
+             qPrintable(m_prompts.shown.last()));
+    for (char const *name : {"TaxData_T3.java", "s12.xml", "xml/s12.xml", "SlipData_T3.java", "NoteData_General.java",
+                             "TaxFormType.java", "SlipDataType.java", "NoteDataType.java"})
+        QVERIFY2(QFile::exists(QDir(printFolder).filePath(QLatin1String(name))), name);
+
+    // A folder that is not there is named, and nothing is written.
+    app.config().m_devPrintFilePath = CString(path(QStringLiteral("nowhere")));
+    generate->trigger();
+    QVERIFY2(m_prompts.shown.last().contains(QDir::toNativeSeparators(path(QStringLiteral("nowhere")))),
+             qPrintable(m_prompts.shown.last()));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("nowhere"))));
+
+    // Off again in the preferences: the command goes.
+    m_prompts.onExec = [](QDialog *dialog) {
+        dialog->findChild<QCheckBox *>(QStringLiteral("chkDevMode"))->setChecked(false);
+        return int(QDialog::Accepted);
+    };
+    main.findChild<QAction *>(QStringLiteral("actionPreferences"))->trigger();
+    m_prompts.onExec = nullptr;
+    QVERIFY(!app.config().m_devMode);
+    QVERIFY(!command(main));
 }
 
 QTEST_MAIN(TestShell)

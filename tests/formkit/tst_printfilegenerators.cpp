@@ -236,6 +236,17 @@ private slots:
         QCOMPARE(readFile(dir.filePath("sample.xml")), readFile(golden("positions_new.xml")));
     }
 
+    // A folder where the position file should be is neither read nor replaced.
+    void folderInPlaceOfThePositionFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sample.xml"));
+        SampleForm form;
+        QVERIFY(!writeFieldPositionFile(form.fields, QFile::encodeName(dir.path()).constData(), "sample.xml",
+                                        kCurrentVersion));
+        QVERIFY(QFileInfo(dir.filePath("sample.xml")).isDir());
+    }
+
     void layoutDescription()
     {
         QTemporaryDir dir;
