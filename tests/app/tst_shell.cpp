@@ -59,6 +59,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -153,6 +154,8 @@ private slots:
 
 private:
     Form_Return *newReturnThroughWizard(MainWindow &main, NewReturnData const &data = calendarYearTrust());
+    // The application object over folders of the test's own, brought up; null when it fails.
+    std::unique_ptr<TabWndApp> startApp();
     QString path(QString const &name) const { return m_dir->filePath(name); }
 
     ScriptedPrompts m_prompts;
@@ -195,6 +198,19 @@ Form_Return *TestShell::newReturnThroughWizard(MainWindow &main, NewReturnData c
     Form_Return *window = main.newReturn();
     m_prompts.onExec = nullptr;
     return window;
+}
+
+std::unique_ptr<TabWndApp> TestShell::startApp()
+{
+    TabWndAppFolders folders;
+    folders.runFolder = path(QStringLiteral("run"));
+    folders.programFolder = path(QStringLiteral("program"));
+    folders.dataFolder = path(QStringLiteral("data"));
+    folders.pluginFolder = path(QStringLiteral("program/plugins"));
+    QDir().mkpath(folders.runFolder);
+    QDir().mkpath(folders.programFolder);
+    auto app = std::make_unique<TabWndApp>(folders, nullptr, CT2Secrets::AskFn());
+    return app->initInstance() == 0 ? std::move(app) : nullptr;
 }
 
 void TestShell::menusHoldTheirEntries()
@@ -1244,15 +1260,8 @@ void TestShell::pageEventsAreHandled()
 
 void TestShell::recentReturnsOnStartPageAndMenu()
 {
-    TabWndAppFolders folders;
-    folders.runFolder = path(QStringLiteral("run"));
-    folders.programFolder = path(QStringLiteral("program"));
-    folders.dataFolder = path(QStringLiteral("data"));
-    folders.pluginFolder = path(QStringLiteral("program/plugins"));
-    QDir().mkpath(folders.runFolder);
-    QDir().mkpath(folders.programFolder);
-    TabWndApp app(folders, nullptr, {});
-    QCOMPARE(app.initInstance(), 0);
+    std::unique_ptr<TabWndApp> const app = startApp();
+    QVERIFY(app);
 
     QString const file = path(QStringLiteral("recent.d25"));
     {
@@ -1337,15 +1346,9 @@ void TestShell::preferencesEditSettingsSecretsAndStore()
 // into DevPrintFilePath, or names the folder it cannot write into.
 void TestShell::generatePrintFilesOnlyInDevelopmentMode()
 {
-    TabWndAppFolders folders;
-    folders.runFolder = path(QStringLiteral("run"));
-    folders.programFolder = path(QStringLiteral("program"));
-    folders.dataFolder = path(QStringLiteral("data"));
-    folders.pluginFolder = path(QStringLiteral("program/plugins"));
-    QDir().mkpath(folders.runFolder);
-    QDir().mkpath(folders.programFolder);
-    TabWndApp app(folders, nullptr, {});
-    QCOMPARE(app.initInstance(), 0);
+    std::unique_ptr<TabWndApp> const started = startApp();
+    QVERIFY(started);
+    TabWndApp &app = *started;
     QString const printFolder = path(QStringLiteral("print"));
     QVERIFY(QDir().mkpath(printFolder));
     app.config().m_devPrintFilePath = CString(printFolder);
