@@ -2,6 +2,7 @@
 
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
+#include "sch12/TaxData_Sch12.h"
 #include "sch8/TaxData_Sch8.h"
 #include "t3ret/TaxData_T3Ret.h"
 
@@ -53,6 +54,28 @@ double otherDividends(StruT3FedDataCluster const &fed)
 double minimumTaxCarryover(StruT3FedDataCluster const &fed)
 {
     return fed.pSch11 ? fed.pSch11->fld_11130.m_value : 0.0;
+}
+
+double additionalMinimumTax(StruT3FedDataCluster const &fed, int province)
+{
+    if (!fed.pSch12)
+        return 0.0;
+    TaxData_Sch12 const &sch12 = *fed.pSch12;
+    switch (province) {
+    case PROV_NL: return sch12.fld_nl_amt.m_value;
+    case PROV_NS: return sch12.fld_ns_amt.m_value;
+    case PROV_NB: return sch12.fld_nb_amt.m_value;
+    case PROV_PE: return sch12.fld_pe_amt.m_value;
+    case PROV_ON: return sch12.fld_on_amt.m_value;
+    case PROV_MB: return sch12.fld_mb_amt.m_value;
+    case PROV_SK: return sch12.fld_sk_amt.m_value;
+    case PROV_AB: return sch12.fld_ab_amt.m_value;
+    case PROV_BC: return sch12.fld_bc_amt.m_value;
+    case PROV_NU: return sch12.fld_nu_amt.m_value;
+    case PROV_NT: return sch12.fld_nt_amt.m_value;
+    case PROV_YT: return sch12.fld_yk_amt.m_value;
+    default: return 0.0;
+    }
 }
 
 void addProvincialTax(StruT3FedDataCluster &fed, double tax)

@@ -38,6 +38,9 @@ FEDFORMS_EXPORT double eligibleDividends(StruT3FedDataCluster const &fed);
 FEDFORMS_EXPORT double otherDividends(StruT3FedDataCluster const &fed);
 // Schedule 11, line 20: the minimum tax carryover.
 FEDFORMS_EXPORT double minimumTaxCarryover(StruT3FedDataCluster const &fed);
+// Schedule 12, Chart 3: the additional minimum tax of the province or territory (ENUMTYPE_PROVINCE);
+// 0 for one the chart has no line for.
+FEDFORMS_EXPORT double additionalMinimumTax(StruT3FedDataCluster const &fed, int province);
 // Adds the province's tax, unrounded, to the return's provincial tax (fld_prov_tax), which the
 // recalculation sets to 0 before pass 5.
 FEDFORMS_EXPORT void addProvincialTax(StruT3FedDataCluster &fed, double tax);

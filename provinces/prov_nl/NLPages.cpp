@@ -1,0 +1,13 @@
+#include "TaxData_NL_Tax.h"
+
+#include "PageMakers.h"
+
+#include "TaxForm_NL_Tax_tab1.h"
+
+#include "ui_TaxForm_NL_Tax_tab1.h"
+
+bool TaxData_NL_Tax::listPageMakers(QList<UIPageMaker> &makers)
+{
+    makers << pageMaker<TaxForm_NL_Tax_tab1>(1, this);
+    return true;
+}

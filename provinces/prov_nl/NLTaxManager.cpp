@@ -1,0 +1,3 @@
+#include "NLTaxManager.h"
+
+TAVREL_PROVINCE_ENTRY_POINT(NLTaxManager)
