@@ -47,9 +47,8 @@ std::array<CProvincialTaxForm::BracketColumn, 8> TaxData_NL_Tax::bracketColumns(
 
 AtlanticFormLines TaxData_NL_Tax::atlanticLines()
 {
-    return {fld_taxinc,  fld_13012,          fld_First200, fld_Line10,    fld_AfterFirst200,
-            fld_Line11,  fld_13014,          fld_13011,    fld_13013,     fld_after_13013,
-            fld_DntnTC,  fld_EglbDiv,        fld_13018,    fld_NonEglbDiv, fld_13015,
-            fld_11130,   fld_13016,          fld_SubTotalCredit, fld_AfterSubTotalCredit, fld_13002,
-            fld_13005,   fld_13060,          fld_13090};
+    return {fld_taxinc, fld_13012, fld_First200, fld_Line10, fld_AfterFirst200, fld_Line11,
+            fld_13014, fld_13011, fld_13013, fld_after_13013, fld_DntnTC, fld_EglbDiv, fld_13018,
+            fld_NonEglbDiv, fld_13015, fld_11130, fld_13016, fld_SubTotalCredit,
+            fld_AfterSubTotalCredit, fld_13002, fld_13005, fld_13060, fld_13090};
 }

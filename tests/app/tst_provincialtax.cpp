@@ -90,6 +90,13 @@ private slots:
         // 10.5% of 53,463 and 12.5% of the 6,537 above it.
         QTest::newRow("Saskatchewan, graduated rate estate")
             << int(PROV_SK) << int(FORM_SK_TAX) << 0 << "fld_14201" << "fld_14330" << 5613.62 + 817.125;
+        QTest::newRow("Newfoundland and Labrador, flat rate")
+            << int(PROV_NL) << int(FORM_NL_TAX) << -1 << "fld_13011" << "fld_13090" << 13080.0;
+        // 8.7% of 44,192 and 14.5% of the 15,808 above it.
+        QTest::newRow("Newfoundland and Labrador, graduated rate estate")
+            << int(PROV_NL) << int(FORM_NL_TAX) << 0 << "fld_13011" << "fld_13090" << 3844.70 + 2292.16;
+        QTest::newRow("Prince Edward Island, flat rate")
+            << int(PROV_PE) << int(FORM_PE_TAX) << -1 << "fld_13101" << "fld_13160" << 11400.0;
     }
     void provinceGetsItsTax()
     {
@@ -223,6 +230,10 @@ private slots:
         QTest::addColumn<QString>("provincialTax");
         QTest::newRow("Nova Scotia") << int(PROV_NS) << int(FORM_NS_TAX) << "T3NS - NS Tax" << "13201" << "fld_13260";
         QTest::newRow("Saskatchewan") << int(PROV_SK) << int(FORM_SK_TAX) << "T3SK - SK Tax" << "14201" << "fld_14330";
+        QTest::newRow("Newfoundland and Labrador")
+            << int(PROV_NL) << int(FORM_NL_TAX) << "T3NL - NL Tax" << "13011" << "fld_13090";
+        QTest::newRow("Prince Edward Island")
+            << int(PROV_PE) << int(FORM_PE_TAX) << "T3PE - PE Tax" << "13101" << "fld_13160";
     }
     void provincialFormFilesAndRollsForward()
     {

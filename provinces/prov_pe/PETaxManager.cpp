@@ -1,0 +1,3 @@
+#include "PETaxManager.h"
+
+TAVREL_PROVINCE_ENTRY_POINT(PETaxManager)
