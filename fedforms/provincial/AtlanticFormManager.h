@@ -27,7 +27,8 @@ protected:
     void provB4FFTPass(Form &form, StruT3FedDataCluster &fed) override
     {
         const AtlanticFormLines lines = form.atlanticLines();
-        AtlanticTaxForm::takeCreditAmounts(lines, fed, Form::kProvince);
+        this->takeDividendsAndCarryover(form, fed);
+        AtlanticTaxForm::takeAdditionalMinimumTax(lines, fed, Form::kProvince);
         form.CalculateB4FFT();
         fed.dProvTaxB4FFT = AtlanticTaxForm::taxBeforeForeignCredit(lines);
     }

@@ -5,16 +5,17 @@
 class CFloatField;
 struct StruT3FedDataCluster;
 
-// The tax form the Atlantic provinces print, which Nunavut and the Northwest Territories print
-// too: line 1, Step 1 (the bracket chart of a graduated rate estate or qualified disability trust,
+// The tax form of Newfoundland and Labrador and Prince Edward Island, which Nunavut and the
+// Northwest Territories print too (Nova Scotia and New Brunswick add lines of their own after line
+// 23): line 1, Step 1 (the bracket chart of a graduated rate estate or qualified disability trust,
 // the flat top rate of any other trust; line 13), Step 2 (the donations and gifts tax credit, the
 // first $200 at the lowest rate and the rest at the top rate: lines 10 to 12) and Step 3 (lines 13
 // to 25: the recovery tax added, the credits subtracted not below 0, the additional tax for
 // minimum tax purposes added, the foreign tax credit subtracted not below 0).
 //
-// Each province's form keeps its own fields and rates and hands its lines to the steps below as
-// an AtlanticFormLines (its atlanticLines()); CAtlanticFormManager (AtlanticFormManager.h) fills
-// them from the return in the recalculation's passes.
+// Each form keeps its own fields and rates and hands its lines to the steps below as an
+// AtlanticFormLines (its atlanticLines()); CAtlanticFormManager (AtlanticFormManager.h) fills them
+// from the return in the recalculation's passes.
 
 // The lines of the form, by their place on it.
 struct AtlanticFormLines {
@@ -55,11 +56,9 @@ struct AtlanticFormRates {
 
 namespace AtlanticTaxForm {
 
-// The donations of line 10: up to $200.
-constexpr double kFirstDonations = 200.0;
-
-// Lines 10 to 23, once Step 1 has set line 13. "Set" lines through the amount assignment (rounded
-// to cents); the first $200 and line 16 copied unrounded; the remainder and line 21 not below 0.
+// Lines 10 to 23, once Step 1 has set line 13: Step 2 and Step 3 to line 21 as every province
+// computes them (CProvincialTaxForm::calculateDonationsCredit and calculateCreditsToLine21), then
+// line 23, line 21 plus line 22.
 FEDFORMS_EXPORT void calculateToLine23(AtlanticFormLines const &lines, AtlanticFormRates const &rates);
 // Line 25 from the line 23 and line 24 the form holds.
 FEDFORMS_EXPORT void calculateLine25(AtlanticFormLines const &lines);
@@ -67,10 +66,10 @@ FEDFORMS_EXPORT void calculateLine25(AtlanticFormLines const &lines);
 // The recalculation's passes on the form, each line copied unrounded, a federal form the return
 // lacks counting as 0. Pass 3: the taxable income and the donations.
 FEDFORMS_EXPORT void takeFedTaxAmounts(AtlanticFormLines const &lines, StruT3FedDataCluster const &fed);
-// Pass 4, before the form's steps: the dividend gross-ups, the carryover and the province's
-// additional minimum tax of Schedule 12.
-FEDFORMS_EXPORT void takeCreditAmounts(AtlanticFormLines const &lines, StruT3FedDataCluster const &fed,
-                                       int province);
+// Pass 4, before the form's steps (which also take Schedule 8's dividends and Schedule 11's
+// carryover): the province's additional minimum tax of Schedule 12, line 22.
+FEDFORMS_EXPORT void takeAdditionalMinimumTax(AtlanticFormLines const &lines, StruT3FedDataCluster const &fed,
+                                              int province);
 // Pass 4, after them: the tax before the foreign tax credit that the foreign tax credit forms
 // limit their provincial credit to, line 23 with the dividend tax credits of lines 17 and 18
 // added back.

@@ -15,12 +15,6 @@
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
 
-namespace {
-
-constexpr size_t kTrustFields = 5;
-
-} // namespace
-
 class TestProvNl : public QObject
 {
     Q_OBJECT
@@ -51,13 +45,7 @@ private slots:
 
     void fieldsFollowTheForm()
     {
-        TaxData_NL_Tax form;
-        QCOMPARE(form.getFormID(), FORM_NL_TAX);
-        compareFieldsWithTable(form, kTrustFields, QStringLiteral("nl_tax_fields.txt"));
-        QCOMPARE(formNetfileLines(form), QString());
-        TaxData_NL_Tax second;
-        QCOMPARE(TaxData_NL_Tax::m_taxStairs.m_levelCount, 8);
-        checkValidationSilent<TaxData_NL_Tax>();
+        checkProvincialFormFields<TaxData_NL_Tax>(QStringLiteral("nl_tax_fields.txt"), 8);
     }
 
     void bodyRoundTripKeepsEveryField() { checkBodyRoundTrip<TaxData_NL_Tax>(); }
@@ -91,13 +79,7 @@ private slots:
 
     void step1_data()
     {
-        QTest::addColumn<bool>("greOrQdt");
-        QTest::addColumn<double>("income");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<double>("line4");
-        QTest::addColumn<double>("line6");
-        QTest::addColumn<double>("line8");
-        QTest::addColumn<double>("tax");
+        addStep1Columns();
         QTest::newRow("GRE 50000") << true << 50000.0 << 2 << 5808.0 << 842.16 << 4686.86 << 4686.86;
         QTest::newRow("GRE 300000") << true << 300000.0 << 6 << 17786.0 << 3699.49 << 48291.72 << 48291.718;
         QTest::newRow("GRE 2000000") << true << 2000000.0 << 8 << 871142.0 << 189908.96 << 413425.29 << 413425.286;
@@ -107,17 +89,7 @@ private slots:
         QTest::newRow("GRE a cent above") << true << 44192.01 << 2 << 0.01 << 0.0 << 3844.70 << 3844.70145;
         QTest::newRow("other trust 50000") << false << 50000.0 << 0 << 0.0 << 0.0 << 0.0 << 10900.0;
     }
-    void step1()
-    {
-        QFETCH(bool, greOrQdt);
-        QFETCH(double, income);
-        QFETCH(int, column);
-        QFETCH(double, line4);
-        QFETCH(double, line6);
-        QFETCH(double, line8);
-        QFETCH(double, tax);
-        checkStep1(greOrQdt, income, column, line4, line6, line8, &TaxData_NL_Tax::fld_13011, tax);
-    }
+    void step1() { checkStep1Row(&TaxData_NL_Tax::fld_13011); }
 
     void donationsCredit_data()
     {

@@ -15,12 +15,6 @@
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
 
-namespace {
-
-constexpr size_t kTrustFields = 5;
-
-} // namespace
-
 class TestProvPe : public QObject
 {
     Q_OBJECT
@@ -51,13 +45,7 @@ private slots:
 
     void fieldsFollowTheForm()
     {
-        TaxData_PE_Tax form;
-        QCOMPARE(form.getFormID(), FORM_PE_TAX);
-        compareFieldsWithTable(form, kTrustFields, QStringLiteral("pe_tax_fields.txt"));
-        QCOMPARE(formNetfileLines(form), QString());
-        TaxData_PE_Tax second;
-        QCOMPARE(TaxData_PE_Tax::m_taxStairs.m_levelCount, 5);
-        checkValidationSilent<TaxData_PE_Tax>();
+        checkProvincialFormFields<TaxData_PE_Tax>(QStringLiteral("pe_tax_fields.txt"), 5);
     }
 
     void bodyRoundTripKeepsEveryField() { checkBodyRoundTrip<TaxData_PE_Tax>(); }
@@ -99,13 +87,7 @@ private slots:
 
     void step1_data()
     {
-        QTest::addColumn<bool>("greOrQdt");
-        QTest::addColumn<double>("income");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<double>("line4");
-        QTest::addColumn<double>("line6");
-        QTest::addColumn<double>("line8");
-        QTest::addColumn<double>("tax");
+        addStep1Columns();
         QTest::newRow("GRE at the first threshold") << true << 33328.0 << 1 << 33328.0 << 3166.16 << 3166.16 << 3166.16;
         QTest::newRow("GRE a cent above") << true << 33328.01 << 2 << 0.01 << 0.0 << 3166.16 << 3166.161347;
         QTest::newRow("GRE 50000") << true << 50000.0 << 2 << 16672.0 << 2245.72 << 5411.88 << 5411.8784;
@@ -115,17 +97,7 @@ private slots:
         QTest::newRow("GRE, a loss") << true << -500.0 << 1 << -500.0 << -47.50 << -47.50 << -47.50;
         QTest::newRow("other trust 100000") << false << 100000.0 << 0 << 0.0 << 0.0 << 0.0 << 19000.0;
     }
-    void step1()
-    {
-        QFETCH(bool, greOrQdt);
-        QFETCH(double, income);
-        QFETCH(int, column);
-        QFETCH(double, line4);
-        QFETCH(double, line6);
-        QFETCH(double, line8);
-        QFETCH(double, tax);
-        checkStep1(greOrQdt, income, column, line4, line6, line8, &TaxData_PE_Tax::fld_13101, tax);
-    }
+    void step1() { checkStep1Row(&TaxData_PE_Tax::fld_13101); }
 
     void donationsCredit_data()
     {

@@ -8,48 +8,25 @@
 #include "ProvincialChecks.h"
 
 #include "provincial/AtlanticTaxForm.h"
-#include "sch11/TaxData_Sch11.h"
-#include "sch11a/TaxData_Sch11A.h"
-#include "sch12/TaxData_Sch12.h"
-#include "sch8/TaxData_Sch8.h"
 
 #include "NetfileLineMap.h"
 
 #include <QSignalSpy>
 
-#include <memory>
-
-// A trust return of the form's province with the federal forms the manager reads, and the manager
-// with its form.
+// A trust return of the form's province (ProvincialReturn) whose cluster also holds Schedules 8,
+// 11 and 12, all of them empty.
 template <class Manager, class Form>
-struct AtlanticReturn {
-    Manager manager;
-    TaxData_T3Ret t3;
-    TaxData_Sch11A sch11a;
-    TaxData_Sch8 sch8;
-    TaxData_Sch11 sch11;
-    TaxData_Sch12 sch12;
-    std::unique_ptr<Form> form{static_cast<Form *>(manager.NewFormData(Form::kFormId, true))};
-    StruT3FedDataCluster fed;
-
+struct AtlanticReturn : ProvincialReturn<Manager, Form> {
     AtlanticReturn(bool greOrQdt, double taxableIncome, double donations = 0.0)
+        : ProvincialReturn<Manager, Form>(greOrQdt, taxableIncome, donations)
     {
-        t3.fld_trust_iprov.m_value = Form::kProvince;
-        t3.fld_taxinc.m_value = taxableIncome;
-        form->m_isGREorQDT = greOrQdt;
-        sch11a.fld_11125.m_value = donations;
-        fed.pT3Ret = &t3;
-        fed.pSch11A = &sch11a;
-        fed.pSch8 = &sch8;
-        fed.pSch11 = &sch11;
-        fed.pSch12 = &sch12;
+        this->fed.pSch8 = &this->sch8;
+        this->fed.pSch11 = &this->sch11;
+        this->fed.pSch12 = &this->sch12;
     }
-    ~AtlanticReturn() { manager.FreeFormData(Form::kFormId, form.release(), true); }
-    AtlanticReturn(AtlanticReturn const &) = delete;
-    AtlanticReturn &operator=(AtlanticReturn const &) = delete;
 
-    AtlanticFormLines lines() { return form->atlanticLines(); }
-    void calculate(int rounds = 1) { runProvincialPasses(manager, fed, rounds); }
+    AtlanticFormLines lines() { return this->form->atlanticLines(); }
+    void calculate(int rounds = 1) { runProvincialPasses(this->manager, this->fed, rounds); }
 };
 
 // Step 2 of a graduated rate estate with 100,000 of taxable income and the donations: lines 10
@@ -60,7 +37,7 @@ inline void checkDonationsCredit(double donations, double line10, double remaind
     AtlanticReturn<Manager, Form> r(true, 100000.0, donations);
     r.calculate();
     const AtlanticFormLines lines = r.lines();
-    QCOMPARE(lines.first200.m_value, qMin(donations, AtlanticTaxForm::kFirstDonations));
+    QCOMPARE(lines.first200.m_value, qMin(donations, CProvincialTaxForm::kFirstDonations));
     QCOMPARE(lines.line10.m_value, line10);
     QCOMPARE(lines.remainder.m_value, remainder);
     QCOMPARE(lines.line11.m_value, line11);
@@ -199,15 +176,7 @@ inline void checkAtlanticPage(QString const &boxStates, QStringList const &badge
     QVERIFY(texts.contains(QStringLiteral("Line 2 minus line 3 (cannot be negative) ")));
     QCOMPARE(texts.last(), QStringLiteral("Enter the amount from line 25 on line 82 of the return."));
 
-    QWidget designed;
-    designed.setObjectName(QStringLiteral("given"));
-    Layout ui;
-    ui.setupUi(&designed);
-    QCOMPARE(designed.objectName(), QStringLiteral("given"));
-    QCOMPARE(designed.windowTitle(), page.objectName());
-    ui.retranslateUi(&designed);
-    ui.retranslateUi(&designed);
-    QCOMPARE(labelTexts(designed), texts);
+    checkLayoutOnNamedPage<Layout>(page.objectName(), texts);
 }
 
 // On the return's form: of the lines typed before the first recalculation, the recovery tax
