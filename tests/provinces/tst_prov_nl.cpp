@@ -52,8 +52,8 @@ private slots:
 
     void filesItsLinesOnly()
     {
-        checkFiledLineCodes<TaxData_NL_Tax>(
-            {"13012", "13014", "13011", "13013", "13018", "13015", "13016", "13002", "13060"});
+        QCOMPARE(netfileCodesOfAFilledForm<TaxData_NL_Tax>(),
+                 (QStringList{"13002", "13011", "13012", "13013", "13014", "13015", "13016", "13018", "13060"}));
     }
 
     void netfileLines_data()
@@ -93,25 +93,13 @@ private slots:
 
     void donationsCredit_data()
     {
-        QTest::addColumn<double>("donations");
-        QTest::addColumn<double>("line10");
-        QTest::addColumn<double>("remainder");
-        QTest::addColumn<double>("line11");
-        QTest::addColumn<double>("line12");
+        addDonationsCreditColumns();
         QTest::newRow("1000") << 1000.0 << 17.40 << 800.0 << 174.40 << 191.80;
         QTest::newRow("150") << 150.0 << 13.05 << 0.0 << 0.0 << 13.05;
         QTest::newRow("exactly 200") << 200.0 << 17.40 << 0.0 << 0.0 << 17.40;
         QTest::newRow("none") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
     }
-    void donationsCredit()
-    {
-        QFETCH(double, donations);
-        QFETCH(double, line10);
-        QFETCH(double, remainder);
-        QFETCH(double, line11);
-        QFETCH(double, line12);
-        checkDonationsCredit<NLTaxManager, TaxData_NL_Tax>(donations, line10, remainder, line11, line12);
-    }
+    void donationsCredit() { checkDonationsCreditRow<NLTaxManager, TaxData_NL_Tax>(); }
 
     // Gross-ups of 1,000 on lines 24 and 31 of Schedule 8.
     void dividendCredits()
@@ -126,21 +114,13 @@ private slots:
 
     void taxThroughTheManager_data()
     {
-        QTest::addColumn<bool>("greOrQdt");
-        QTest::addColumn<double>("line13");
-        QTest::addColumn<double>("line25");
-        QTest::addColumn<double>("cluster");
+        addTaxThroughTheManagerColumns();
         QTest::newRow("GRE") << true << 12087.894 << 11544.62 << 11896.09;
         QTest::newRow("other trust") << false << 21800.0 << 21256.73 << 21608.20;
     }
     void taxThroughTheManager()
     {
-        QFETCH(bool, greOrQdt);
-        QFETCH(double, line13);
-        QFETCH(double, line25);
-        QFETCH(double, cluster);
-        checkTaxThroughTheManager<NLTaxManager, TaxData_NL_Tax>(
-            greOrQdt, {191.80, line13, 228.80, 122.67, 543.27, line25, cluster});
+        checkTaxThroughTheManagerRow<NLTaxManager, TaxData_NL_Tax>(191.80, 228.80, 122.67, 543.27);
     }
 
     void minimumTaxLines()

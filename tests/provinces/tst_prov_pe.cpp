@@ -52,8 +52,8 @@ private slots:
 
     void filesItsLinesOnly()
     {
-        checkFiledLineCodes<TaxData_PE_Tax>(
-            {"13112", "13114", "13101", "13104", "13118", "13115", "13116", "13102", "13130"});
+        QCOMPARE(netfileCodesOfAFilledForm<TaxData_PE_Tax>(),
+                 (QStringList{"13101", "13102", "13104", "13112", "13114", "13115", "13116", "13118", "13130"}));
     }
 
     void netfileLines_data()
@@ -101,42 +101,22 @@ private slots:
 
     void donationsCredit_data()
     {
-        QTest::addColumn<double>("donations");
-        QTest::addColumn<double>("line10");
-        QTest::addColumn<double>("remainder");
-        QTest::addColumn<double>("line11");
-        QTest::addColumn<double>("line12");
+        addDonationsCreditColumns();
         QTest::newRow("150") << 150.0 << 14.25 << 0.0 << 0.0 << 14.25;
         QTest::newRow("1200") << 1200.0 << 19.00 << 1000.0 << 190.00 << 209.00;
         QTest::newRow("exactly 200") << 200.0 << 19.00 << 0.0 << 0.0 << 19.00;
     }
-    void donationsCredit()
-    {
-        QFETCH(double, donations);
-        QFETCH(double, line10);
-        QFETCH(double, remainder);
-        QFETCH(double, line11);
-        QFETCH(double, line12);
-        checkDonationsCredit<PETaxManager, TaxData_PE_Tax>(donations, line10, remainder, line11, line12);
-    }
+    void donationsCredit() { checkDonationsCreditRow<PETaxManager, TaxData_PE_Tax>(); }
 
     void taxThroughTheManager_data()
     {
-        QTest::addColumn<bool>("greOrQdt");
-        QTest::addColumn<double>("line13");
-        QTest::addColumn<double>("line25");
-        QTest::addColumn<double>("cluster");
+        addTaxThroughTheManagerColumns();
         QTest::newRow("GRE") << true << 13253.144 << 12650.84 << 13082.14;
         QTest::newRow("other trust") << false << 19000.0 << 18397.70 << 18829.00;
     }
     void taxThroughTheManager()
     {
-        QFETCH(bool, greOrQdt);
-        QFETCH(double, line13);
-        QFETCH(double, line25);
-        QFETCH(double, cluster);
-        checkTaxThroughTheManager<PETaxManager, TaxData_PE_Tax>(
-            greOrQdt, {171.00, line13, 381.30, 50.00, 602.30, line25, cluster});
+        checkTaxThroughTheManagerRow<PETaxManager, TaxData_PE_Tax>(171.00, 381.30, 50.00, 602.30);
     }
 
     void minimumTaxLines()

@@ -29,14 +29,30 @@ struct AtlanticReturn : ProvincialReturn<Manager, Form> {
     void calculate(int rounds = 1) { runProvincialPasses(this->manager, this->fed, rounds); }
 };
 
-// Step 2 of a graduated rate estate with 100,000 of taxable income and the donations: lines 10
-// and 11, the remainder and line 12, which line 16 repeats.
-template <class Manager, class Form>
-inline void checkDonationsCredit(double donations, double line10, double remainder, double line11, double line12)
+// Step 2 of a graduated rate estate with 100,000 of taxable income and the donations of the
+// current case of a table made by addDonationsCreditColumns: lines 10 and 11, the remainder and
+// line 12, which line 16 repeats.
+inline void addDonationsCreditColumns()
 {
+    QTest::addColumn<double>("donations");
+    QTest::addColumn<double>("line10");
+    QTest::addColumn<double>("remainder");
+    QTest::addColumn<double>("line11");
+    QTest::addColumn<double>("line12");
+}
+
+template <class Manager, class Form>
+inline void checkDonationsCreditRow()
+{
+    QFETCH(double, donations);
+    QFETCH(double, line10);
+    QFETCH(double, remainder);
+    QFETCH(double, line11);
+    QFETCH(double, line12);
     AtlanticReturn<Manager, Form> r(true, 100000.0, donations);
     r.calculate();
     const AtlanticFormLines lines = r.lines();
+    QCOMPARE(lines.donations.m_value, donations);
     QCOMPARE(lines.first200.m_value, qMin(donations, CProvincialTaxForm::kFirstDonations));
     QCOMPARE(lines.line10.m_value, line10);
     QCOMPARE(lines.remainder.m_value, remainder);
@@ -58,6 +74,16 @@ struct AtlanticTaxFigures {
     double line25;
     double cluster;
 };
+
+// The columns of a table of such cases: the kind of trust and lines 13, 25 and the cluster amount,
+// the other figures being the same for both kinds (checkTaxThroughTheManagerRow).
+inline void addTaxThroughTheManagerColumns()
+{
+    QTest::addColumn<bool>("greOrQdt");
+    QTest::addColumn<double>("line13");
+    QTest::addColumn<double>("line25");
+    QTest::addColumn<double>("cluster");
+}
 
 template <class Manager, class Form>
 inline void checkTaxThroughTheManager(bool greOrQdt, AtlanticTaxFigures const &expected)
@@ -90,6 +116,18 @@ inline void checkTaxThroughTheManager(bool greOrQdt, AtlanticTaxFigures const &e
     QCOMPARE(r.t3.fld_prov_tax.m_value, 0.0);
 }
 
+// checkTaxThroughTheManager with the current case of a table made by addTaxThroughTheManagerColumns
+// and lines 12, 17, 18 and 20.
+template <class Manager, class Form>
+inline void checkTaxThroughTheManagerRow(double line12, double line17, double line18, double line20)
+{
+    QFETCH(bool, greOrQdt);
+    QFETCH(double, line13);
+    QFETCH(double, line25);
+    QFETCH(double, cluster);
+    checkTaxThroughTheManager<Manager, Form>(greOrQdt, {line12, line13, line17, line18, line20, line25, cluster});
+}
+
 // Line 19 of a carryover of 1,000; the province's additional minimum tax of Schedule 12 (its line
 // of Chart 3) raises line 23 by itself; credits above the tax leave line 21 at 0 and line 23 at
 // line 22.
@@ -117,22 +155,6 @@ inline void checkMinimumTaxLines(CFloatField TaxData_Sch12::*additionalTax, doub
     QCOMPARE(lines.line21.m_value, 0.0);
     QCOMPARE(lines.line23.m_value, 300.0);
     QCOMPARE(r.t3.fld_prov_tax.m_value, 300.0);
-}
-
-// A form with an amount on every line files exactly these lines.
-template <class Form>
-inline void checkFiledLineCodes(QStringList const &codes)
-{
-    Form form;
-    fillEveryField(form);
-    NetfileGenObjParamStruct param;
-    form.WriteNetfile(0, &param);
-    QStringList filed;
-    for (auto const &line : param.lines)
-        filed << QString::fromStdString(line.first);
-    QStringList sorted = codes;
-    sorted.sort();
-    QCOMPARE(filed, sorted);
 }
 
 // The page as its layout leaves it: one tab "Page 1", the amount boxes' states (amountBoxStates),

@@ -202,6 +202,21 @@ inline QString formNetfileLines(CTaxData_Form &form)
     return netfileLinesText(param.lines);
 }
 
+// The codes of the netfile lines of a form of the class with every field filled (fillEveryField),
+// in the map's order: every line the form can file.
+template <class Form>
+inline QStringList netfileCodesOfAFilledForm()
+{
+    Form form;
+    fillEveryField(form);
+    NetfileGenObjParamStruct param;
+    form.WriteNetfile(0, &param);
+    QStringList codes;
+    for (auto const &line : param.lines)
+        codes << QString::fromStdString(line.first);
+    return codes;
+}
+
 // The netfile lines of a new form of the class whose amount field of that name holds the amount;
 // fails the test when the form has no such amount field.
 template <class Form>
