@@ -102,14 +102,8 @@ private slots:
 
     void onlyTheSevenLinesAreFiled()
     {
-        TaxData_Sch2 form;
-        fillEveryField(form);
-        NetfileGenObjParamStruct param;
-        form.WriteNetfile(0, &param);
-        QStringList keys;
-        for (auto const &line : param.lines)
-            keys << QString::fromStdString(line.first);
-        QCOMPARE(keys, (QStringList{"2321", "2322", "2341", "2342", "2351", "2352", "2363"}));
+        QCOMPARE(netfileCodesOfAFilledForm<TaxData_Sch2>(),
+                 (QStringList{"2321", "2322", "2341", "2342", "2351", "2352", "2363"}));
     }
 
     // Last year's schedule is always taken into the new return, its amounts cleared unless the

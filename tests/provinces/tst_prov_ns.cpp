@@ -57,15 +57,9 @@ private slots:
     // With every line filled, the form files exactly its eleven lines.
     void netfileKeysAreTheFormsLines()
     {
-        TaxData_NS_Tax form;
-        fillEveryField(form);
-        NetfileGenObjParamStruct param;
-        form.WriteNetfile(0, &param);
-        QStringList keys;
-        for (auto const &line : param.lines)
-            keys << QString::fromStdString(line.first);
-        QCOMPARE(keys, (QStringList{"13201", "13202", "13204", "13212", "13214", "13215", "13216", "13218", "13230",
-                                    "13240", "13241"}));
+        QCOMPARE(netfileCodesOfAFilledForm<TaxData_NS_Tax>(),
+                 (QStringList{"13201", "13202", "13204", "13212", "13214", "13215", "13216", "13218", "13230", "13240",
+                              "13241"}));
     }
 
     void netfileLines_data()
