@@ -87,6 +87,10 @@ void FieldBindings::bindStringEdit(QLineEdit *edit, CStringField *field)
 {
     m_nameToStringEdit[edit->objectName()] = edit;
     m_stringEditToField[edit] = field;
+    // The return keeps at most the line's length: the edit takes no more than that, so that no
+    // typed letter is cut off unseen when the return is saved. A mask sets its own length.
+    if (field->m_maxLength > 0 && edit->inputMask().isEmpty() && edit->maxLength() > field->m_maxLength)
+        edit->setMaxLength(field->m_maxLength);
     QObject::connect(edit, SIGNAL(editingFinished()), m_slotOwner, SLOT(onStringEditFinished()),
                      Qt::UniqueConnection);
 }

@@ -696,7 +696,7 @@ void takeTaxableCapitalGains(IndividualTaxData &document, STRU_SLIPDATA_CALCULAT
     auto *sch1 = recalcForm<TaxData_Sch1>(document, FORM_SCH1);
     if (!sch1 && (std::fabs(slips.capitalGainsT3) >= kZeroTolerance
                   || std::fabs(slips.capitalGainsT5T5013T4PS) >= kZeroTolerance))
-        sch1 = static_cast<TaxData_Sch1 *>(document.GetOrCreateForm(FORM_SCH1));
+        sch1 = static_cast<TaxData_Sch1 *>(addFormInRound(document, FORM_SCH1));
     if (!sch1) {
         setByRecalc(t3.fld_taxable_capgain).m_value = 0.0;
         return;

@@ -780,6 +780,8 @@ private slots:
             QCOMPARE(t3.fld_taxable_capgain.m_value, 0.0);
             return;
         }
+        // Made in the middle of a round, it carries the trust's identification at once.
+        QCOMPARE(sch1->fld_TrustName.m_value.m_str, QStringLiteral("Birch Estate"));
         QCOMPARE(sch1->fld_1100.m_value, t3Slips);
         QCOMPARE(sch1->fld_1101.m_value, otherSlips);
         QTEST(t3.fld_taxable_capgain.m_value, "taxable");

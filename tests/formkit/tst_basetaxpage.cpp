@@ -359,6 +359,12 @@ void TestBaseTaxPage::textBlanksKeptByEditTrimmedByCommit()
     QCOMPARE(m_form->fld_name.m_value.m_str, QStringLiteral("  Oak  "));
     m_page->PutDataToDoc();
     QCOMPARE(m_form->fld_name.m_value.m_str, QStringLiteral("Oak"));
+
+    // The edit takes no more than the line keeps (40 letters), so that a save cuts nothing off.
+    QCOMPARE(m_page->ui->fld_name->maxLength(), 40);
+    m_page->ui->fld_name->clear();
+    QTest::keyClicks(m_page->ui->fld_name, QString(45, QLatin1Char('x')));
+    QCOMPARE(m_page->ui->fld_name->text(), QString(40, QLatin1Char('x')));
 }
 
 void TestBaseTaxPage::multiLineEditWritesWithoutRecalculation()
