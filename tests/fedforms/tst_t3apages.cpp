@@ -184,7 +184,8 @@ private slots:
         auto *phone = pages.widget<StringLineEdit>(kPage2, "fld_phone");
         QTest::keyClicks(phone, "(613) 555-0100 ext. 12345");
         QCOMPARE(phone->text().size(), 20);
-        QCOMPARE(pages.widget<StringLineEdit>(kPage2, "fld_PrintName")->maxLength(), 32767);
+        // Unlimited in the layout, the name takes what the form keeps of it.
+        QCOMPARE(pages.widget<StringLineEdit>(kPage2, "fld_PrintName")->maxLength(), 100);
 
         auto *date = pages.widget<StyledDateEdit>(kPage2, "fld_66550");
         QVERIFY(date->calendarPopup());

@@ -443,12 +443,13 @@ private slots:
         QTest::newRow("mailing phone") << 0 << "fld_mail_phone" << 13 << phone;
         QTest::newRow("postal code") << 0 << "fld_mail_postcode" << 10 << "";
         QTest::newRow("settlement") << 0 << "fld_settlement_num" << 20 << "";
-        QTest::newRow("trust name unlimited") << 0 << "fld_trust_name" << 32767 << "";
+        // A line the layout leaves unlimited takes what the return keeps of it.
+        QTest::newRow("trust name as its line") << 0 << "fld_trust_name" << 120 << "";
         QTest::newRow("last year") << 1 << "fld_year_last" << 4 << "";
         QTest::newRow("trust code") << 1 << "fld_trust_code" << 4 << "";
         QTest::newRow("deceased SIN") << 1 << "fld_decease_sin1" << 9 << "";
         QTest::newRow("business number") << 1 << "fld_nonprofit_bn" << 15 << "";
-        QTest::newRow("other income text unlimited") << 1 << "fld_other_spec_1" << 32767 << "";
+        QTest::newRow("other income text as its line") << 1 << "fld_other_spec_1" << 50 << "";
         QTest::newRow("preparer postal") << 4 << "fld_preparer_postal" << 10 << "";
         QTest::newRow("preparer phone") << 4 << "fld_preparer_phone" << 13 << phone;
         QTest::newRow("position") << 4 << "fld_cert_pos" << 40 << "";

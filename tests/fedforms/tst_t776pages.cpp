@@ -237,19 +237,22 @@ private slots:
         QVERIFY(pages.form.fld_enddate.m_value.isNull());
     }
 
-    // The identification numbers and postal codes take no more than they can hold; the other texts
-    // are not limited by the page.
+    // The identification numbers and postal codes take no more than they can hold; every other text
+    // takes what the statement keeps of its line.
     void identificationLengths()
     {
         Pages pages;
-        QMap<QString, int> lengths;
-        for (QLineEdit *edit : pages.pages.at(0)->findChildren<QLineEdit *>()) {
-            if (edit->objectName().startsWith(QLatin1String("fld_")) && edit->maxLength() != 32767)
-                lengths.insert(edit->objectName(), edit->maxLength());
+        QMap<QString, int> const layout{{"fld_SIN", 9}, {"fld_GSTNumber", 15}, {"fld_taxshelter_ID", 20},
+                                        {"fld_partnership_ID", 20}, {"fld_postcode", 10},
+                                        {"fld_postcode_preparer", 10}};
+        int limited = 0;
+        for (auto const &bound : pages.pages.at(0)->m_stringEditToField) {
+            QString const name = bound.first->objectName();
+            int const expected = layout.value(name, bound.second->m_maxLength);
+            QVERIFY2(bound.first->maxLength() == expected, qPrintable(name));
+            limited += layout.contains(name);
         }
-        QCOMPARE(lengths, (QMap<QString, int>{{"fld_SIN", 9}, {"fld_GSTNumber", 15}, {"fld_taxshelter_ID", 20},
-                                               {"fld_partnership_ID", 20}, {"fld_postcode", 10},
-                                               {"fld_postcode_preparer", 10}}));
+        QCOMPARE(limited, layout.size());
     }
 
     void ownershipAndProvinces()
