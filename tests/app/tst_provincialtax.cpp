@@ -9,7 +9,9 @@
 #include "t184/TaxData_T184.h"
 #include "t3ret/TaxData_T3Ret.h"
 
+#include "BaseTaxPage.h"
 #include "Fields.h"
+#include "StringLineEdit.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -97,6 +99,11 @@ private slots:
             << int(PROV_NL) << int(FORM_NL_TAX) << 0 << "fld_13011" << "fld_13090" << 3844.70 + 2292.16;
         QTest::newRow("Prince Edward Island, flat rate")
             << int(PROV_PE) << int(FORM_PE_TAX) << -1 << "fld_13101" << "fld_13160" << 11400.0;
+        QTest::newRow("Manitoba, flat rate") << int(PROV_MB) << int(FORM_MB_TAX) << -1 << "fld_14021" << "fld_14170"
+                                             << 10440.0;
+        // 10.8% of 47,000 and 12.75% of the 13,000 above it.
+        QTest::newRow("Manitoba, graduated rate estate")
+            << int(PROV_MB) << int(FORM_MB_TAX) << 0 << "fld_14021" << "fld_14170" << 5076.0 + 1657.5;
     }
     void provinceGetsItsTax()
     {
@@ -132,6 +139,7 @@ private slots:
         QTest::newRow("Ontario") << int(PROV_ON) << int(FORM_ON_TAX);
         QTest::newRow("Alberta") << int(PROV_AB) << int(FORM_AB_TAX);
         QTest::newRow("British Columbia") << int(PROV_BC) << int(FORM_BC_TAX);
+        QTest::newRow("Manitoba") << int(PROV_MB) << int(FORM_MB_TAX);
     }
     void capitalGainsRefundTakesTheProvincialTax()
     {
@@ -151,10 +159,13 @@ private slots:
         QVERIFY(form);
         const double ontario = province == PROV_ON ? amount(form, "fld_13405") - amount(form, "fld_line29") : 0.0;
         const double alberta = province == PROV_AB ? amount(form, "fld_14540") : 0.0;
+        const double manitoba = province == PROV_MB ? amount(form, "fld_14170") : 0.0;
         QCOMPARE(t184.fld_ONTaxPayable.m_value, ontario);
         QCOMPARE(t184.fld_ABTaxPayable.m_value, alberta);
+        QCOMPARE(t184.fld_MBTaxPayable.m_value, manitoba);
         if (province != PROV_BC)
-            QVERIFY(t184.fld_ONTaxPayable.m_value + t184.fld_ABTaxPayable.m_value > 0.0);
+            QVERIFY(t184.fld_ONTaxPayable.m_value + t184.fld_ABTaxPayable.m_value + t184.fld_MBTaxPayable.m_value
+                    > 0.0);
         QVERIFY(t184.fld_totalCCRefund.m_value > t184.fld_84050.m_value);
         QCOMPARE(t3.fld_capgain_refund.m_value, t184.fld_totalCCRefund.m_value);
     }
@@ -234,6 +245,7 @@ private slots:
             << int(PROV_NL) << int(FORM_NL_TAX) << "T3NL - NL Tax" << "13011" << "fld_13090";
         QTest::newRow("Prince Edward Island")
             << int(PROV_PE) << int(FORM_PE_TAX) << "T3PE - PE Tax" << "13101" << "fld_13160";
+        QTest::newRow("Manitoba") << int(PROV_MB) << int(FORM_MB_TAX) << "T3MB - MB Tax" << "14021" << "fld_14170";
     }
     void provincialFormFilesAndRollsForward()
     {
@@ -265,6 +277,36 @@ private slots:
             if (field->getFieldType() == FIELD_TYPE_FLOAT)
                 QVERIFY2(static_cast<CFloatField *>(field)->m_value == 0.0, field->m_name.c_str());
         }
+    }
+
+    // Form T184's Manitoba tax payable, which the preparer types while no plug-in writes it, is the
+    // Manitoba plug-in's line 28 and shows read-only on its page.
+    void manitobaTaxPayableIsThePluginsOnT184()
+    {
+        IndividualTaxData document(m_loader.get());
+        QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Maple Family Trust"), PROV_MB)), 0);
+        document.GetT3Ret()->fld_pension_inc.m_value = 60000.0;
+        auto &t184 = *static_cast<TaxData_T184 *>(document.AddForm(FORM_T184));
+        t184.fld_MBTaxPayable.m_value = 9000.0;
+        QList<BaseTaxPage *> pages;
+        t184.getUIPages(pages, nullptr);
+        DoubleLineEdit *box = nullptr;
+        for (BaseTaxPage *page : pages) {
+            page->syncData();
+            box = box ? box : page->findChild<DoubleLineEdit *>(QStringLiteral("fld_MBTaxPayable"));
+        }
+        QVERIFY(box);
+        QVERIFY(!box->isReadOnly());
+
+        document.CalculateAll();
+        for (BaseTaxPage *page : pages)
+            page->GetDataFromDoc();
+        const double line28 = amount(document.GetFormByID(FORM_MB_TAX), "fld_14170");
+        QVERIFY(line28 > 0.0);
+        QCOMPARE(t184.fld_MBTaxPayable.m_value, line28);
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->getDouble(), line28);
+        qDeleteAll(pages);
     }
 
 private:

@@ -21,22 +21,7 @@
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
 
-namespace {
-
 using SaskatchewanReturn = ProvincialReturn<SKTaxManager, TaxData_SK_Tax>;
-
-// The twelve lines of the line 26 chart, column by column.
-QVector<double> politicalChart(TaxData_SK_Tax &form)
-{
-    QVector<double> cells;
-    for (auto const &column : form.politicalColumns()) {
-        for (CFloatField *line : {column.income, column.excess, column.tax, column.total})
-            cells << line->m_value;
-    }
-    return cells;
-}
-
-} // namespace
 
 class TestProvSk : public QObject
 {
@@ -141,13 +126,8 @@ private slots:
         QTest::addColumn<double>("contributions");
         QTest::addColumn<double>("credit");
         QTest::addColumn<QVector<double>>("chart");
-        const QVector<double> empty(12, 0.0);
-        auto column = [&](int k, QVector<double> const &lines) {
-            QVector<double> cells = empty;
-            for (int i = 0; i < 4; ++i)
-                cells[4 * k + i] = lines[i];
-            return cells;
-        };
+        const QVector<double> empty = chartWithColumn(3, -1);
+        auto column = [](int k, QVector<double> const &lines) { return chartWithColumn(3, k, lines); };
         QTest::newRow("0") << 0.0 << 0.0 << empty;
         QTest::newRow("400") << 400.0 << 300.0 << column(0, {400.0, 400.0, 300.0, 300.0});
         QTest::newRow("750") << 750.0 << 475.0 << column(1, {750.0, 350.0, 175.0, 475.0});
@@ -167,7 +147,7 @@ private slots:
         sk.calculate();
         QCOMPARE(sk.form->fld_PolCntrAmt.m_value, contributions);
         QCOMPARE(sk.form->fld_14320.m_value, credit);
-        QCOMPARE(politicalChart(*sk.form), chart);
+        QCOMPARE(chartCells(sk.form->politicalColumns()), chart);
         QVERIFY(sk.form->fld_Don5_3.m_setByRecalc);
         // Lines 27 and 28 are the preparer's; line 29 rounds the credit.
         const double typed = sk.form->fld_14303.m_value + sk.form->fld_14340.m_value;
@@ -195,9 +175,7 @@ private slots:
         QFETCH(double, line23);
         QFETCH(double, line30);
         SaskatchewanReturn sk(greOrQdt, 100000.0, 1000.0);
-        sk.sch8.fld_EgblDivGrossedup.m_value = 1000.0;
-        sk.sch8.fld_NonEgblDivGrossedup.m_value = 500.0;
-        sk.fed.pSch8 = &sk.sch8;
+        sk.giveDividendsAndCarryover(1000.0, 500.0);
         sk.form->fld_14321.m_value = contributions;
         // Two rounds, as the recalculation runs them: the tax is added once.
         runProvincialPasses(sk.manager, sk.fed, 2);
@@ -231,11 +209,7 @@ private slots:
     void creditsAndMinimumTax()
     {
         SaskatchewanReturn sk(false, 10000.0);
-        sk.sch8.fld_EgblDivGrossedup.m_value = 1000.0;
-        sk.sch8.fld_NonEgblDivGrossedup.m_value = 1000.0;
-        sk.sch11.fld_11130.m_value = 1000.0;
-        sk.fed.pSch8 = &sk.sch8;
-        sk.fed.pSch11 = &sk.sch11;
+        sk.giveDividendsAndCarryover(1000.0, 1000.0, 1000.0);
         sk.form->fld_14202.m_value = 77.0;
         sk.calculate();
         QCOMPARE(sk.form->fld_14218.m_value, 399.50);
@@ -261,29 +235,13 @@ private slots:
         BoundPages<TaxData_SK_Tax> sk;
         QCOMPARE(sk.pages.size(), 1);
         BaseTaxPage &page = *sk.pages[0];
-        QCOMPARE(page.getTitle(), QStringLiteral("Page 1"));
-        QCOMPARE(static_cast<void *>(page.qt_metacast("BaseTaxPage")), static_cast<void *>(&page));
+        checkProvincialPage(page);
         QCOMPARE(amountBoxStates(page),
                  QStringLiteral("46 read-only; editable fld_14212 fld_14201 fld_14206 fld_14202 fld_14290 fld_14321 "
                                 "fld_14320 fld_14303 fld_14340; disabled fld_SubTotalCredit_1 fld_after_14303_1"));
         QCOMPARE(bindingCounts(page), (QVector<int>{55, 2, 0, 0, 0}));
         QCOMPARE(displayBoxes(page), (QStringList{QStringLiteral("fld_SubTotalCredit_1=fld_SubTotalCredit"),
                                                   QStringLiteral("fld_after_14303_1=fld_after_14303")}));
-        for (DoubleLineEdit const *box : page.findChildren<DoubleLineEdit *>())
-            QVERIFY2(box->minimumWidth() >= 116 && box->minimumHeight() >= 25, qPrintable(box->objectName()));
-
-        // The copies show their lines and are never written back.
-        sk.form.fld_SubTotalCredit.m_value = 633.06;
-        sk.form.fld_after_14303.m_value = 558.33;
-        sk.refresh();
-        QCOMPARE(sk.widget(0, "fld_SubTotalCredit_1")->text(), sk.widget(0, "fld_SubTotalCredit")->text());
-        QCOMPARE(sk.widget(0, "fld_after_14303_1")->getDouble(), 558.33);
-        sk.widget(0, "fld_SubTotalCredit_1")->setText("1");
-        sk.widget(0, "fld_after_14303_1")->setText("2");
-        page.PutDataToDoc();
-        QCOMPARE(sk.form.fld_SubTotalCredit.m_value, 633.06);
-        QCOMPARE(sk.form.fld_after_14303.m_value, 558.33);
-
         QCOMPARE(badgeTexts(page), (QStringList{"14212", "14214=", "14201", "14206+", "14218+", "14215+", "14216+",
                                                 "14202+", "14205=", "14290", "14321", "14320+", "14303+", "14340+",
                                                 "14330="}));

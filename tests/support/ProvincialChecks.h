@@ -3,6 +3,7 @@
 // Checks every provincial plug-in's manager and tax form pass, shared by the plug-ins' tests:
 //     #include "../support/ProvincialChecks.h"
 
+#include "provincial/ProvincialTaxForm.h"
 #include "provincial/StruT3FedDataCluster.h"
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
@@ -119,6 +120,17 @@ struct ProvincialReturn {
     ProvincialReturn &operator=(ProvincialReturn const &) = delete;
 
     void calculate() { runProvincialPasses(manager, fed); }
+
+    // Schedule 8's grossed-up eligible and other dividends and Schedule 11's minimum tax carryover,
+    // both schedules in the cluster.
+    void giveDividendsAndCarryover(double eligible, double other, double carryover = 0.0)
+    {
+        sch8.fld_EgblDivGrossedup.m_value = eligible;
+        sch8.fld_NonEgblDivGrossedup.m_value = other;
+        sch11.fld_11130.m_value = carryover;
+        fed.pSch8 = &sch8;
+        fed.pSch11 = &sch11;
+    }
 };
 
 // Step 1 of a new form, every line filled before, for a trust of that kind with that taxable
@@ -344,4 +356,52 @@ inline void checkChartFollowsBrackets(QWidget const &page, STRUCT_TAX_STAIRS_JUR
             QVERIFY2(at < texts.size(), qPrintable(text));
         }
     }
+}
+
+// The lines of a chart (lines 2, 4, 6 and 8 of a bracket chart, lines 1, 3, 5 and 7 of a political
+// contribution chart), column by column.
+template <std::size_t N>
+inline QVector<double> chartCells(std::array<CProvincialTaxForm::BracketColumn, N> const &columns)
+{
+    QVector<double> cells;
+    for (auto const &column : columns) {
+        for (CFloatField const *line : {column.income, column.excess, column.tax, column.total})
+            cells << line->m_value;
+    }
+    return cells;
+}
+
+// The cells of a chart of `columns` columns whose column `filled` (from 0; -1 for none) holds the
+// four lines `lines` and every other column 0.
+inline QVector<double> chartWithColumn(int columns, int filled, QVector<double> const &lines = {})
+{
+    QVector<double> cells(4 * columns, 0.0);
+    for (int i = 0; filled >= 0 && i < 4; ++i)
+        cells[4 * filled + i] = lines.value(i);
+    return cells;
+}
+
+// The one page of a provincial form, bound: titled "Page 1", a BaseTaxPage, every amount box at
+// least 116 x 25; each display box shows what its line's own box shows and is never written back.
+inline void checkProvincialPage(BaseTaxPage &page)
+{
+    QCOMPARE(page.getTitle(), QStringLiteral("Page 1"));
+    QCOMPARE(static_cast<void *>(page.qt_metacast("BaseTaxPage")), static_cast<void *>(&page));
+    for (DoubleLineEdit const *box : page.findChildren<DoubleLineEdit *>())
+        QVERIFY2(box->minimumWidth() >= 116 && box->minimumHeight() >= 25, qPrintable(box->objectName()));
+
+    double value = 100.25;
+    for (auto const &shown : page.m_floatViewToField)
+        shown.second->m_value = value += 11.0;
+    page.GetDataFromDoc();
+    for (auto const &shown : page.m_floatViewToField) {
+        DoubleLineEdit const *own = page.findChild<DoubleLineEdit *>(QString::fromStdString(shown.second->m_name));
+        QVERIFY2(own && own->text() == shown.first->text(), qPrintable(shown.first->objectName()));
+        QCOMPARE(shown.first->getDouble(), shown.second->m_value);
+        shown.first->setText(QStringLiteral("1"));
+    }
+    value = 100.25;
+    page.PutDataToDoc();
+    for (auto const &shown : page.m_floatViewToField)
+        QCOMPARE(shown.second->m_value, value += 11.0);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "TaxData_MB_Tax.h"
+
+#include "provincial/ProvincialFormManager.h"
+
+// The Manitoba plug-in's manager: makes and frees form T3MB and computes it in passes 3 to 5 of a
+// trust return's recalculation.
+//
+// Pass 3 copies taxable income and the donations; pass 4 copies the dividends, Schedule 11's
+// carryover and Schedule 12's additional tax, computes lines 1 to 23 and the political
+// contribution credit and leaves the tax before the foreign tax credit in the cluster (lines 17, 18
+// and 23: the dividend tax credits added back); pass 5 takes the provincial foreign tax credit of
+// every foreign tax credit form, computes lines 27 and 28, adds line 28 to the return's provincial
+// tax and gives it to form T184 as the Manitoba tax payable.
+class MBTaxManager : public CProvincialFormManager<TaxData_MB_Tax>
+{
+protected:
+    void fedTaxPass(TaxData_MB_Tax &form, StruT3FedDataCluster &fed) override;
+    void provB4FFTPass(TaxData_MB_Tax &form, StruT3FedDataCluster &fed) override;
+    void provTaxPass(TaxData_MB_Tax &form, StruT3FedDataCluster &fed) override;
+};
