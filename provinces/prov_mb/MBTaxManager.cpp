@@ -1,8 +1,6 @@
 #include "MBTaxManager.h"
 
-#include "sch12/TaxData_Sch12.h"
 #include "t184/TaxData_T184.h"
-#include "t3ret/TaxData_T3Ret.h"
 
 TAVREL_PROVINCE_ENTRY_POINT(MBTaxManager)
 
@@ -15,7 +13,7 @@ void MBTaxManager::fedTaxPass(TaxData_MB_Tax &form, StruT3FedDataCluster &fed)
 void MBTaxManager::provB4FFTPass(TaxData_MB_Tax &form, StruT3FedDataCluster &fed)
 {
     takeDividendsAndCarryover(form, fed);
-    setByRecalc(form.fld_14002).m_value = fed.pSch12 ? fed.pSch12->fld_mb_amt.m_value : 0.0;
+    setByRecalc(form.fld_14002).m_value = ClusterAmounts::additionalMinimumTax(fed, PROV_MB);
     form.CalculateB4FFT();
     fed.dProvTaxB4FFT = form.fld_14018.m_value + form.fld_14015.m_value + form.fld_14005.m_value;
 }

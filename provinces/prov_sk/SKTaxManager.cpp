@@ -1,8 +1,5 @@
 #include "SKTaxManager.h"
 
-#include "sch12/TaxData_Sch12.h"
-#include "t3ret/TaxData_T3Ret.h"
-
 TAVREL_PROVINCE_ENTRY_POINT(SKTaxManager)
 
 void SKTaxManager::fedTaxPass(TaxData_SK_Tax &form, StruT3FedDataCluster &fed)
@@ -14,7 +11,7 @@ void SKTaxManager::fedTaxPass(TaxData_SK_Tax &form, StruT3FedDataCluster &fed)
 void SKTaxManager::provB4FFTPass(TaxData_SK_Tax &form, StruT3FedDataCluster &fed)
 {
     takeDividendsAndCarryover(form, fed);
-    setByRecalc(form.fld_14202).m_value = fed.pSch12 ? fed.pSch12->fld_sk_amt.m_value : 0.0;
+    setByRecalc(form.fld_14202).m_value = ClusterAmounts::additionalMinimumTax(fed, PROV_SK);
     form.CalculateB4FFT();
     fed.dProvTaxB4FFT = form.fld_14218.m_value + form.fld_14215.m_value + form.fld_14205.m_value;
 }
