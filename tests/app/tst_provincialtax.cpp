@@ -104,6 +104,11 @@ private slots:
         // 10.8% of 47,000 and 12.75% of the 13,000 above it.
         QTest::newRow("Manitoba, graduated rate estate")
             << int(PROV_MB) << int(FORM_MB_TAX) << 0 << "fld_14021" << "fld_14170" << 5076.0 + 1657.5;
+        QTest::newRow("New Brunswick, flat rate")
+            << int(PROV_NB) << int(FORM_NB_TAX) << -1 << "fld_13301" << "fld_13340" << 11700.0;
+        // 4,822.76 on the first 51,306 and 14% of the 8,694 above it.
+        QTest::newRow("New Brunswick, graduated rate estate")
+            << int(PROV_NB) << int(FORM_NB_TAX) << 0 << "fld_13301" << "fld_13340" << 4822.76 + 1217.16;
     }
     void provinceGetsItsTax()
     {
@@ -246,6 +251,8 @@ private slots:
         QTest::newRow("Prince Edward Island")
             << int(PROV_PE) << int(FORM_PE_TAX) << "T3PE - PE Tax" << "13101" << "fld_13160";
         QTest::newRow("Manitoba") << int(PROV_MB) << int(FORM_MB_TAX) << "T3MB - MB Tax" << "14021" << "fld_14170";
+        QTest::newRow("New Brunswick") << int(PROV_NB) << int(FORM_NB_TAX) << "T3NB - NB Tax" << "13301"
+                                       << "fld_13340";
     }
     void provincialFormFilesAndRollsForward()
     {
@@ -307,6 +314,33 @@ private slots:
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->getDouble(), line28);
         qDeleteAll(pages);
+    }
+
+    // New Brunswick's small business investor tax credit is typed: the recalculation takes it off
+    // the tax and files it, and turns a negative one into 0.
+    void newBrunswickInvestorCreditIsTyped()
+    {
+        IndividualTaxData document(m_loader.get());
+        QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Maple Family Trust"), PROV_NB)), 0);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_pension_inc.m_value = 60000.0;
+        CTaxData_Form *form = document.GetFormByID(FORM_NB_TAX);
+        QVERIFY(form);
+        form->setFloatField(13335, 500.0);
+        document.CalculateAll();
+        QCOMPARE(amount(form, "fld_13335"), 500.0);
+        QCOMPARE(t3.fld_prov_tax.m_value, 11700.0 - 500.0);
+        QVERIFY(filedCodes(document).contains(QStringLiteral("13335")));
+
+        // A negative amount stored in the line (the page refuses one).
+        for (CField *field : form->m_vecFields) {
+            if (field->m_name == "fld_13335")
+                static_cast<CFloatField *>(field)->m_value = -500.0;
+        }
+        document.CalculateAll();
+        QCOMPARE(amount(form, "fld_13335"), 0.0);
+        QCOMPARE(t3.fld_prov_tax.m_value, 11700.0);
+        QVERIFY(!filedCodes(document).contains(QStringLiteral("13335")));
     }
 
 private:

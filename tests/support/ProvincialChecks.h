@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QVector>
 #include <QtTest>
 
 #include <list>
@@ -326,14 +327,16 @@ inline QString chartRateText(double rate, int rateDecimals)
 
 // The bracket chart of Step 1 shows the table the calculation uses: each column's head
 // ("<= $52,886", the last "> $220,000"), threshold, rate (with the form's decimals, or each its
-// own with kEachRateOwnDecimals) and base tax, in that order among the page's labels.
+// own with kEachRateOwnDecimals; or the decimals of each level's rate, "9.4%" then "14.00%") and
+// base tax, in that order among the page's labels.
 inline void checkChartFollowsBrackets(QWidget const &page, STRUCT_TAX_STAIRS_JURISDICTION const &stairs,
-                                      int rateDecimals = 2)
+                                      QVector<int> const &rateDecimals)
 {
     const QLocale english(QLocale::English);
     const QStringList texts = labelTexts(page);
     const int n = stairs.m_levelCount;
     QVERIFY(n > 1);
+    QCOMPARE(rateDecimals.size(), n);
     auto after = [&](QString const &text, int from) {
         const int at = texts.indexOf(text, from);
         return at < 0 ? texts.size() + 1 : at;
@@ -350,12 +353,18 @@ inline void checkChartFollowsBrackets(QWidget const &page, STRUCT_TAX_STAIRS_JUR
         for (int k = 0; k < n; ++k) {
             const double value = stairs.m_levels[k].*line;
             const QString text = line == &STRUCT_TAX_STAIR_LEVEL::rate
-                                     ? chartRateText(value, rateDecimals)
+                                     ? chartRateText(value, rateDecimals.at(k))
                                      : english.toString(value, 'f', 2);
             at = after(text, at);
             QVERIFY2(at < texts.size(), qPrintable(text));
         }
     }
+}
+
+inline void checkChartFollowsBrackets(QWidget const &page, STRUCT_TAX_STAIRS_JURISDICTION const &stairs,
+                                      int rateDecimals = 2)
+{
+    checkChartFollowsBrackets(page, stairs, QVector<int>(stairs.m_levelCount, rateDecimals));
 }
 
 // The lines of a chart (lines 2, 4, 6 and 8 of a bracket chart, lines 1, 3, 5 and 7 of a political
