@@ -10,7 +10,6 @@
 #include "ui_TaxForm_NB_Tax_tab1.h"
 
 #include <QGridLayout>
-#include <QSignalSpy>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
@@ -54,15 +53,9 @@ private slots:
     // With every line filled, the form files exactly its ten lines.
     void netfileKeysAreTheFormsLines()
     {
-        TaxData_NB_Tax form;
-        fillEveryField(form);
-        NetfileGenObjParamStruct param;
-        form.WriteNetfile(0, &param);
-        QStringList keys;
-        for (auto const &line : param.lines)
-            keys << QString::fromStdString(line.first);
-        QCOMPARE(keys, (QStringList{"13301", "13302", "13304", "13312", "13314", "13315", "13316", "13318", "13330",
-                                    "13335"}));
+        QCOMPARE(netfileCodesOfAFilledForm<TaxData_NB_Tax>(),
+                 (QStringList{"13301", "13302", "13304", "13312", "13314", "13315", "13316", "13318", "13330",
+                              "13335"}));
     }
 
     void netfileLines_data()
@@ -273,27 +266,12 @@ private slots:
     void typedLinesAndTheRecalculation()
     {
         NewBrunswickReturn nb(false, 100000.0, 1000.0);
-        QList<BaseTaxPage *> pages;
-        nb.form->getUIPages(pages, nullptr);
-        pages[0]->syncData();
-        QSignalSpy asked(pages[0], &BaseTaxPage::signalCalc);
-        auto box = [&](char const *name) { return pages[0]->findChild<DoubleLineEdit *>(name); };
-        typeInto(box("fld_13304"), QStringLiteral("250"));
-        typeInto(box("fld_13335"), QStringLiteral("300"));
-        typeInto(box("fld_13312"), QStringLiteral("9"));
-        QCOMPARE(asked.count(), 3);
-        QCOMPARE(nb.form->fld_13304.m_value, 250.0);
-        QCOMPARE(nb.form->fld_13335.m_value, 300.0);
-        nb.calculate();
-        pages[0]->GetDataFromDoc();
-        QCOMPARE(amountBoxStates(*pages[0]), QStringLiteral("41 read-only; editable fld_13304 fld_13335; disabled "
-                                                            "fld_SubTotalCredit_1"));
-        QCOMPARE(box("fld_13312")->getDouble(), 1000.0);
-        QCOMPARE(box("fld_13301")->getDouble(), 19500.0);
-        QCOMPARE(box("fld_after_13304")->getDouble(), 19750.0);
-        QCOMPARE(box("fld_SubTotalCredit_1")->getDouble(), 162.40);
-        QCOMPARE(box("fld_13340")->getDouble(), 19750.0 - 162.40 - 300.0);
-        qDeleteAll(pages);
+        checkTypedThenRecalculated(nb, {"fld_13304=250", "fld_13335=300", "fld_13312=9"},
+                                   QStringLiteral("41 read-only; editable fld_13304 fld_13335; disabled "
+                                                  "fld_SubTotalCredit_1"),
+                                   {"fld_13312=1000.00", "fld_13301=19500.00", "fld_13304=250.00",
+                                    "fld_after_13304=19750.00", "fld_SubTotalCredit_1=162.40", "fld_13335=300.00",
+                                    "fld_13340=19287.60"});
     }
 };
 

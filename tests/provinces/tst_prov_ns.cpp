@@ -9,14 +9,6 @@
 
 #include "ui_TaxForm_NS_Tax_tab1.h"
 
-#include "NetfileLineMap.h"
-#include "sch11/TaxData_Sch11.h"
-#include "sch11a/TaxData_Sch11A.h"
-#include "sch12/TaxData_Sch12.h"
-#include "sch8/TaxData_Sch8.h"
-#include "t3ret/TaxData_T3Ret.h"
-
-#include <QSignalSpy>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
@@ -280,27 +272,12 @@ private slots:
     void typedLinesAndTheRecalculation()
     {
         NovaScotiaReturn ns(false, 100000.0, 1000.0);
-        QList<BaseTaxPage *> pages;
-        ns.form->getUIPages(pages, nullptr);
-        pages[0]->syncData();
-        QSignalSpy asked(pages[0], &BaseTaxPage::signalCalc);
-        auto box = [&](char const *name) { return pages[0]->findChild<DoubleLineEdit *>(name); };
-        typeInto(box("fld_13204"), QStringLiteral("250"));
-        typeInto(box("fld_13241"), QStringLiteral("400"));
-        typeInto(box("fld_13212"), QStringLiteral("9"));
-        QCOMPARE(asked.count(), 3);
-        QCOMPARE(ns.form->fld_13204.m_value, 250.0);
-        ns.calculate();
-        pages[0]->GetDataFromDoc();
-        QCOMPARE(amountBoxStates(*pages[0]), QStringLiteral("46 read-only; editable fld_13204 fld_13241; disabled "
-                                                            "fld_after_13216_1 fld_after_13240_1"));
-        QCOMPARE(box("fld_13212")->getDouble(), 1000.0);
-        QCOMPARE(box("fld_13201")->getDouble(), 21000.0);
-        QCOMPARE(box("fld_13204")->getDouble(), 250.0);
-        QCOMPARE(box("fld_after_13204")->getDouble(), 21250.0);
-        QCOMPARE(box("fld_13240")->getDouble(), 300.0);
-        QCOMPARE(box("fld_13260")->getDouble(), 21250.0 - 185.58 - 300.0);
-        qDeleteAll(pages);
+        checkTypedThenRecalculated(ns, {"fld_13204=250", "fld_13241=400", "fld_13212=9"},
+                                   QStringLiteral("46 read-only; editable fld_13204 fld_13241; disabled "
+                                                  "fld_after_13216_1 fld_after_13240_1"),
+                                   {"fld_13212=1000.00", "fld_13201=21000.00", "fld_13204=250.00",
+                                    "fld_after_13204=21250.00", "fld_13241=400.00", "fld_13240=300.00",
+                                    "fld_13260=20764.42"});
     }
 };
 

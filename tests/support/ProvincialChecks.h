@@ -309,6 +309,32 @@ inline QString amountBoxStates(QWidget const &page)
         .arg(editable.join(QLatin1Char(' ')), disabled.join(QLatin1Char(' ')));
 }
 
+// Types each "box=amount" of `typed` into the page of the return's form as a preparer would (each
+// edit asks for a recalculation), recalculates and shows the page again: its boxes are then as
+// `states` says (amountBoxStates) and each "box=amount" of `shown` is what the box shows.
+template <class Return>
+inline void checkTypedThenRecalculated(Return &ret, QStringList const &typed, QString const &states,
+                                       QStringList const &shown)
+{
+    QList<BaseTaxPage *> pages;
+    ret.form->getUIPages(pages, nullptr);
+    QCOMPARE(pages.size(), 1);
+    std::unique_ptr<BaseTaxPage> page(pages.first());
+    page->syncData();
+    QSignalSpy asked(page.get(), &BaseTaxPage::signalCalc);
+    for (QString const &entry : typed)
+        typeInto(page->findChild<DoubleLineEdit *>(entry.section('=', 0, 0)), entry.section('=', 1));
+    QCOMPARE(asked.count(), typed.size());
+    ret.calculate();
+    page->GetDataFromDoc();
+    QCOMPARE(amountBoxStates(*page), states);
+    for (QString const &entry : shown) {
+        DoubleLineEdit const *box = page->findChild<DoubleLineEdit *>(entry.section('=', 0, 0));
+        QVERIFY2(box, qPrintable(entry));
+        QCOMPARE(entry.section('=', 0, 0) + "=" + box->text(), entry);
+    }
+}
+
 // A chart that prints each rate with as many decimals as it has ("10.8%", "12.75%", "14%").
 constexpr int kEachRateOwnDecimals = -1;
 
