@@ -5,7 +5,7 @@
 
 // The manager of a form of the Atlantic design (AtlanticTaxForm.h). The form gives its lines
 // (`atlanticLines()`) and its two steps, `CalculateB4FFT` (Step 1 to line 23) and `Calculate`
-// (line 25). A plug-in's manager is a name for it with the entry point:
+// (line 25, or the lines after line 24 of a form that has more). A plug-in's manager is a name for it with the entry point:
 //
 //     class NLTaxManager : public CAtlanticFormManager<TaxData_NL_Tax> {};
 //     TAVREL_PROVINCE_ENTRY_POINT(NLTaxManager)

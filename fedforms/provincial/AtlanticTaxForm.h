@@ -7,7 +7,7 @@ struct StruT3FedDataCluster;
 
 // The tax form of Newfoundland and Labrador and Prince Edward Island, which Nunavut and the
 // Northwest Territories print too (Nova Scotia and New Brunswick add lines of their own after line
-// 23): line 1, Step 1 (the bracket chart of a graduated rate estate or qualified disability trust,
+// 24, their own Calculate computes them, and their last line, the tax, stands for line 25): line 1, Step 1 (the bracket chart of a graduated rate estate or qualified disability trust,
 // the flat top rate of any other trust; line 13), Step 2 (the donations and gifts tax credit, the
 // first $200 at the lowest rate and the rest at the top rate: lines 10 to 12) and Step 3 (lines 13
 // to 25: the recovery tax added, the credits subtracted not below 0, the additional tax for
@@ -41,7 +41,8 @@ struct AtlanticFormLines {
     CFloatField &line22;            // additional tax for minimum tax purposes (Schedule 12, Chart 3)
     CFloatField &line23;            // line 21 plus line 22: the tax before the foreign tax credit
     CFloatField &line24;            // the provincial foreign tax credit
-    CFloatField &line25;            // the province's tax, line 23 minus line 24, not below 0
+    CFloatField &line25;            // the province's tax, line 23 minus line 24, not below 0 (Nova
+                                    // Scotia's line 28, New Brunswick's line 27)
 };
 
 // The rates of Steps 2 and 3: the donations credit's, and the factors of the dividend gross-ups

@@ -34,3 +34,11 @@ std::array<CProvincialTaxForm::BracketColumn, 4> TaxData_NB_Tax::bracketColumns(
              {&fld_2_3, &fld_4_3, &fld_6_3, &fld_8_3},
              {&fld_2_4, &fld_4_4, &fld_6_4, &fld_8_4}}};
 }
+
+AtlanticFormLines TaxData_NB_Tax::atlanticLines()
+{
+    return {fld_taxinc, fld_13312, fld_First200, fld_Line10, fld_AfterFirst200, fld_Line11,
+            fld_13314, fld_13301, fld_13304, fld_after_13304, fld_DntnTC, fld_EglbDiv, fld_13318,
+            fld_NonEglbDiv, fld_13315, fld_11130, fld_13316, fld_SubTotalCredit,
+            fld_AfterSubTotalCredit, fld_13302, fld_13305, fld_13330, fld_13340};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "provincial/AtlanticTaxForm.h"
 #include "provincial/ProvincialTaxForm.h"
 
 #include "CodeTables.h"
@@ -13,7 +14,8 @@
 // (tax on taxable income: the four-column bracket chart for graduated rate estates and qualified
 // disability trusts, the flat rate for every other trust), Step 2 (donations and gifts tax
 // credit, lines 10 to 12) and Step 3 (New Brunswick tax, lines 13 to 27, with the small business
-// investor tax credit).
+// investor tax credit): the Atlantic design of AtlanticTaxForm.h to line 24, its line 25 the New
+// Brunswick tax of line 27.
 //
 // The New Brunswick manager copies the federal amounts in (taxable income, donations, dividends,
 // Schedule 11's carryover, Schedule 12's additional tax and the provincial foreign tax credit)
@@ -36,6 +38,8 @@ public:
     static constexpr double kEligibleDividendFactor = 0.5084;  // line 17 (14% of the grossed-up)
     static constexpr double kOtherDividendFactor = 0.2108;     // line 18
     static constexpr double kMinimumTaxCarryoverFactor = 0.57; // line 19
+    static constexpr AtlanticFormRates kCreditRates{kDonationLowRate, kDonationHighRate, kEligibleDividendFactor,
+                                                    kOtherDividendFactor, kMinimumTaxCarryoverFactor};
 
     TaxData_NB_Tax();
     ~TaxData_NB_Tax() override;
@@ -60,6 +64,8 @@ public:
 
     // Lines 2, 4, 6 and 8 of the four columns of Step 1.
     std::array<BracketColumn, 4> bracketColumns();
+    // The lines of the Atlantic design, line 27 standing for its line 25.
+    AtlanticFormLines atlanticLines();
 
     // New Brunswick's brackets, shared by every form; the first form made fills them.
     static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;

@@ -15,17 +15,8 @@ int TaxData_NB_Tax::CalculateStep1()
 int TaxData_NB_Tax::CalculateB4FFT()
 {
     CalculateStep1();
-
-    // Step 2: donations and gifts tax credit.
-    calculateDonationsCredit({&fld_13312, &fld_First200, &fld_Line10, &fld_AfterFirst200, &fld_Line11, &fld_13314},
-                             kDonationLowRate, kDonationHighRate);
-
-    // Step 3 to line 23, the tax before the foreign tax credit.
-    calculateCreditsToLine21({&fld_13301, &fld_13304, &fld_after_13304, &fld_13314, &fld_DntnTC, &fld_EglbDiv,
-                              &fld_13318, &fld_NonEglbDiv, &fld_13315, &fld_11130, &fld_13316, &fld_SubTotalCredit,
-                              &fld_AfterSubTotalCredit},
-                             {kEligibleDividendFactor, kOtherDividendFactor, kMinimumTaxCarryoverFactor});
-    setByRecalc(fld_13305) = fld_AfterSubTotalCredit.m_value + fld_13302.m_value;
+    // Steps 2 and 3 to line 23, the tax before the foreign tax credit.
+    AtlanticTaxForm::calculateToLine23(atlanticLines(), kCreditRates);
     return 0;
 }
 

@@ -37,3 +37,11 @@ std::array<CProvincialTaxForm::BracketColumn, 5> TaxData_NS_Tax::bracketColumns(
              {&fld_2_4, &fld_4_4, &fld_6_4, &fld_8_4},
              {&fld_2_5, &fld_4_5, &fld_6_5, &fld_8_5}}};
 }
+
+AtlanticFormLines TaxData_NS_Tax::atlanticLines()
+{
+    return {fld_taxinc, fld_13212, fld_First200, fld_Line10, fld_AfterFirst200, fld_Line11,
+            fld_13214, fld_13201, fld_13204, fld_after_13204, fld_DntnTC, fld_EglbDiv, fld_13218,
+            fld_NonEglbDiv, fld_13215, fld_11130, fld_13216, fld_after_13216,
+            fld_AfterSubTotalCredit, fld_13202, fld_13205, fld_13230, fld_13260};
+}

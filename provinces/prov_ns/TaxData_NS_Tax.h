@@ -1,5 +1,6 @@
 #pragma once
 
+#include "provincial/AtlanticTaxForm.h"
 #include "provincial/ProvincialTaxForm.h"
 
 #include "CodeTables.h"
@@ -13,7 +14,8 @@
 // on taxable income: the five-column bracket chart for graduated rate estates and qualified
 // disability trusts, the flat rate for every other trust), Step 2 (donations and gifts tax
 // credit, lines 10 to 12) and Step 3 (Nova Scotia tax, lines 13 to 28, with the political
-// contributions tax credit).
+// contributions tax credit): the Atlantic design of AtlanticTaxForm.h to line 24, its line 25 the
+// Nova Scotia tax of line 28.
 //
 // The Nova Scotia manager copies the federal amounts in (taxable income, donations, dividends,
 // Schedule 11's carryover, Schedule 12's additional tax and the provincial foreign tax credit) and
@@ -39,6 +41,8 @@ public:
     static constexpr double kMinimumTaxCarryoverFactor = 0.575; // line 19
     static constexpr double kPoliticalCreditRate = 0.75;        // line 26
     static constexpr double kPoliticalCreditLimit = 750.0;      // line 26, at most
+    static constexpr AtlanticFormRates kCreditRates{kDonationLowRate, kDonationHighRate, kEligibleDividendFactor,
+                                                    kOtherDividendFactor, kMinimumTaxCarryoverFactor};
 
     TaxData_NS_Tax();
     ~TaxData_NS_Tax() override;
@@ -63,6 +67,8 @@ public:
 
     // Lines 2, 4, 6 and 8 of the five columns of Step 1.
     std::array<BracketColumn, 5> bracketColumns();
+    // The lines of the Atlantic design, line 28 standing for its line 25.
+    AtlanticFormLines atlanticLines();
 
     // Nova Scotia's brackets, shared by every form; the first form made fills them.
     static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;

@@ -17,17 +17,8 @@ int TaxData_NS_Tax::CalculateStep1()
 int TaxData_NS_Tax::CalculateB4FFT()
 {
     CalculateStep1();
-
-    // Step 2: donations and gifts tax credit.
-    calculateDonationsCredit({&fld_13212, &fld_First200, &fld_Line10, &fld_AfterFirst200, &fld_Line11, &fld_13214},
-                             kDonationLowRate, kDonationHighRate);
-
-    // Step 3 to line 23, the tax before the foreign tax credit.
-    calculateCreditsToLine21({&fld_13201, &fld_13204, &fld_after_13204, &fld_13214, &fld_DntnTC, &fld_EglbDiv,
-                              &fld_13218, &fld_NonEglbDiv, &fld_13215, &fld_11130, &fld_13216, &fld_after_13216,
-                              &fld_AfterSubTotalCredit},
-                             {kEligibleDividendFactor, kOtherDividendFactor, kMinimumTaxCarryoverFactor});
-    setByRecalc(fld_13205) = fld_AfterSubTotalCredit.m_value + fld_13202.m_value;
+    // Steps 2 and 3 to line 23, the tax before the foreign tax credit.
+    AtlanticTaxForm::calculateToLine23(atlanticLines(), kCreditRates);
 
     // Line 26: the political contributions tax credit, 75% of the contributions up to $750.
     setByRecalc(fld_13240) = std::min(fld_13241.m_value * kPoliticalCreditRate, kPoliticalCreditLimit);

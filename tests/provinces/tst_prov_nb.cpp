@@ -3,9 +3,9 @@
 #include "NBTaxManager.h"
 #include "TaxData_NB_Tax.h"
 
+#include "../support/AtlanticChecks.h"
 #include "../support/FormChecks.h"
 #include "../support/PageChecks.h"
-#include "../support/ProvincialChecks.h"
 
 #include "ui_TaxForm_NB_Tax_tab1.h"
 
@@ -100,36 +100,28 @@ private slots:
 
     void donationsCredit_data()
     {
-        QTest::addColumn<double>("donations");
-        QTest::addColumn<double>("first200");
-        QTest::addColumn<double>("line10");
-        QTest::addColumn<double>("remainder");
-        QTest::addColumn<double>("line11");
-        QTest::addColumn<double>("line12");
-        QTest::newRow("150") << 150.0 << 150.0 << 14.10 << 0.0 << 0.0 << 14.10;
-        QTest::newRow("exactly 200") << 200.0 << 200.0 << 18.80 << 0.0 << 0.0 << 18.80;
-        QTest::newRow("1000") << 1000.0 << 200.0 << 18.80 << 800.0 << 143.60 << 162.40;
+        addDonationsCreditColumns();
+        QTest::newRow("150") << 150.0 << 14.10 << 0.0 << 0.0 << 14.10;
+        QTest::newRow("exactly 200") << 200.0 << 18.80 << 0.0 << 0.0 << 18.80;
+        QTest::newRow("1000") << 1000.0 << 18.80 << 800.0 << 143.60 << 162.40;
     }
-    void donationsCredit()
+    void donationsCredit() { checkDonationsCreditRow<NBTaxManager, TaxData_NB_Tax>(); }
+
+    // Donations of 1000, gross-ups of 1000 and 500 on 100,000 of taxable income.
+    void taxThroughTheManager_data()
     {
-        QFETCH(double, donations);
-        QFETCH(double, first200);
-        QFETCH(double, line10);
-        QFETCH(double, remainder);
-        QFETCH(double, line11);
-        QFETCH(double, line12);
-        NewBrunswickReturn nb(true, 100000.0, donations);
-        nb.calculate();
-        QCOMPARE(nb.form->fld_13312.m_value, donations);
-        QCOMPARE(nb.form->fld_First200.m_value, first200);
-        QCOMPARE(nb.form->fld_Line10.m_value, line10);
-        QCOMPARE(nb.form->fld_AfterFirst200.m_value, remainder);
-        QCOMPARE(nb.form->fld_Line11.m_value, line11);
-        QCOMPARE(nb.form->fld_13314.m_value, line12);
-        QCOMPARE(nb.form->fld_DntnTC.m_value, line12);
+        addTaxThroughTheManagerColumns();
+        // 4,822.76 and 14% of the 48,694 above 51,306.
+        QTest::newRow("GRE") << true << 11639.92 << 10863.72 << 11477.52;
+        QTest::newRow("other trust") << false << 19500.0 << 18723.80 << 19337.60;
+    }
+    void taxThroughTheManager()
+    {
+        checkTaxThroughTheManagerRow<NBTaxManager, TaxData_NB_Tax>(162.40, 508.40, 105.40, 776.20);
     }
 
-    void taxThroughTheManager()
+    // The same graduated rate estate without Schedule 12: its chart, and the lines after line 23.
+    void linesAfterTheTaxBeforeTheForeignCredit()
     {
         NewBrunswickReturn nb(true, 100000.0, 1000.0);
         nb.sch8.fld_EgblDivGrossedup.m_value = 1000.0;
@@ -141,20 +133,14 @@ private slots:
         QCOMPARE(form.fld_4_2.m_value, 48694.0);
         QCOMPARE(form.fld_6_2.m_value, 6817.16);
         QCOMPARE(form.fld_8_2.m_value, 11639.92);
-        QCOMPARE(form.fld_13318.m_value, 508.40);
-        QCOMPARE(form.fld_13315.m_value, 105.40);
-        QCOMPARE(form.fld_SubTotalCredit.m_value, 776.20);
         QCOMPARE(form.fld_13302.m_value, 0.0);
         QCOMPARE(form.fld_13305.m_value, 10863.72);
-        QCOMPARE(nb.fed.dProvTaxB4FFT, 11477.52);
         QCOMPARE(form.fld_after_13330.m_value, 10863.72);
         QCOMPARE(form.fld_13340.m_value, 10863.72);
-        QCOMPARE(nb.t3.fld_prov_tax.m_value, 10863.72);
 
         // A foreign tax credit above line 23 leaves line 25 negative and no tax.
         nb.fed.dProvForeignTaxCredit = 12000.0;
-        nb.t3.fld_prov_tax.m_value = 0.0;
-        nb.manager.Calculate_ProvTax(nb.fed);
+        nb.calculate();
         QCOMPARE(form.fld_13330.m_value, 12000.0);
         QCOMPARE(form.fld_after_13330.m_value, -1136.28);
         QCOMPARE(form.fld_13340.m_value, 0.0);
@@ -174,36 +160,9 @@ private slots:
         nb.calculate();
         QCOMPARE(form.fld_13335.m_value, 0.0);
         QCOMPARE(form.fld_13340.m_value, 10863.72);
-
-        // Credits above line 15 leave line 21 at 0 and line 23 at line 22.
-        nb.sch8.fld_EgblDivGrossedup.m_value = 100000.0;
-        nb.sch12.fld_nb_amt.m_value = 250.0;
-        nb.fed.pSch12 = &nb.sch12;
-        nb.calculate();
-        QCOMPARE(form.fld_AfterSubTotalCredit.m_value, 0.0);
-        QCOMPARE(form.fld_13305.m_value, 250.0);
     }
 
-    void minimumTaxLines()
-    {
-        NewBrunswickReturn nb(false, 10000.0);
-        nb.sch11.fld_11130.m_value = 1000.0;
-        nb.sch12.fld_nb_amt.m_value = 400.0;
-        nb.fed.pSch11 = &nb.sch11;
-        nb.calculate();
-        QCOMPARE(nb.form->fld_11130.m_value, 1000.0);
-        QCOMPARE(nb.form->fld_13316.m_value, 570.0);
-        QCOMPARE(nb.form->fld_AfterSubTotalCredit.m_value, 1380.0);
-        // Without Schedule 12, line 22 is 0.
-        QCOMPARE(nb.form->fld_13302.m_value, 0.0);
-        QCOMPARE(nb.form->fld_13305.m_value, 1380.0);
-
-        nb.fed.pSch12 = &nb.sch12;
-        nb.calculate();
-        QCOMPARE(nb.form->fld_13302.m_value, 400.0);
-        QCOMPARE(nb.form->fld_13305.m_value, 1780.0);
-        QCOMPARE(nb.t3.fld_prov_tax.m_value, 1780.0);
-    }
+    void minimumTaxLines() { checkMinimumTaxLines<NBTaxManager, TaxData_NB_Tax>(&TaxData_Sch12::fld_nb_amt, 570.0); }
 
     // The page as the layout leaves it, what it binds, and its fixed texts.
     void pageBindsEveryLineOnce()

@@ -3,9 +3,9 @@
 #include "NSTaxManager.h"
 #include "TaxData_NS_Tax.h"
 
+#include "../support/AtlanticChecks.h"
 #include "../support/FormChecks.h"
 #include "../support/PageChecks.h"
-#include "../support/ProvincialChecks.h"
 
 #include "ui_TaxForm_NS_Tax_tab1.h"
 
@@ -97,31 +97,12 @@ private slots:
 
     void donationsCredit_data()
     {
-        QTest::addColumn<double>("donations");
-        QTest::addColumn<double>("line10");
-        QTest::addColumn<double>("remainder");
-        QTest::addColumn<double>("line11");
-        QTest::addColumn<double>("line12");
+        addDonationsCreditColumns();
         QTest::newRow("none") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::newRow("exactly 200") << 200.0 << 17.58 << 0.0 << 0.0 << 17.58;
         QTest::newRow("1000") << 1000.0 << 17.58 << 800.0 << 168.0 << 185.58;
     }
-    void donationsCredit()
-    {
-        QFETCH(double, donations);
-        QFETCH(double, line10);
-        QFETCH(double, remainder);
-        QFETCH(double, line11);
-        QFETCH(double, line12);
-        NovaScotiaReturn ns(true, 100000.0, donations);
-        ns.calculate();
-        QCOMPARE(ns.form->fld_13212.m_value, donations);
-        QCOMPARE(ns.form->fld_Line10.m_value, line10);
-        QCOMPARE(ns.form->fld_AfterFirst200.m_value, remainder);
-        QCOMPARE(ns.form->fld_Line11.m_value, line11);
-        QCOMPARE(ns.form->fld_13214.m_value, line12);
-        QCOMPARE(ns.form->fld_DntnTC.m_value, line12);
-    }
+    void donationsCredit() { checkDonationsCreditRow<NSTaxManager, TaxData_NS_Tax>(); }
 
     void politicalContributionsCredit_data()
     {
@@ -145,7 +126,21 @@ private slots:
         QVERIFY(!ns.form->fld_13241.m_setByRecalc && ns.form->fld_13240.m_setByRecalc);
     }
 
+    // Donations of 1000, gross-ups of 1000 and 500 on 100,000 of taxable income.
+    void taxThroughTheManager_data()
+    {
+        addTaxThroughTheManagerColumns();
+        // 13,055.01 and 17.5% of the 4,117 above 95,883.
+        QTest::newRow("GRE") << true << 13775.485 << 13211.01 << 13589.91;
+        QTest::newRow("other trust") << false << 21000.0 << 20435.52 << 20814.42;
+    }
     void taxThroughTheManager()
+    {
+        checkTaxThroughTheManagerRow<NSTaxManager, TaxData_NS_Tax>(185.58, 321.40, 57.50, 564.48);
+    }
+
+    // The same graduated rate estate without Schedule 12: its chart, and the lines after line 23.
+    void linesAfterTheTaxBeforeTheForeignCredit()
     {
         NovaScotiaReturn ns(true, 100000.0, 1000.0);
         ns.sch8.fld_EgblDivGrossedup.m_value = 1000.0;
@@ -157,16 +152,10 @@ private slots:
         QCOMPARE(form.fld_4_4.m_value, 4117.0);
         QCOMPARE(form.fld_6_4.m_value, 720.48);
         QCOMPARE(form.fld_8_4.m_value, 13775.49);
-        QVERIFY(qAbs(form.fld_13201.m_value - 13775.485) < 1e-9);
-        QCOMPARE(form.fld_13218.m_value, 321.40);
-        QCOMPARE(form.fld_13215.m_value, 57.50);
-        QCOMPARE(form.fld_after_13216.m_value, 564.48);
-        QCOMPARE(form.fld_AfterSubTotalCredit.m_value, 13211.01);
         QCOMPARE(form.fld_13202.m_value, 0.0);
         QCOMPARE(form.fld_13205.m_value, 13211.01);
-        QCOMPARE(ns.fed.dProvTaxB4FFT, 13589.91);
+        QCOMPARE(form.fld_13240.m_value, 0.0);
         QCOMPARE(form.fld_13260.m_value, 13211.01);
-        QCOMPARE(ns.t3.fld_prov_tax.m_value, 13211.01);
 
         // Political contributions of 1000 take the most credit, $750, off line 23.
         form.fld_13241.m_value = 1000.0;
@@ -176,43 +165,15 @@ private slots:
         QCOMPARE(ns.t3.fld_prov_tax.m_value, 12461.01);
 
         // A foreign tax credit that with the political credit passes line 23 leaves no tax.
-        ns.manager.CalculateBefore_FedTax(ns.fed);
-        ns.manager.Calculate_ProvB4FFT(ns.fed);
         ns.fed.dProvForeignTaxCredit = 12500.0;
-        ns.t3.fld_prov_tax.m_value = 0.0;
-        ns.manager.Calculate_ProvTax(ns.fed);
+        ns.calculate();
         QCOMPARE(form.fld_13230.m_value, 12500.0);
         QCOMPARE(form.fld_after_13240.m_value, 13250.0);
         QCOMPARE(form.fld_13260.m_value, 0.0);
         QCOMPARE(ns.t3.fld_prov_tax.m_value, 0.0);
-
-        // Credits above line 15 leave line 21 at 0.
-        ns.sch8.fld_EgblDivGrossedup.m_value = 100000.0;
-        ns.calculate();
-        QCOMPARE(form.fld_AfterSubTotalCredit.m_value, 0.0);
-        QCOMPARE(form.fld_13205.m_value, 0.0);
     }
 
-    void minimumTaxLines()
-    {
-        NovaScotiaReturn ns(false, 10000.0);
-        ns.sch11.fld_11130.m_value = 1000.0;
-        ns.sch12.fld_ns_amt.m_value = 400.0;
-        ns.fed.pSch11 = &ns.sch11;
-        ns.calculate();
-        QCOMPARE(ns.form->fld_11130.m_value, 1000.0);
-        QCOMPARE(ns.form->fld_13216.m_value, 575.0);
-        QCOMPARE(ns.form->fld_AfterSubTotalCredit.m_value, 1525.0);
-        // Without Schedule 12, line 22 is 0.
-        QCOMPARE(ns.form->fld_13202.m_value, 0.0);
-        QCOMPARE(ns.form->fld_13205.m_value, 1525.0);
-
-        ns.fed.pSch12 = &ns.sch12;
-        ns.calculate();
-        QCOMPARE(ns.form->fld_13202.m_value, 400.0);
-        QCOMPARE(ns.form->fld_13205.m_value, 1925.0);
-        QCOMPARE(ns.t3.fld_prov_tax.m_value, 1925.0);
-    }
+    void minimumTaxLines() { checkMinimumTaxLines<NSTaxManager, TaxData_NS_Tax>(&TaxData_Sch12::fld_ns_amt, 575.0); }
 
     // The page as the layout leaves it, what it binds, and its fixed texts.
     void pageBindsEveryLineOnce()

@@ -2,7 +2,7 @@
 
 // Checks of the plug-ins whose form follows the Atlantic design (fedforms/provincial/
 // AtlanticTaxForm.h: Newfoundland and Labrador, Prince Edward Island, Nunavut, the Northwest
-// Territories), each test giving its own figures:
+// Territories; Nova Scotia and New Brunswick to line 24), each test giving its own figures:
 //     #include "../support/AtlanticChecks.h"
 
 #include "ProvincialChecks.h"
