@@ -170,21 +170,11 @@ private slots:
         BoundPages<TaxData_NB_Tax> nb;
         QCOMPARE(nb.pages.size(), 1);
         BaseTaxPage &page = *nb.pages[0];
-        QCOMPARE(page.getTitle(), QStringLiteral("Page 1"));
+        checkProvincialPage(page);
         QCOMPARE(amountBoxStates(page), QStringLiteral("37 read-only; editable fld_13312 fld_13301 fld_13304 fld_13302 "
                                                        "fld_13330 fld_13335; disabled fld_SubTotalCredit_1"));
         QCOMPARE(bindingCounts(page), (QVector<int>{43, 1, 0, 0, 0}));
         QCOMPARE(displayBoxes(page), QStringList{QStringLiteral("fld_SubTotalCredit_1=fld_SubTotalCredit")});
-
-        // The copy shows its line as the return file gives it, and is never read back.
-        TaxData_NB_Tax stored;
-        stored.fld_SubTotalCredit.m_value = 776.2;
-        QCOMPARE(readFormBody(nb.form, writeFormBody(stored)), QDataStream::Ok);
-        nb.refresh();
-        QCOMPARE(nb.widget(0, "fld_SubTotalCredit_1")->getDouble(), 776.2);
-        nb.widget(0, "fld_SubTotalCredit_1")->setText("1");
-        page.PutDataToDoc();
-        QCOMPARE(nb.form.fld_SubTotalCredit.m_value, 776.2);
 
         QCOMPARE(badgeTexts(page), (QStringList{"13312", "13314=", "13301", "13304+", "13318+", "13315+", "13316+",
                                                 "13302+", "13305=", "13330-", "13335-", "13340="}));

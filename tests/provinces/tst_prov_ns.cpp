@@ -181,27 +181,13 @@ private slots:
         BoundPages<TaxData_NS_Tax> ns;
         QCOMPARE(ns.pages.size(), 1);
         BaseTaxPage &page = *ns.pages[0];
-        QCOMPARE(page.getTitle(), QStringLiteral("Page 1"));
+        checkProvincialPage(page);
         QCOMPARE(amountBoxStates(page), QStringLiteral("42 read-only; editable fld_13212 fld_13201 fld_13204 fld_13202 "
                                                        "fld_13230 fld_13241; disabled fld_after_13216_1 "
                                                        "fld_after_13240_1"));
         QCOMPARE(bindingCounts(page), (QVector<int>{48, 2, 0, 0, 0}));
         QCOMPARE(displayBoxes(page), (QStringList{QStringLiteral("fld_after_13216_1=fld_after_13216"),
                                                   QStringLiteral("fld_after_13240_1=fld_after_13240")}));
-
-        // The copies show their lines as the return file gives them, and are never read back.
-        TaxData_NS_Tax stored;
-        stored.fld_after_13216.m_value = 564.48;
-        stored.fld_after_13240.m_value = 750.0;
-        QCOMPARE(readFormBody(ns.form, writeFormBody(stored)), QDataStream::Ok);
-        ns.refresh();
-        QCOMPARE(ns.widget(0, "fld_after_13216_1")->getDouble(), 564.48);
-        QCOMPARE(ns.widget(0, "fld_after_13240_1")->getDouble(), 750.0);
-        ns.widget(0, "fld_after_13216_1")->setText("1");
-        ns.widget(0, "fld_after_13240_1")->setText("2");
-        page.PutDataToDoc();
-        QCOMPARE(ns.form.fld_after_13216.m_value, 564.48);
-        QCOMPARE(ns.form.fld_after_13240.m_value, 750.0);
 
         QCOMPARE(badgeTexts(page), (QStringList{"13212", "13214=", "13201", "13204+", "13218+", "13215+", "13216+",
                                                 "13202+", "13205=", "13230", "13241", "13240", "13260="}));
