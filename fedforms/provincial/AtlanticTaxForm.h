@@ -15,7 +15,9 @@ struct StruT3FedDataCluster;
 //
 // Each form keeps its own fields and rates and hands its lines to the steps below as an
 // AtlanticFormLines (its atlanticLines()); CAtlanticFormManager (AtlanticFormManager.h) fills them
-// from the return in the recalculation's passes.
+// from the return in the recalculation's passes. Saskatchewan and Manitoba print the same lines 1
+// to 23 and more credits after them: they give their foreign tax credit and their tax (Saskatchewan's
+// lines 24 and 30, Manitoba's 26 and 28) as lines 24 and 25 and compute the rest themselves.
 
 // The lines of the form, by their place on it.
 struct AtlanticFormLines {

@@ -26,6 +26,14 @@ int TaxData_MB_Tax::Validate(unsigned char /*mode*/, std::list<CString> & /*mess
     return 0;
 }
 
+AtlanticFormLines TaxData_MB_Tax::atlanticLines()
+{
+    return {fld_taxinc, fld_14012, fld_First200, fld_Line10, fld_AfterFirst200, fld_Line11,
+            fld_14014, fld_14021, fld_14022, fld_after_14022, fld_DntnTC, fld_EglbDiv, fld_14018,
+            fld_NonEglbDiv, fld_14015, fld_11130, fld_14016, fld_SubTotalCredit,
+            fld_AfterSubTotalCredit, fld_14002, fld_14005, fld_14080, fld_14170};
+}
+
 std::array<CProvincialTaxForm::BracketColumn, 3> TaxData_MB_Tax::bracketColumns()
 {
     return {{{&fld_2_1, &fld_4_1, &fld_6_1, &fld_8_1},

@@ -16,16 +16,8 @@ int TaxData_MB_Tax::CalculateB4FFT()
 {
     CalculateStep1();
 
-    // Step 2: donations and gifts tax credit.
-    calculateDonationsCredit({&fld_14012, &fld_First200, &fld_Line10, &fld_AfterFirst200, &fld_Line11, &fld_14014},
-                             kDonationLowRate, kDonationHighRate);
-
-    // Step 3 to line 23.
-    calculateCreditsToLine21({&fld_14021, &fld_14022, &fld_after_14022, &fld_14014, &fld_DntnTC, &fld_EglbDiv,
-                              &fld_14018, &fld_NonEglbDiv, &fld_14015, &fld_11130, &fld_14016, &fld_SubTotalCredit,
-                              &fld_AfterSubTotalCredit},
-                             {kEligibleDividendFactor, kOtherDividendFactor, kMinimumTaxCarryoverFactor});
-    setByRecalc(fld_14005) = fld_AfterSubTotalCredit.m_value + fld_14002.m_value;
+    // Step 2 and Step 3 to line 23.
+    AtlanticTaxForm::calculateToLine23(atlanticLines(), kCreditRates);
 
     // The line 25 chart on the contributions of line 24; the credit is kept unrounded.
     setByRecalc(fld_PolCntrAmt).m_value = fld_14141.m_value;

@@ -26,6 +26,14 @@ int TaxData_SK_Tax::Validate(unsigned char /*mode*/, std::list<CString> & /*mess
     return 0;
 }
 
+AtlanticFormLines TaxData_SK_Tax::atlanticLines()
+{
+    return {fld_taxinc, fld_14212, fld_First200, fld_Line10, fld_AfterFirst200, fld_Line11,
+            fld_14214, fld_14201, fld_14206, fld_after_14206, fld_DntnTC, fld_EglbDiv, fld_14218,
+            fld_NonEglbDiv, fld_14215, fld_11130, fld_14216, fld_SubTotalCredit,
+            fld_AfterSubTotalCredit, fld_14202, fld_14205, fld_14290, fld_14330};
+}
+
 std::array<CProvincialTaxForm::BracketColumn, 3> TaxData_SK_Tax::bracketColumns()
 {
     return {{{&fld_2_1, &fld_4_1, &fld_6_1, &fld_8_1},

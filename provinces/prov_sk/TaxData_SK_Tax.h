@@ -1,5 +1,6 @@
 #pragma once
 
+#include "provincial/AtlanticTaxForm.h"
 #include "provincial/ProvincialTaxForm.h"
 
 #include "CodeTables.h"
@@ -36,6 +37,8 @@ public:
     static constexpr double kEligibleDividendFactor = 0.3995; // line 17 (11% of the grossed-up)
     static constexpr double kOtherDividendFactor = 0.19312;   // line 18 (2.519% of the grossed-up)
     static constexpr double kMinimumTaxCarryoverFactor = 0.5; // line 19
+    static constexpr AtlanticFormRates kCreditRates{kDonationLowRate, kDonationHighRate, kEligibleDividendFactor,
+                                                    kOtherDividendFactor, kMinimumTaxCarryoverFactor};
     // Line 26: 75% of the first $400, $300 and 50% of the part above $400 up to $750, $475 and one
     // third of the part above $750 up to $1,275; $650 above.
     static constexpr std::array<ContributionTier, 3> kPoliticalTiers{{{0.0, 0.75, 0.0},
@@ -65,6 +68,9 @@ public:
     // The line 26 chart and lines 26 to 30, once line 24 is in.
     int Calculate();
 
+    // Lines 1 to 23 as on the forms of the Atlantic design (AtlanticTaxForm.h), with the foreign tax
+    // credit and the province's tax as its lines 24 and 25.
+    AtlanticFormLines atlanticLines();
     // Lines 2, 4, 6 and 8 of the three columns of Step 1.
     std::array<BracketColumn, 3> bracketColumns();
     // Lines 1, 3, 5 and 7 of the three columns of the line 26 chart.

@@ -16,16 +16,8 @@ int TaxData_SK_Tax::CalculateB4FFT()
 {
     CalculateStep1();
 
-    // Step 2: donations and gifts tax credit.
-    calculateDonationsCredit({&fld_14212, &fld_First200, &fld_Line10, &fld_AfterFirst200, &fld_Line11, &fld_14214},
-                             kDonationLowRate, kDonationHighRate);
-
-    // Step 3 to line 23.
-    calculateCreditsToLine21({&fld_14201, &fld_14206, &fld_after_14206, &fld_14214, &fld_DntnTC, &fld_EglbDiv,
-                              &fld_14218, &fld_NonEglbDiv, &fld_14215, &fld_11130, &fld_14216, &fld_SubTotalCredit,
-                              &fld_AfterSubTotalCredit},
-                             {kEligibleDividendFactor, kOtherDividendFactor, kMinimumTaxCarryoverFactor});
-    setByRecalc(fld_14205) = fld_AfterSubTotalCredit.m_value + fld_14202.m_value;
+    // Step 2 and Step 3 to line 23.
+    AtlanticTaxForm::calculateToLine23(atlanticLines(), kCreditRates);
     return 0;
 }
 
