@@ -13,15 +13,36 @@ bool trustResidesIn(TaxData_T3Ret const *t3ret, int province)
     return t3ret && t3ret->fld_trust_iprov.m_value == province;
 }
 
+namespace {
+
+// The province's name as the messages give it; its number when it has no row.
+QString provinceName(int province)
+{
+    return province > 0 && province <= GLOBAL_PROVS_COUNT
+               ? QCoreApplication::translate("CProvincialTaxManager", Global_Provs_Info[province].name)
+               : QString::number(province);
+}
+
+} // namespace
+
 CString provincialFormNotUsedMessage(int province)
 {
-    const QString name = province > 0 && province <= GLOBAL_PROVS_COUNT
-                             ? QCoreApplication::translate("CProvincialTaxManager", Global_Provs_Info[province].name)
-                             : QString::number(province);
+    const QString name = provinceName(province);
     return CString(QCoreApplication::translate("CProvincialTaxManager",
                                                "The return holds the %1 tax form, but the trust does not reside "
                                                "there; that form is not used.")
                        .arg(name));
+}
+
+CString provincialFormNotUsedMessage(int province, ENUMTYPE_FORM formId)
+{
+    const QString form = formId > 0 && formId < GLOBAL_FORMS_COUNT
+                             ? QCoreApplication::translate("CProvincialTaxManager", Global_Forms_Info[formId].shortTitle)
+                             : QString::number(formId);
+    return CString(QCoreApplication::translate("CProvincialTaxManager",
+                                               "The return holds %1, but the trust does not reside in %2; that "
+                                               "form is not used.")
+                       .arg(form, provinceName(province)));
 }
 
 namespace ClusterAmounts {

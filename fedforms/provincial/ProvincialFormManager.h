@@ -51,6 +51,49 @@ FEDFORMS_EXPORT bool trustResidesIn(TaxData_T3Ret const *t3ret, int province);
 // "The return holds the <province> tax form, but the trust does not reside there; that form is
 // not used."
 FEDFORMS_EXPORT CString provincialFormNotUsedMessage(int province);
+// "The return holds <form's short title>, but the trust does not reside in <province>; that form
+// is not used.": for a province's form other than its tax form (Yukon's Schedule 14).
+FEDFORMS_EXPORT CString provincialFormNotUsedMessage(int province, ENUMTYPE_FORM formId);
+
+// One form of a province that its manager makes and frees for the document, remembering the
+// document's own one (made with `keep`). The manager of the tax form holds one for it; a province
+// with a second form holds another beside it, so that both follow the same rules.
+template <class Form>
+class ProvincialFormSlot
+{
+public:
+    // A new form, remembered when `keep` is true in place of any form remembered before, which
+    // stays with its owner.
+    Form *make(bool keep)
+    {
+        auto *form = new Form;
+        if (keep)
+            m_form = form;
+        return form;
+    }
+
+    // Deletes a form of the class and answers 1; forgets it when it is the remembered form (a form
+    // that is deleted is never kept, whatever the caller asked). Any other object is left to the
+    // caller: 0. A null object changes nothing: 1.
+    int free(CTaxData_Form *form)
+    {
+        if (!form)
+            return 1;
+        Form *own = dynamic_cast<Form *>(form);
+        if (!own)
+            return 0;
+        if (own == m_form)
+            m_form = nullptr;
+        delete own;
+        return 1;
+    }
+
+    // The remembered form, null when none.
+    Form *get() const { return m_form; }
+
+private:
+    Form *m_form = nullptr;
+};
 
 // The manager of one province's tax form. It makes and frees the form for the document and
 // remembers the document's own form (made with `keep`), the only one it calculates; its three
@@ -72,32 +115,16 @@ public:
     // remembered before, which stays with its owner); null for any other id.
     CTaxData_Form *NewFormData(ENUMTYPE_FORM formId, bool keep) override
     {
-        if (formId != Form::kFormId)
-            return nullptr;
-        auto *form = new Form;
-        if (keep)
-            m_taxData = form;
-        return form;
+        return formId == Form::kFormId ? m_taxData.make(keep) : nullptr;
     }
 
     int InitNewFormData(TaxData_T3Ret * /*t3ret*/, ENUMTYPE_FORM /*formId*/) override { return 0; }
 
-    // Deletes a form of the manager's own class and answers 1; forgets it when it is the
-    // remembered form (a form that is deleted is never kept, whatever `forget` says). Any other
-    // object, or another form id, is left to the caller: 0. A null object changes nothing: 1.
+    // Frees a form of the province's form id as ProvincialFormSlot::free does; another form id is
+    // left to the caller: 0.
     int FreeFormData(ENUMTYPE_FORM formId, CTaxData_Form *form, bool /*forget*/) override
     {
-        if (formId != Form::kFormId)
-            return 0;
-        if (!form)
-            return 1;
-        Form *own = dynamic_cast<Form *>(form);
-        if (!own)
-            return 0;
-        if (own == m_taxData)
-            m_taxData = nullptr;
-        delete own;
-        return 1;
+        return formId == Form::kFormId ? m_taxData.free(form) : 0;
     }
 
     int CalculateBefore_FedTax(StruT3FedDataCluster &fed) final
@@ -124,8 +151,8 @@ public:
     // Names a remembered form of a province the trust does not reside in; never stops the filing.
     int AnyMsgBeforeNetfile(TaxData_T3Ret *t3ret, TaxData_Sch5 * /*sch5*/, std::list<CString> &messages) override
     {
-        if (m_taxData && t3ret && !trustResidesIn(t3ret, Form::kProvince)) {
-            m_taxData->m_usedForTrustProvince = false;
+        if (m_taxData.get() && t3ret && !trustResidesIn(t3ret, Form::kProvince)) {
+            m_taxData.get()->m_usedForTrustProvince = false;
             messages.push_back(provincialFormNotUsedMessage(Form::kProvince));
         }
         return 1;
@@ -141,7 +168,7 @@ public:
     void UpdateT1KS(TaxData_T1KSNew * /*summary*/) override {}
 
     // The remembered form, null when none.
-    Form *taxData() const { return m_taxData; }
+    Form *taxData() const { return m_taxData.get(); }
 
 protected:
     // Pass 4's copies into the form's lines of those names: Schedule 8's grossed-up eligible and
@@ -164,11 +191,12 @@ protected:
 private:
     Form *formToCalculate(StruT3FedDataCluster const &fed)
     {
-        if (!m_taxData || !fed.pT3Ret)
+        Form *form = m_taxData.get();
+        if (!form || !fed.pT3Ret)
             return nullptr;
-        m_taxData->m_usedForTrustProvince = trustResidesIn(fed.pT3Ret, Form::kProvince);
-        return m_taxData->m_usedForTrustProvince ? m_taxData : nullptr;
+        form->m_usedForTrustProvince = trustResidesIn(fed.pT3Ret, Form::kProvince);
+        return form->m_usedForTrustProvince ? form : nullptr;
     }
 
-    Form *m_taxData = nullptr;
+    ProvincialFormSlot<Form> m_taxData;
 };

@@ -4,6 +4,7 @@
 #include "filing/EfileCredentials.h"
 #include "plugins/CProvPluginLoader.h"
 #include "plugins/T2AllProvTaxMgr.h"
+#include "shell/DlgAddForm.h"
 
 #include "provincial/ProvincialTaxForm.h"
 #include "t184/TaxData_T184.h"
@@ -50,6 +51,14 @@ double amount(CTaxData_Form *form, char const *name)
     return -1.0;
 }
 
+void setAmount(CTaxData_Form *form, char const *name, double value)
+{
+    for (CField *field : form->m_vecFields) {
+        if (field->m_name == name)
+            static_cast<CFloatField *>(field)->m_value = value;
+    }
+}
+
 } // namespace
 
 class TestProvincialTax : public QObject
@@ -61,6 +70,53 @@ private slots:
     {
         m_loader = std::make_unique<CProvPluginLoader>(QStringLiteral(TAVREL_PROGRAM_PLUGIN_DIR));
         QVERIFY2(T2AllProvTaxMgr(m_loader.get()).BindManagers() >= 3, qPrintable(m_loader->folder()));
+    }
+
+    // A Yukon return takes Schedule 14 from Add Form; the recalculation carries line 28 into the
+    // provincial tax and the schedule's rebates into lines 923 and 924; next year the schedule
+    // starts from 0.
+    void yukonReturnTakesSchedule14()
+    {
+        IndividualTaxData document(m_loader.get());
+        QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Klondike Trust"), PROV_YT)), 0);
+        CTaxData_Form *tax = document.GetFormByID(FORM_YT_TAX);
+        QVERIFY(tax);
+        QVERIFY(!document.GetFormByID(FORM_YT_SCH14));
+
+        DlgAddForm dialog(FORM_T3RET, {PROV_YT},
+                          [&document](int formId) { return document.CanMakeForm(ENUMTYPE_FORM(formId)); });
+        QVERIFY(dialog.offeredFormIds().contains(FORM_YT_SCH14));
+        CTaxData_Form *schedule = document.AddForm(FORM_YT_SCH14);
+        QVERIFY(schedule);
+        // A mining row of 100% and fraction 1 on a UCC of 100, and 100 of general assets.
+        setAmount(schedule, "fld_ming_c2_1", 100.0);
+        setAmount(schedule, "fld_ming_c3_1", 1.0);
+        setAmount(schedule, "fld_ming_ucc_1", 100.0);
+        setAmount(schedule, "fld_asset_ptnr", 100.0);
+
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_pension_inc.m_value = 60000.0;
+        tax->setFloatField(14804, 150.0);
+        document.CalculateAll();
+        QCOMPARE(amount(tax, "fld_14801"), 9000.0);
+        QCOMPARE(amount(tax, "fld_14840"), 9150.0);
+        QCOMPARE(t3.fld_prov_tax.m_value, 9150.0);
+        QCOMPARE(amount(schedule, "fld_ming_c7_1"), 100.0);
+        QCOMPARE(t3.fld_yk_carbon.m_value, 2.22);
+        QCOMPARE(t3.fld_yk_MineCarbon.m_value, 0.0);
+        const QStringList codes = filedCodes(document);
+        for (char const *code : {"14801", "14804", "923"})
+            QVERIFY2(codes.contains(QLatin1String(code)), qPrintable(codes.join(' ')));
+        QVERIFY2(!codes.contains(QStringLiteral("14840")), qPrintable(codes.join(' ')));
+
+        STRUCT_IMPORT_LASTYEAR_PARAM nextYear;
+        nextYear.bKeepAllForms = 1;
+        document.ChangeToNewYearData(nextYear);
+        QCOMPARE(document.GetFormByID(FORM_YT_SCH14), schedule);
+        for (CField *field : schedule->m_vecFields) {
+            if (field->getFieldType() == FIELD_TYPE_FLOAT)
+                QVERIFY2(static_cast<CFloatField *>(field)->m_value == 0.0, field->m_name.c_str());
+        }
     }
 
     // Each province's return holds its tax form from the start; the recalculation fills it from the
@@ -78,6 +134,8 @@ private slots:
         // 5.05% of 52,886 and 9.15% of the 7,114 above it.
         QTest::newRow("Ontario, graduated rate estate")
             << int(PROV_ON) << int(FORM_ON_TAX) << 0 << "fld_13401" << "fld_13460" << 2670.74 + 650.931;
+        QTest::newRow("Yukon, flat rate") << int(PROV_YT) << int(FORM_YT_TAX) << -1 << "fld_14801" << "fld_14840"
+                                          << 9000.0;
         QTest::newRow("British Columbia, flat rate")
             << int(PROV_BC) << int(FORM_BC_TAX) << -1 << "fld_14601" << "fld_14680" << 12300.0;
         QTest::newRow("Alberta, flat rate") << int(PROV_AB) << int(FORM_AB_TAX) << -1 << "fld_14401" << "fld_14540"
@@ -245,6 +303,7 @@ private slots:
         QTest::addColumn<QString>("taxCode");
         QTest::addColumn<QString>("provincialTax");
         QTest::newRow("Nova Scotia") << int(PROV_NS) << int(FORM_NS_TAX) << "T3NS - NS Tax" << "13201" << "fld_13260";
+        QTest::newRow("Yukon") << int(PROV_YT) << int(FORM_YT_TAX) << "T3YT - YT Tax" << "14801" << "fld_14840";
         QTest::newRow("Saskatchewan") << int(PROV_SK) << int(FORM_SK_TAX) << "T3SK - SK Tax" << "14201" << "fld_14330";
         QTest::newRow("Newfoundland and Labrador")
             << int(PROV_NL) << int(FORM_NL_TAX) << "T3NL - NL Tax" << "13011" << "fld_13090";

@@ -36,47 +36,55 @@ public:
     }
 };
 
-// The manager's remembered form: made with `keep` only, the last kept one; freed and forgotten
-// only as itself; other ids and objects left to the caller.
+// The tax form the manager remembers.
 template <class Manager, class Form>
+inline Form *rememberedTaxForm(Manager const &manager)
+{
+    return manager.taxData();
+}
+
+// The manager's remembered form (its tax form, or another form of the province that `remembered`
+// gives): made with `keep` only, the last kept one; freed and forgotten only as itself; other ids
+// and objects left to the caller.
+template <class Manager, class Form, Form *(*remembered)(Manager const &) = rememberedTaxForm<Manager, Form>>
 inline void checkManagerRemembersItsForm(ENUMTYPE_FORM otherProvinceForm)
 {
     Manager manager;
-    QVERIFY(!manager.taxData());
+    QVERIFY(!remembered(manager));
 
     std::unique_ptr<CTaxData_Form> once(manager.NewFormData(Form::kFormId, false));
     QVERIFY(dynamic_cast<Form *>(once.get()));
-    QVERIFY(!manager.taxData());
+    QVERIFY(!remembered(manager));
 
     CTaxData_Form *first = manager.NewFormData(Form::kFormId, true);
     CTaxData_Form *second = manager.NewFormData(Form::kFormId, true);
-    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+    QCOMPARE(static_cast<CTaxData_Form *>(remembered(manager)), second);
 
     // Another province's id: nothing made, nothing freed, nothing forgotten.
     QCOMPARE(manager.NewFormData(otherProvinceForm, true), static_cast<CTaxData_Form *>(nullptr));
     QCOMPARE(manager.FreeFormData(otherProvinceForm, second, true), 0);
-    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+    QCOMPARE(static_cast<CTaxData_Form *>(remembered(manager)), second);
 
     // A null object changes nothing; an object of another class is the caller's to delete.
     QCOMPARE(manager.FreeFormData(Form::kFormId, nullptr, true), 1);
-    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+    QCOMPARE(static_cast<CTaxData_Form *>(remembered(manager)), second);
     ForeignProvincialObject foreign(Form::kFormId);
     QCOMPARE(manager.FreeFormData(Form::kFormId, &foreign, true), 0);
-    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+    QCOMPARE(static_cast<CTaxData_Form *>(remembered(manager)), second);
 
     // Freeing a form that is not the remembered one keeps the remembered form.
     QCOMPARE(manager.FreeFormData(Form::kFormId, first, true), 1);
-    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+    QCOMPARE(static_cast<CTaxData_Form *>(remembered(manager)), second);
     QCOMPARE(manager.FreeFormData(Form::kFormId, once.release(), false), 1);
-    QCOMPARE(static_cast<CTaxData_Form *>(manager.taxData()), second);
+    QCOMPARE(static_cast<CTaxData_Form *>(remembered(manager)), second);
 
     QCOMPARE(manager.FreeFormData(Form::kFormId, second, true), 1);
-    QVERIFY(!manager.taxData());
+    QVERIFY(!remembered(manager));
 
     // The remembered form, once deleted, is never calculated again, whatever the caller asked.
     CTaxData_Form *third = manager.NewFormData(Form::kFormId, true);
     QCOMPARE(manager.FreeFormData(Form::kFormId, third, false), 1);
-    QVERIFY(!manager.taxData());
+    QVERIFY(!remembered(manager));
 }
 
 // Runs passes 3, 4 and 5 of one round as the recalculation does: the return's provincial tax set
