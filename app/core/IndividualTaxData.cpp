@@ -3,6 +3,7 @@
 #include "core/FormFactories.h"
 #include "core/TaxObjVisitors.h"
 #include "plugins/T2AllProvTaxMgr.h"
+#include "returnfile/ReturnFileFormat.h"
 
 #include "notes/TaxData_TaxNote.h"
 #include "t183/TaxData_T183Trust.h"
@@ -190,6 +191,8 @@ CTaxData_Form *IndividualTaxData::AddForm(ENUMTYPE_FORM formId)
         if (isMainFormId(formId) && GetMainForm())
             return nullptr;
     }
+    if (!ListFullMessage(ReturnFile::List::Forms).isEmpty())
+        return nullptr;
     // Schedule 1A's gains reach the return only through Schedule 1: adding the one brings the other.
     if (formId == FORM_SCH1A && GetReturnKind() == FORM_T3RET)
         GetOrCreateForm(FORM_SCH1);
@@ -254,8 +257,26 @@ void IndividualTaxData::RemoveAll()
     clearNotes();
 }
 
+QString IndividualTaxData::ListFullMessage(ReturnFile::List list) const
+{
+    switch (list) {
+    case ReturnFile::List::Forms:
+        return ReturnFile::fullListMessage(list, static_cast<qint64>(m_forms.size()));
+    case ReturnFile::List::ReceivedSlips:
+        return ReturnFile::fullListMessage(list, static_cast<qint64>(m_slips.size()));
+    case ReturnFile::List::IssuedSlips:
+        return ReturnFile::fullListMessage(list, static_cast<qint64>(m_issuedSlips.size()));
+    case ReturnFile::List::Notes:
+        return ReturnFile::fullListMessage(list, static_cast<qint64>(m_notes.size()));
+    }
+    return QString();
+}
+
 CTaxData_Form *IndividualTaxData::AddSlip(ENUMTYPE_SLIP slipType, int origin)
 {
+    if (!ListFullMessage(origin == kReceivedSlip ? ReturnFile::List::ReceivedSlips : ReturnFile::List::IssuedSlips)
+             .isEmpty())
+        return nullptr;
     CTaxData_Form *slip = NewSlipData(slipType, origin);
     if (!slip)
         return nullptr;
@@ -301,6 +322,8 @@ void IndividualTaxData::clearNotes()
 
 TaxData_TaxNote *IndividualTaxData::AddTaxNote(int noteId)
 {
+    if (!ListFullMessage(ReturnFile::List::Notes).isEmpty())
+        return nullptr;
     if (noteId <= 0 || m_noteIds.count(noteId))
         noteId = nextNoteId();
     TaxData_TaxNote *note = NewTaxNoteData();

@@ -17,6 +17,10 @@
 #include <set>
 #include <vector>
 
+namespace ReturnFile {
+enum class List;
+}
+
 class CEnumTaxFormObj;
 struct EfileCredentials;
 class CProvPluginLoader;
@@ -115,8 +119,12 @@ public:
 
     // Adds a form of the id and returns it; a provincial form comes from its province's manager.
     // A form a return holds at most once is returned as it is when the return already has it.
-    // Null when this build cannot make the form.
+    // Null when this build cannot make the form, or when the return holds as many forms as a
+    // return file can (ListFullMessage).
     CTaxData_Form *AddForm(ENUMTYPE_FORM formId);
+    // Why the list takes no further object: it holds as many as a return file can
+    // (ReturnFile::kMaxForms ...), and the message names that number. Empty while it takes one more.
+    QString ListFullMessage(ReturnFile::List list) const;
     // Whether AddForm can make a form of the id: its factory case exists in this build, or the
     // plug-in of its province makes it.
     bool CanMakeForm(ENUMTYPE_FORM formId);
@@ -133,7 +141,7 @@ public:
     void RemoveAll();
 
     // Creates a slip: origin 1 appends it to the received slips, any other origin to the issued
-    // slips. Null when this build has no class for the type.
+    // slips. Null when this build has no class for the type or the list is full (ListFullMessage).
     CTaxData_Form *AddSlip(ENUMTYPE_SLIP slipType, int origin);
     int RemoveSlip(CTaxData_Form *slip);
     // The recipients a new issued T3 slip can be made out to: the beneficiaries of Schedule 15
@@ -151,7 +159,7 @@ public:
     // asked), 111 when no choice was made.
     int SelectBeneficiary(TaxData_Slip_T3_Issuing &slip, std::function<int(QStringList const &)> const &choose) const;
     // Adds a note under the id, or under the document's next id when the id is 0 (or already
-    // used). Returns the note.
+    // used). Returns the note; null when the return holds as many notes as a return file can.
     TaxData_TaxNote *AddTaxNote(int noteId = 0);
     int RemoveTaxNote(int noteId);
 

@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "CodeTables.h"
+#include "returnfile/ReturnFileFormat.h"
 
 #include <QString>
 
@@ -27,12 +28,12 @@ public:
     // refusal. On a refusal the document may hold part of the file and must be discarded.
     int read(IndividualTaxData &document, CString &message);
 
-    // The most objects of each list a return can hold, far above any real return; a file that
+    // The most objects of each list a return can hold (ReturnFile::kMaxForms ...); a file that
     // claims more is damaged and refused before anything is made for them.
-    static constexpr qint32 kMaxForms = 2000;
-    static constexpr qint32 kMaxReceivedSlips = 20000;
-    static constexpr qint32 kMaxIssuedSlips = 50000;
-    static constexpr qint32 kMaxNotes = 2000;
+    static constexpr qint32 kMaxForms = ReturnFile::kMaxForms;
+    static constexpr qint32 kMaxReceivedSlips = ReturnFile::kMaxReceivedSlips;
+    static constexpr qint32 kMaxIssuedSlips = ReturnFile::kMaxIssuedSlips;
+    static constexpr qint32 kMaxNotes = ReturnFile::kMaxNotes;
 
 private:
     int refuse(CString &message, QString const &text, int code = 99);

@@ -14,6 +14,7 @@
 #include <QObject>
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,21 @@ bool CReturnFileWriter::write(IndividualTaxData &document, CString &message)
     if (!document.GetMainForm()) {
         message = cannotWrite(m_path, QObject::tr("the return has no main form"));
         return false;
+    }
+    // Nor does it take more objects of a list than its limit: such a file would save and then be
+    // refused as damaged.
+    const std::pair<ReturnFile::List, size_t> lists[] = {
+        {ReturnFile::List::Forms, document.Forms().size()},
+        {ReturnFile::List::ReceivedSlips, document.Slips().size()},
+        {ReturnFile::List::IssuedSlips, document.IssuedSlips().size()},
+        {ReturnFile::List::Notes, document.Notes().size()},
+    };
+    for (auto const &list : lists) {
+        QString const over = ReturnFile::overLimitText(list.first, static_cast<qint64>(list.second));
+        if (!over.isEmpty()) {
+            message = cannotWrite(m_path, over);
+            return false;
+        }
     }
     const CString key = CTaxData_Form::getFormBodyKey();
     CReservedArea &reserved = document.ReservedArea();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 class QIODevice;
@@ -35,6 +36,26 @@ constexpr char const kProgramName[] = "Tavrel2025";
 constexpr qint32 kLastPlausibleArchiveVersion = 0x1FFFF;
 constexpr qint32 kFirstPlausibleTaxYear = 2000;
 constexpr qint32 kLastPlausibleTaxYear = 2099;
+
+// The lists of a return whose length the file bounds.
+enum class List { Forms, ReceivedSlips, IssuedSlips, Notes };
+
+// The most objects of each list a return file holds, far above any real return. The reader
+// refuses a file that claims more as damaged; the return refuses one more when the preparer adds
+// it, and the writer a return that holds more.
+constexpr qint32 kMaxForms = 2000;
+constexpr qint32 kMaxReceivedSlips = 20000;
+constexpr qint32 kMaxIssuedSlips = 50000;
+constexpr qint32 kMaxNotes = 2000;
+qint32 maxCount(List list);
+// "forms", "received slips", "issued slips", "notes".
+QString listName(List list);
+// "The return already holds 2,000 notes, the most a return file can hold." for a list that takes
+// no more objects; empty while it takes one more.
+QString fullListMessage(List list, qint64 held);
+// "the return holds 2,001 notes, more than the 2,000 a return file can hold" for a list beyond
+// its limit; empty within it.
+QString overLimitText(List list, qint64 held);
 
 // The largest return file opened; a larger one is refused by its size before it is read. The
 // largest return this program writes holds as many objects as the reader takes (2,000 forms,

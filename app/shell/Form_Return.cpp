@@ -12,6 +12,7 @@
 #include "core/IndividualTaxData.h"
 #include "filing/T3FilingRun.h"
 #include "plugins/T2AllProvTaxMgr.h"
+#include "returnfile/ReturnFileFormat.h"
 #include "services/PrintServiceClient.h"
 #include "services/SignaraClient.h"
 #include "services/T183ESignature.h"
@@ -607,11 +608,24 @@ void Form_Return::updateModifiedState()
 // Return actions
 // ---------------------------------------------------------------------------------------------
 
+bool Form_Return::refusedAsFull(ReturnFile::List list)
+{
+    QString const full = m_document->ListFullMessage(list);
+    if (full.isEmpty())
+        return false;
+    shellPrompts().information(this, full);
+    return true;
+}
+
 CTaxData_Form *Form_Return::addForm(int formId)
 {
     if (formId <= FORM_NA || formId >= GLOBAL_FORMS_COUNT)
         return nullptr;
     finishPendingEdit();
+    if (IsMultiForm(static_cast<ENUMTYPE_FORM>(formId)) || !m_document->GetFormByID(static_cast<ENUMTYPE_FORM>(formId))) {
+        if (refusedAsFull(ReturnFile::List::Forms))
+            return nullptr;
+    }
     size_t const before = m_document->Forms().size();
     CTaxData_Form *form = m_document->AddForm(static_cast<ENUMTYPE_FORM>(formId));
     if (!form) {
@@ -630,6 +644,8 @@ CTaxData_Form *Form_Return::addForm(int formId)
 CTaxData_Form *Form_Return::addReceivedSlip(int slipType)
 {
     finishPendingEdit();
+    if (refusedAsFull(ReturnFile::List::ReceivedSlips))
+        return nullptr;
     CTaxData_Form *slip =
         m_document->AddSlip(static_cast<ENUMTYPE_SLIP>(slipType), IndividualTaxData::kReceivedSlip);
     if (!slip) {
@@ -645,6 +661,8 @@ CTaxData_Form *Form_Return::addReceivedSlip(int slipType)
 CTaxData_Form *Form_Return::issueT3Slip()
 {
     finishPendingEdit();
+    if (refusedAsFull(ReturnFile::List::IssuedSlips))
+        return nullptr;
     CTaxData_Form *slip = m_document->AddSlip(SLIP_ISSUING_T3, IndividualTaxData::kIssuedSlip);
     if (!slip) {
         shellPrompts().information(this, tr("T3 slips cannot be issued with this version of Tavrel 2025."));
@@ -682,6 +700,8 @@ void Form_Return::recordIssuedSlipsSent(QString const &batchId)
 CTaxData_Form *Form_Return::addNote()
 {
     finishPendingEdit();
+    if (refusedAsFull(ReturnFile::List::Notes))
+        return nullptr;
     TaxData_TaxNote *note = m_document->AddTaxNote(0);
     if (!note)
         return nullptr;

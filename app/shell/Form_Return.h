@@ -18,6 +18,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TabWndApp;
 
+namespace ReturnFile {
+enum class List;
+}
+
 namespace Ui {
 class Form_Return;
 }
@@ -101,7 +105,8 @@ public:
     CTaxData_Form *removableSelection() const;
 
     // The menu's return actions; each shows its own messages. Each returns the object added,
-    // or null when nothing was added.
+    // or null when nothing was added (also when its list holds as many objects as a return file
+    // can: the message names that number).
     CTaxData_Form *addForm(int formId);
     CTaxData_Form *addReceivedSlip(int slipType);
     // A new issued T3 slip, made out to the beneficiary of Schedule 15 the preparer chooses.
@@ -171,6 +176,8 @@ protected:
     void offerForwardToForm(int formId);
 
 private:
+    // True, after showing why, when the list takes no further object (ListFullMessage).
+    bool refusedAsFull(ReturnFile::List list);
     // Saves through the save handler, or under the return's own name without one.
     bool saveReturn();
     // True when the file on disk is the return as shown; otherwise asks the question and saves.

@@ -927,6 +927,61 @@ private slots:
         QCOMPARE(loaded.Notes().size(), size_t(allowed));
     }
 
+    // A return with the most notes the reader takes saves and opens again; one more is refused
+    // where it is added, with the limit in the message.
+    void mostNotesSaveAndOneMoreIsRefused()
+    {
+        IndividualTaxData document(&m_loader);
+        QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Noted Trust"), PROV_ON,
+                                                          QStringLiteral("T12121212"))),
+                 0);
+        for (qint32 i = 0; i < ReturnFile::kMaxNotes; ++i)
+            QVERIFY(document.AddTaxNote());
+        QVERIFY(!document.AddTaxNote());
+        QCOMPARE(document.Notes().size(), size_t(ReturnFile::kMaxNotes));
+        QCOMPARE(document.ListFullMessage(ReturnFile::List::Notes),
+                 QStringLiteral("The return already holds 2,000 notes, the most a return file can hold."));
+        QVERIFY(document.ListFullMessage(ReturnFile::List::Forms).isEmpty());
+
+        CString message;
+        const QString file = path("most-notes.d25");
+        QCOMPARE(document.SaveReturnFile(file, message), 0);
+        IndividualTaxData loaded(&m_loader);
+        QCOMPARE(loaded.LoadReturnFile(file, message), 0);
+        QCOMPARE(loaded.Notes().size(), size_t(ReturnFile::kMaxNotes));
+    }
+
+    // Each list the reader bounds: full at its limit, and beyond it a reason the writer gives.
+    void listLimits_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint32>("limit");
+        QTest::newRow("forms") << int(ReturnFile::List::Forms) << "forms" << ReturnFile::kMaxForms;
+        QTest::newRow("received slips") << int(ReturnFile::List::ReceivedSlips) << "received slips"
+                                        << ReturnFile::kMaxReceivedSlips;
+        QTest::newRow("issued slips") << int(ReturnFile::List::IssuedSlips) << "issued slips"
+                                      << ReturnFile::kMaxIssuedSlips;
+        QTest::newRow("notes") << int(ReturnFile::List::Notes) << "notes" << ReturnFile::kMaxNotes;
+    }
+
+    void listLimits()
+    {
+        QFETCH(int, list);
+        QFETCH(QString, name);
+        QFETCH(qint32, limit);
+        const auto which = static_cast<ReturnFile::List>(list);
+        QCOMPARE(ReturnFile::maxCount(which), limit);
+        const QString shown = QLocale(QLocale::English, QLocale::Canada).toString(limit);
+        const QString beyond = QLocale(QLocale::English, QLocale::Canada).toString(limit + 1);
+        QVERIFY(ReturnFile::fullListMessage(which, limit - 1).isEmpty());
+        QCOMPARE(ReturnFile::fullListMessage(which, limit),
+                 QStringLiteral("The return already holds %1 %2, the most a return file can hold.").arg(shown, name));
+        QVERIFY(ReturnFile::overLimitText(which, limit).isEmpty());
+        QCOMPARE(ReturnFile::overLimitText(which, limit + 1),
+                 QStringLiteral("the return holds %1 %2, more than the %3 a return file can hold").arg(beyond, name, shown));
+    }
+
     // A save that runs into the file-size limit says so, and the old file stays as it was.
     void fileSizeLimitIsNamed()
     {

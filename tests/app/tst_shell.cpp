@@ -4,6 +4,7 @@
 
 #include "../support/TrustReturnData.h"
 #include "ScriptedPrompts.h"
+#include "returnfile/ReturnFileFormat.h"
 #include "shell/DlgAddForm.h"
 #include "shell/DlgImportOptions.h"
 #include "shell/DlgPreferences.h"
@@ -142,6 +143,7 @@ private slots:
     void quittingAsksForEachModifiedReturn();
     void unfinishedEditCountsAsAChange();
     void addAndRemoveObjects();
+    void fullListsRefuseOneMore();
     void removingASlipFinishesItsEditFirst();
     void treeFollowsAnEditThatAddsOrRenames();
     void addFormDialogOffersFederalForms();
@@ -1390,6 +1392,22 @@ void TestShell::generatePrintFilesOnlyInDevelopmentMode()
     m_prompts.onExec = nullptr;
     QVERIFY(!app.config().m_devMode);
     QVERIFY(!command(main));
+}
+
+// A list holding as many objects as a return file can takes no more from the menu: the message
+// names the limit and nothing is added.
+void TestShell::fullListsRefuseOneMore()
+{
+    MainWindow main;
+    Form_Return *window = newReturnThroughWizard(main);
+    IndividualTaxData *document = window->document();
+    while (document->Notes().size() < size_t(ReturnFile::kMaxNotes))
+        QVERIFY(document->AddTaxNote());
+    m_prompts.shown.clear();
+    QVERIFY(!window->addNote());
+    QCOMPARE(document->Notes().size(), size_t(ReturnFile::kMaxNotes));
+    QCOMPARE(m_prompts.shown,
+             QStringList{QStringLiteral("The return already holds 2,000 notes, the most a return file can hold.")});
 }
 
 QTEST_MAIN(TestShell)
