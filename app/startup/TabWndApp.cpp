@@ -149,12 +149,10 @@ void TabWndApp::recordReturnEvent(QString const &event, QString const &filePath,
     QString const path = QDir::toNativeSeparators(filePath);
     // The detail may quote a service's reason: no known secret goes into the history either.
     QString const text = m_log.masked(detail.isEmpty() ? path : path + QLatin1Char(' ') + detail);
-    if (!m_store.addHistory(event, text))
+    bool const recent =
+        event == QLatin1String(CSqliteDBManager::EventOpen) || event == QLatin1String(CSqliteDBManager::EventSave);
+    if (!m_store.addHistoryAndRecentFile(event, text, recent ? QFileInfo(filePath).absoluteFilePath() : QString()))
         m_log.warning(QStringLiteral("History row not written: %1").arg(m_store.lastError()));
-    if (event == QLatin1String(CSqliteDBManager::EventOpen) || event == QLatin1String(CSqliteDBManager::EventSave)) {
-        if (!m_store.addRecentFile(QFileInfo(filePath).absoluteFilePath()))
-            m_log.warning(QStringLiteral("Recent file not recorded: %1").arg(m_store.lastError()));
-    }
     m_log.info(event + QLatin1Char(' ') + text);
 }
 

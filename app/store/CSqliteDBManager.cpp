@@ -192,6 +192,26 @@ bool CSqliteDBManager::addRecentFile(QString const &path)
     return exec(QStringLiteral("INSERT OR REPLACE INTO tb_retfile(path, opened_at) VALUES(?, ?)"), {path, at});
 }
 
+bool CSqliteDBManager::addHistoryAndRecentFile(QString const &event, QString const &detail, QString const &recentPath)
+{
+    if (!isOpen()) {
+        m_lastError = QObject::tr("The store is not open.");
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!db.transaction()) {
+        m_lastError = db.lastError().text();
+        return false;
+    }
+    bool const written = addHistory(event, detail) && (recentPath.isEmpty() || addRecentFile(recentPath));
+    if (written && db.commit())
+        return true;
+    if (written)
+        m_lastError = db.lastError().text();
+    db.rollback();
+    return false;
+}
+
 bool CSqliteDBManager::removeRecentFile(QString const &path)
 {
     return exec(QStringLiteral("DELETE FROM tb_retfile WHERE path = ?"), {path});

@@ -65,6 +65,9 @@ public:
 
     // The event history: one row per open, save, filing or print.
     bool addHistory(QString const &event, QString const &detail);
+    // The history row of an event and, for a file opened or saved (recentPath not empty), the
+    // file's recent-file row, in one transaction: both rows or neither, with one flush to disk.
+    bool addHistoryAndRecentFile(QString const &event, QString const &detail, QString const &recentPath);
     QList<HistoryRow> history(int maxCount = 100) const;
 
 private:

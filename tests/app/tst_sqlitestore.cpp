@@ -15,6 +15,7 @@ private slots:
     void createsTablesOnFirstOpen();
     void recentFilesSurviveReopen();
     void historyRows();
+    void historyAndRecentFileTogether();
     void valuesAreBoundNotSpliced();
     void cannotOpen_data();
     void cannotOpen();
@@ -85,6 +86,39 @@ void TestSqliteStore::historyRows()
     QCOMPARE(rows.at(2).event, QStringLiteral("open"));
     QVERIFY(rows.at(0).id > rows.at(2).id);
     QVERIFY(QDateTime::fromString(rows.at(1).at, QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+}
+
+// An opened or saved file's two rows go in one transaction: where the recent-file row cannot be
+// written, the history row is not kept either.
+void TestSqliteStore::historyAndRecentFileTogether()
+{
+    QTemporaryDir dir;
+    QString const path = dir.filePath(QStringLiteral("store.db"));
+    CSqliteDBManager store;
+    QCOMPARE(store.open(path), 0);
+    QVERIFY(store.addHistoryAndRecentFile(QLatin1String(CSqliteDBManager::EventOpen), QStringLiteral("/returns/a.d25"),
+                                          QStringLiteral("/returns/a.d25")));
+    QVERIFY(store.addHistoryAndRecentFile(QLatin1String(CSqliteDBManager::EventPrint), QStringLiteral("/returns/a.d25 x.pdf"),
+                                          QString()));
+    QCOMPARE(store.recentFiles(), QStringList{"/returns/a.d25"});
+    QCOMPARE(store.history().size(), 2);
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saboteur"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery drop(db);
+        QVERIFY(drop.exec(QStringLiteral("DROP TABLE tb_retfile")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("saboteur"));
+    QVERIFY(!store.addHistoryAndRecentFile(QLatin1String(CSqliteDBManager::EventSave), QStringLiteral("/returns/b.d25"),
+                                           QStringLiteral("/returns/b.d25")));
+    QVERIFY(!store.lastError().isEmpty());
+    QCOMPARE(store.history().size(), 2);
+    // The store goes on working after the rollback.
+    QVERIFY(store.addHistory(QLatin1String(CSqliteDBManager::EventPrint), QStringLiteral("/returns/c.d25")));
+    QCOMPARE(store.history().size(), 3);
 }
 
 void TestSqliteStore::valuesAreBoundNotSpliced()
