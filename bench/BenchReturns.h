@@ -72,7 +72,10 @@ inline TaxData_T3Ret *startReturn(IndividualTaxData &document, char const *trust
     return document.GetT3Ret();
 }
 
-// A return of a trust with income on every line the user enters, and `notes` filled tax notes.
+// A return of a trust with income on every line the user enters, kSlips slips (received and
+// issued) and `notes` filled tax notes.
+constexpr int kSlips = 200;
+constexpr int kReceivedSlips = 100;
 inline void buildReturn(IndividualTaxData &document, int notes)
 {
     TaxData_T3Ret *t3 = startReturn(document, "Benchmark Trust");
@@ -122,7 +125,7 @@ inline void buildReturn(IndividualTaxData &document, int notes)
         else if (field->m_name.find("_costbase_1") != std::string::npos && field->m_name.rfind("fld_ws_", 0) == 0)
             static_cast<CFloatField *>(field)->m_value = 1000.0;
     }
-    constexpr int kExtraShares = 200;
+    constexpr int kExtraShares = 500;
     sch1->AllocateMoreEquityEntries(kExtraShares);
     sch1->fld_ws_moreentry_num.m_value = kExtraShares;
     for (int i = 0; i < kExtraShares; ++i) {
@@ -297,6 +300,22 @@ inline void buildReturn(IndividualTaxData &document, int notes)
         t5013->box_210.m_value = 45.0;
     }
 
+    // More T3 and T5 slips, as a trust with many holdings receives them: with the issued slips
+    // below, the return holds kSlips slips.
+    for (int i = 0; int(document.Slips().size()) < kReceivedSlips; ++i) {
+        if (i % 2 == 0) {
+            auto *more = static_cast<TaxData_Slip_T3 *>(document.AddSlip(SLIP_T3, IndividualTaxData::kReceivedSlip));
+            more->box_21.m_value = 100.0 + i;
+            more->box_49.m_value = 50.0 + i;
+            more->box_50.m_value = 69.0 + i;
+        } else {
+            auto *more = static_cast<TaxData_Slip_T5 *>(document.AddSlip(SLIP_T5, IndividualTaxData::kReceivedSlip));
+            more->box_13.m_value = 20.0 + i;
+            more->box_24.m_value = 80.0 + i;
+            more->box_25.m_value = 110.4 + i;
+        }
+    }
+
     // Schedule 2 with a reserve in every row, handed to Schedule 1's line 1170.
     auto *sch2 = static_cast<TaxData_Sch2 *>(document.AddForm(FORM_SCH2));
     sch2->fld_2351.m_value = 4000.0;
@@ -435,9 +454,9 @@ inline void buildReturn(IndividualTaxData &document, int notes)
         partB->fld_postalCode.m_value = "B3H 1A1";
     }
 
-    // T3 slips issued to the beneficiaries, two by their share of Schedule 9 and one typed, with
-    // the transmitter's filing information.
-    for (int b = 0; b < 3; ++b) {
+    // T3 slips issued to the beneficiaries, most by their share of Schedule 9 and every third one
+    // typed, with the transmitter's filing information.
+    for (int b = 0; b < kSlips - kReceivedSlips - 1; ++b) {
         auto *issued = static_cast<TaxData_Slip_T3_Issuing *>(
             document.AddSlip(SLIP_ISSUING_T3, IndividualTaxData::kIssuedSlip));
         issued->box_EntityType.m_value = 0;
@@ -449,8 +468,8 @@ inline void buildReturn(IndividualTaxData &document, int notes)
         issued->box_iProv.m_value = 9;
         issued->box_iCountry.m_value = 1;
         issued->box_PostalCode.m_value = "K1A 0B1";
-        issued->box_bUsePcnt.m_value = b < 2;
-        issued->box_Pcnt.m_value = 50.0;
+        issued->box_bUsePcnt.m_value = b % 3 != 2;
+        issued->box_Pcnt.m_value = 0.5 + b % 3;
         issued->box_23.m_value = 400.0;
         issued->box_49.m_value = 900.0;
     }
@@ -659,7 +678,8 @@ inline void buildTypicalReturn(IndividualTaxData &document)
     document.CalculateAll();
 }
 
-// The typical return (size 0) or the large one (any other size: every form, 50 notes), calculated.
+// The typical return (size 0) or the large one (any other size: every form, 200 slips, 500 extra
+// share entries on Schedule 1, 50 notes), calculated.
 inline void buildReturnOfSize(IndividualTaxData &document, int64_t size)
 {
     if (size == 0) {

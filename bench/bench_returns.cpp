@@ -16,17 +16,21 @@
 #include "shell/Form_Return.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellPrompts.h"
+#include "startup/TabWndApp.h"
 
 #include "MyDataStream.h"
 #include "ScrollTaxForm.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -45,7 +49,8 @@ void CalculateAll(benchmark::State &state)
         benchmark::DoNotOptimize(document.CalculateAll());
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(CalculateAll)->Arg(5)->Arg(500)->Arg(5000)->Complexity();
+// Up to the most notes a return file holds.
+BENCHMARK(CalculateAll)->Arg(5)->Arg(500)->Arg(2000)->Complexity();
 
 void WriteThenRead(benchmark::State &state)
 {
@@ -106,12 +111,31 @@ std::vector<CTaxData_Form *> objectsOf(IndividualTaxData &document)
     return ar.status() == QDataStream::Ok;
 }
 
+// One full recalculation. Not inlined, so that a profile can count it on its own.
+[[gnu::noinline]] int recalculateOnce(IndividualTaxData &document)
+{
+    return document.CalculateAll();
+}
+
+// Page faults of the process so far: memory newly mapped (or touched for the first time).
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// The recalculation after an edit, at steady state: its time, and the page faults of each
+// (0 when it maps no memory afresh).
 void Recalculate(benchmark::State &state)
 {
     IndividualTaxData document(&loader());
     buildReturnOfSize(document, state.range(0));
+    recalculateOnce(document);
+    const long faultsBefore = pageFaults();
     for (auto _ : state)
-        benchmark::DoNotOptimize(document.CalculateAll());
+        benchmark::DoNotOptimize(recalculateOnce(document));
+    state.counters["faults"] = benchmark::Counter(double(pageFaults() - faultsBefore) / double(state.iterations()));
 }
 BENCHMARK(Recalculate)->Arg(0)->Arg(1);
 
@@ -188,6 +212,40 @@ void OpenRecalculateSave(benchmark::State &state)
     }
 }
 BENCHMARK(OpenRecalculateSave)->Arg(0)->Arg(1);
+
+// Open, recalculate and save as the program does them: through the application object, whose
+// store records each open and each save (the history and the recent files).
+[[gnu::noinline]] void openRecalculateSaveInApp(QString const &path)
+{
+    IndividualTaxData document(&loader());
+    CString message;
+    if (document.LoadReturnFile(path, message) != 0)
+        return;
+    document.CalculateAll();
+    document.SaveReturnFile(path, message);
+}
+
+void OpenRecalculateSaveInApp(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bench.d25");
+    saveReturnOfSize(path, state.range(0));
+    TabWndAppFolders folders;
+    folders.runFolder = folder.filePath("run");
+    folders.programFolder = folder.filePath("program");
+    folders.dataFolder = folder.filePath("data");
+    folders.pluginFolder = QStringLiteral(TAVREL_PLUGIN_DIR);
+    QDir().mkpath(folders.runFolder);
+    QDir().mkpath(folders.programFolder);
+    TabWndApp app(folders, nullptr, {});
+    if (app.initInstance() != 0) {
+        state.SkipWithError(app.errorMessage().toLocal8Bit().constData());
+        return;
+    }
+    for (auto _ : state)
+        openRecalculateSaveInApp(path);
+}
+BENCHMARK(OpenRecalculateSaveInApp)->Arg(0)->Arg(1);
 
 // Answers every question of the window without a person: changes are discarded, messages pass.
 class QuietPrompts : public ShellPrompts
@@ -290,11 +348,14 @@ void OpenInReturnWindow(benchmark::State &state)
 }
 BENCHMARK(OpenInReturnWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Shows each of the forms in turn. Not inlined, so that a profile can count it on its own.
+// Shows each of the forms in turn, the pages of the one before deleted as the event loop
+// deletes them. Not inlined, so that a profile can count it on its own.
 [[gnu::noinline]] void showEachForm(Form_Return &window, std::vector<CTaxData_Form *> const &forms)
 {
-    for (CTaxData_Form *form : forms)
+    for (CTaxData_Form *form : forms) {
         showAndPaint(window, form);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Every form of a return open in the main window shown in turn, as the preparer clicks through the
