@@ -35,6 +35,10 @@ public:
     TaxData_YT_Sch14();
     ~TaxData_YT_Sch14() override;
 
+    // "Page 1" (Part 1 and the mining assets) and "Page 2" (the other business assets), each made
+    // when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
+
     // One message for each row whose rate is above 100 or whose fraction is above 1.00, naming
     // the table and the row; returns how many.
     int Validate(unsigned char mode, std::list<CString> &messages) override;

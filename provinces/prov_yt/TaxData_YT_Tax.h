@@ -52,6 +52,9 @@ public:
     TaxData_YT_Tax();
     ~TaxData_YT_Tax() override;
 
+    // The one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
+
     // Adds no message; returns 0.
     int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Lines 14812 and 14821 in whole dollars, lines 14814, 14801, 14804, 14818, 14815, 14816,

@@ -269,29 +269,13 @@ private slots:
     {
         BoundPages<TaxData_MB_Tax> mb;
         const QStringList texts = labelTexts(*mb.pages[0]);
-        const auto &tiers = TaxData_MB_Tax::kPoliticalTiers;
-        const QLocale english(QLocale::English);
         const double limit = TaxData_MB_Tax::kPoliticalLimit;
-        const QStringList heads{"<= $" + english.toString(tiers[1].from, 'f', 0),
-                                "<= $" + english.toString(tiers[2].from, 'f', 0), "<= $" + english.toString(limit, 'f', 0),
-                                "contribution more than $" + QString::number(limit)};
-        const int at = texts.indexOf(heads[0]);
-        QVERIFY(at > 0);
-        QCOMPARE(texts.mid(at, heads.size()), heads);
-        const QString maximum = QString::number(TaxData_MB_Tax::kPoliticalMaximumCredit, 'f', 2);
+        const double maximum = TaxData_MB_Tax::kPoliticalMaximumCredit;
+        checkPoliticalChartFollowsTiers(texts, TaxData_MB_Tax::kPoliticalTiers, limit, maximum,
+                                        "contribution more than $" + QString::number(limit), QLocale(QLocale::English));
         // Line 7's row ends with the fourth column's "=" and the maximum, then the line number.
-        const int last = texts.lastIndexOf(maximum);
-        QCOMPARE(texts.mid(last - 1, 3), (QStringList{"=", maximum, "7"}));
-        QStringList constants;
-        for (auto const &tier : tiers)
-            constants << QString::number(tier.from, 'f', 2);
-        for (auto const &tier : tiers)
-            constants << QString::number(tier.creditBase, 'f', 2);
-        int from = at;
-        for (QString const &constant : constants) {
-            from = texts.indexOf(constant, from + 1);
-            QVERIFY2(from > 0 && from < last, qPrintable(constant));
-        }
+        const int last = texts.lastIndexOf(QString::number(maximum, 'f', 2));
+        QCOMPARE(texts.mid(last - 1, 3), (QStringList{"=", QString::number(maximum, 'f', 2), "7"}));
     }
 
     void layoutSetsItsTextsAgain()

@@ -258,24 +258,9 @@ private slots:
     {
         BoundPages<TaxData_SK_Tax> sk;
         const QStringList texts = labelTexts(*sk.pages[0]);
-        const auto &tiers = TaxData_SK_Tax::kPoliticalTiers;
         const QString limit = QString::number(TaxData_SK_Tax::kPoliticalLimit);
-        const QStringList heads{"<= $" + QString::number(tiers[1].from), "<= $" + QString::number(tiers[2].from),
-                                "<= $" + limit, "contribution more than $" + limit};
-        // The heads side by side, then the contribution bases, the credit bases and the maximum.
-        int at = texts.indexOf(heads[0]);
-        QVERIFY(at > 0);
-        QCOMPARE(texts.mid(at, heads.size()), heads);
-        QStringList constants;
-        for (auto const &tier : tiers)
-            constants << QString::number(tier.from, 'f', 2);
-        for (auto const &tier : tiers)
-            constants << QString::number(tier.creditBase, 'f', 2);
-        constants << QString::number(TaxData_SK_Tax::kPoliticalMaximumCredit, 'f', 2);
-        for (QString const &constant : constants) {
-            at = texts.indexOf(constant, at + 1);
-            QVERIFY2(at > 0, qPrintable(constant));
-        }
+        checkPoliticalChartFollowsTiers(texts, TaxData_SK_Tax::kPoliticalTiers, TaxData_SK_Tax::kPoliticalLimit,
+                                        TaxData_SK_Tax::kPoliticalMaximumCredit, "contribution more than $" + limit);
         QVERIFY(texts.contains(QStringLiteral("0.3333")));
     }
 

@@ -1,18 +1,32 @@
 // The Yukon plug-in: its manager, form T3YT's and Schedule 14's fields and lines, their
-// calculation through the manager's passes, and the two rebates the return takes.
+// calculation through the manager's passes, the two rebates the return takes, and the pages of
+// both forms.
 #include "TaxData_YT_Sch14.h"
 #include "TaxData_YT_Tax.h"
+#include "TaxForm_YT_Sch14_tab1.h"
+#include "TaxForm_YT_Sch14_tab2.h"
+#include "TaxForm_YT_Tax_tab1.h"
 #include "YTTaxManager.h"
 
+#include "ui_TaxForm_YT_Sch14_tab1.h"
+#include "ui_TaxForm_YT_Sch14_tab2.h"
+#include "ui_TaxForm_YT_Tax_tab1.h"
+
 #include "../support/FormChecks.h"
+#include "../support/PageChecks.h"
 #include "../support/ProvincialChecks.h"
 
 #include "NetfileLineMap.h"
 #include "t3ret/TaxData_T3Ret.h"
 
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
+
+Q_DECLARE_METATYPE(CTaxData_Form *)
+Q_DECLARE_METATYPE(CField *)
 
 namespace {
 
@@ -54,6 +68,33 @@ void fillSchedule14(TaxData_YT_Sch14 &schedule)
     schedule.fld_asset_ptnr.m_value = 10000.0;
 }
 
+// The layout set up on a bare page: a page already named keeps its name, its title is the layout's
+// class, a second translation leaves its texts as they were, and no two items share a grid cell.
+template <class Layout>
+void checkLayoutBasics(QString const &layoutClass, QStringList const &texts)
+{
+    checkLayoutOnNamedPage<Layout>(layoutClass, texts);
+    QWidget page;
+    Layout layout;
+    layout.setupUi(&page);
+    QCOMPARE(page.objectName(), layoutClass);
+    QCOMPARE(page.size(), QSize(735, 630));
+    QVERIFY(!page.autoFillBackground());
+    QCOMPARE(sharedGridCells(page), QStringList());
+}
+
+// The texts of the page's bold labels of that point size: 12 for the headings, 8 for the
+// sub-headings.
+QStringList labelsOfFont(QWidget const &page, int pointSize)
+{
+    QStringList texts;
+    for (QLabel const *label : page.findChildren<QLabel *>()) {
+        if (label->font().bold() && label->font().pointSize() == pointSize)
+            texts << label->text();
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestProvYt : public QObject
@@ -61,6 +102,12 @@ class TestProvYt : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<CTaxData_Form *>();
+        qRegisterMetaType<CField *>();
+    }
+
     void managerRemembersItsForms()
     {
         checkManagerRemembersItsForm<YTTaxManager, TaxData_YT_Tax>(FORM_ON_TAX);
@@ -509,6 +556,222 @@ private slots:
         }
         const QString lines = formNetfileLines(yt.t3);
         QVERIFY2(lines.contains(QStringLiteral("923=222.00 924=443.11")), qPrintable(lines));
+    }
+
+    // The tax page as its layout leaves it: one tab, the boxes' states, every field bound once and
+    // the two repeats display-only; its badges, headings, bracket and political charts and texts.
+    void taxPageBindsEveryLineOnce()
+    {
+        checkNumberedPages<TaxData_YT_Tax>(1, QStringLiteral("TaxForm_YT_Tax_tab%1"));
+        BoundPages<TaxData_YT_Tax> yt;
+        BaseTaxPage &page = *yt.pages[0];
+        checkProvincialPage(page);
+        QCOMPARE(amountBoxStates(page),
+                 QStringLiteral("59 read-only; editable fld_14812 fld_14801 fld_14804 fld_14802 fld_14810 fld_14821 "
+                                "fld_14820 fld_line19A fld_line19B fld_line19C; disabled fld_SubTotalCredit_1 "
+                                "fld_after_14820_1"));
+        QCOMPARE(bindingCounts(page), (QVector<int>{69, 2, 0, 0, 0}));
+        QCOMPARE(fieldsNotBoundOnce(yt.pages, yt.form, 5), QStringList());
+        QCOMPARE(displayBoxes(page), (QStringList{QStringLiteral("fld_SubTotalCredit_1=fld_SubTotalCredit"),
+                                                  QStringLiteral("fld_after_14820_1=fld_after_14820")}));
+        QCOMPARE(badgeTexts(page), (QStringList{"14812", "14814=", "14801", "14804+", "14818+", "14815+", "14816+",
+                                                "14802+", "14805=", "14810", "14821", "14820+", "14840=", "14851",
+                                                "14852"}));
+        QCOMPARE(labelsOfFont(page, 12), (QStringList{"Part A - Yukon tax on taxable income",
+                                                      "Step 2 - Donations and gifts tax credit", "Step 3 - Yukon tax"}));
+        QCOMPARE(labelsOfFont(page, 8),
+                 (QStringList{"Graduated Rate Estates (GRE) or Qualified Disability Trusts (QDT)",
+                              "Trust other than GRE and QDT", "Line 26 - Allowable political contribution tax credit",
+                              QStringLiteral("Line 19 \u2013 Minimum Tax Carryover")}));
+
+        checkChartFollowsBrackets(page, TaxData_YT_Tax::m_taxStairs, 2);
+        const QStringList texts = labelTexts(page);
+        checkPoliticalChartFollowsTiers(texts, TaxData_YT_Tax::kPoliticalTiers, TaxData_YT_Tax::kPoliticalLimit,
+                                        TaxData_YT_Tax::kPoliticalMaximumCredit,
+                                        "contributions over $" + QString::number(TaxData_YT_Tax::kPoliticalLimit));
+        QCOMPARE(texts.size(), 218);
+        QCOMPARE(page.findChildren<UnderlineLabel *>().size(), 33);
+        // The rates the page prints are the calculation's (the political chart prints one third as
+        // 0.3333).
+        for (auto const &[rate, text] : {std::pair{TaxData_YT_Tax::kFlatRate, "X 15%"},
+                                         std::pair{TaxData_YT_Tax::kDonationLowRate, "X 6.4% ="},
+                                         std::pair{TaxData_YT_Tax::kDonationHighRate, "X 12.8% ="},
+                                         std::pair{TaxData_YT_Tax::kEligibleDividendFactor, "X 43.65% ="},
+                                         std::pair{TaxData_YT_Tax::kOtherDividendFactor, "X 5.10% ="},
+                                         std::pair{TaxData_YT_Tax::kCarryoverBeforeFactor, "X 44.14% ="},
+                                         std::pair{TaxData_YT_Tax::kCarryoverFactor, "X 43.90% ="}}) {
+            QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
+            const QString shown = QString::fromLatin1(text).section(QLatin1Char(' '), 1, 1).chopped(1);
+            QCOMPARE(shown.toDouble() / 100.0, rate);
+        }
+        for (char const *rate : {"0.75", "0.50", "0.3333"})
+            QVERIFY2(texts.contains(QString::fromLatin1(rate)), rate);
+        for (char const *text : {"Line 2 minus line 3 (cannot be negative) ", "=>", "->",
+                                 "Total Yukon political contributions",
+                                 "Enter the amount from line 28 on line 82 of the return.",
+                                 "Enter the amount from line G on line 14816."})
+            QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
+        checkLayoutBasics<Ui::TaxForm_YT_Tax_tab1>(QStringLiteral("TaxForm_YT_Tax_tab1"), texts);
+    }
+
+    // Shown a second time, the page binds nothing again: an edit asks for one recalculation.
+    // On the return's form, the typed recovery tax and contributions stay and count; every line
+    // the recalculation sets shows its amount read-only, the political credit among them.
+    void taxPageTypedLinesAndTheRecalculation()
+    {
+        BoundPages<TaxData_YT_Tax> yt;
+        yt.pages[0]->syncData();
+        QCOMPARE(bindingCounts(*yt.pages[0]), (QVector<int>{69, 2, 0, 0, 0}));
+        QSignalSpy asked(yt.pages[0], &BaseTaxPage::signalCalc);
+        typeInto(yt.widget(0, "fld_14804"), QStringLiteral("1,234.5"));
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(0).value<CTaxData_Form *>(), static_cast<CTaxData_Form *>(&yt.form));
+        QCOMPARE(asked.at(0).at(1).value<CField *>(), static_cast<CField *>(&yt.form.fld_14804));
+        QCOMPARE(yt.form.fld_14804.m_value, 1234.5);
+
+        YukonReturn ret(true, 100000.0, 1000.0);
+        checkTypedThenRecalculated(ret, {"fld_14804=500", "fld_14821=1000"},
+                                   QStringLiteral("65 read-only; editable fld_14804 fld_14821 fld_line19A fld_line19B; "
+                                                  "disabled fld_SubTotalCredit_1 fld_after_14820_1"),
+                                   {"fld_14812=1000.00", "fld_14801=7508.25", "fld_14804=500.00",
+                                    "fld_after_14804=8008.25", "fld_SubTotalCredit_1=115.20", "fld_14821=1000.00",
+                                    "fld_PolCntrAmt=1000.00", "fld_Don7_3=558.33", "fld_14820=558.33",
+                                    "fld_after_14820_1=558.33", "fld_14840=7334.72"});
+        QCOMPARE(ret.t3.fld_prov_tax.m_value, 7334.72);
+    }
+
+    // Schedule 14: two tabs, every field bound once on one of them, the boxes the layouts leave
+    // read-only, the class numbers' length and the factors the calculation takes.
+    void schedule14PagesBindEveryLineOnce()
+    {
+        checkTwoPages<TaxData_YT_Sch14, TaxForm_YT_Sch14_tab1, TaxForm_YT_Sch14_tab2>(
+            QStringLiteral("TaxForm_YT_Sch14_tab%1"));
+        BoundPages<TaxData_YT_Sch14> schedule;
+        QCOMPARE(schedule.pages.size(), 2);
+        QCOMPARE(bindingCounts(*schedule.pages[0]), (QVector<int>{24, 0, 3, 0, 1}));
+        QCOMPARE(bindingCounts(*schedule.pages[1]), (QVector<int>{22, 0, 3, 0, 0}));
+        QCOMPARE(fieldsNotBoundOnce(schedule.pages, schedule.form), QStringList());
+        QCOMPARE(readOnlyAmounts(*schedule.pages[0]),
+                 (QStringList{"fld_F63856", "fld_mining_egbl", "fld_mining_line3", "fld_mining_sum"}));
+        QCOMPARE(readOnlyAmounts(*schedule.pages[1]),
+                 (QStringList{"fld_F63855", "fld_asset_sum", "fld_asset_totalegbl"}));
+        for (BaseTaxPage const *page : schedule.pages) {
+            for (auto const &bound : page->m_stringEditToField)
+                QCOMPARE(bound.first->maxLength(), TaxData_YT_Sch14::kClassNumberLength);
+        }
+        const QStringList first = labelTexts(*schedule.pages[0]);
+        const QStringList second = labelTexts(*schedule.pages[1]);
+        QCOMPARE(first.size(), 43);
+        QCOMPARE(second.size(), 31);
+        QVERIFY(first.contains(QString::number(TaxData_YT_Sch14::kMiningRebateFactor, 'f', 5)));
+        QVERIFY(second.contains(QString::number(TaxData_YT_Sch14::kGeneralRebateFactor, 'f', 5)));
+        QCOMPARE(QString::number(TaxData_YT_Sch14::kGeneralRebateFactor, 'f', 5), QStringLiteral("0.02220"));
+        QVERIFY(first.contains(
+            QStringLiteral("Whitehorse at the end of tax year, may qualify for a 20% remote supplement.")));
+        QCOMPARE(badgeTexts(*schedule.pages[0]), QStringList{"63790"});
+        checkLayoutBasics<Ui::TaxForm_YT_Sch14_tab1>(QStringLiteral("TaxForm_YT_Sch14_tab1"), first);
+        checkLayoutBasics<Ui::TaxForm_YT_Sch14_tab2>(QStringLiteral("TaxForm_YT_Sch14_tab2"), second);
+    }
+
+    // Line 63790: "1-Yes" is 0 and "2-No" 1 whatever the texts say; a new schedule shows neither
+    // checked and commits -1; the stored answer checks its button and -1 clears it.
+    void schedule14ResidenceAnswer()
+    {
+        BoundPages<TaxData_YT_Sch14> schedule;
+        BaseTaxPage &page = *schedule.pages[0];
+        auto *group = page.findChild<QButtonGroup *>(QStringLiteral("fld_b63790"));
+        QVERIFY(group);
+        QCOMPARE(radioIds(group), (QStringList{"fld_b63790_0=0", "fld_b63790_1=1"}));
+        QCOMPARE(checkedButtons(page), QStringList());
+        page.PutDataToDoc();
+        QCOMPARE(schedule.form.fld_b63790.m_value, -1);
+
+        QSignalSpy asked(&page, &BaseTaxPage::signalCalc);
+        schedule.widget<QRadioButton>(0, "fld_b63790_1")->click();
+        QCOMPARE(schedule.form.fld_b63790.m_value, 1);
+        QCOMPARE(asked.count(), 1);
+        schedule.form.fld_b63790.m_value = 0;
+        schedule.refresh();
+        QCOMPARE(checkedButtons(page), QStringList{"fld_b63790_0"});
+        schedule.form.fld_b63790.m_value = -1;
+        schedule.refresh();
+        QCOMPARE(checkedButtons(page), QStringList());
+        QCOMPARE(asked.count(), 1);
+    }
+
+    // Column 2 shows its rates with two decimals whatever the program's default; the other boxes
+    // keep the default.
+    void schedule14RatesShowTwoDecimals()
+    {
+        const int saved = DoubleLineEdit::s_defDecimals;
+        DoubleLineEdit::s_defDecimals = 0;
+        {
+            BoundPages<TaxData_YT_Sch14> schedule;
+            schedule.form.fld_ming_c2_2.m_value = 12.5;
+            schedule.form.fld_asset_c2_3.m_value = 33.25;
+            schedule.form.fld_ming_c3_2.m_value = 0.5;
+            schedule.form.fld_asset_ucc_3.m_value = 1000.75;
+            schedule.refresh();
+            QCOMPARE(schedule.widget(0, "fld_ming_c2_2")->text(), QStringLiteral("12.50"));
+            QCOMPARE(schedule.widget(1, "fld_asset_c2_3")->text(), QStringLiteral("33.25"));
+            QCOMPARE(schedule.widget(0, "fld_ming_c3_2")->text(), QStringLiteral("0"));
+            QCOMPARE(schedule.widget(1, "fld_asset_ucc_3")->text(), QStringLiteral("1000"));
+            int twoDecimals = 0;
+            for (BaseTaxPage const *page : schedule.pages) {
+                for (DoubleLineEdit const *box : page->findChildren<DoubleLineEdit *>())
+                    twoDecimals += box->m_decimals == 2 ? 1 : 0;
+            }
+            QCOMPARE(twoDecimals, 6);
+        }
+        DoubleLineEdit::s_defDecimals = saved;
+    }
+
+    // Typed on the pages of a Yukon trust's schedule: after the recalculation columns 6 and 7 show
+    // their amounts read-only, and the general rebate reaches the return's line 923.
+    void schedule14TypedThenRecalculated()
+    {
+        YukonReturn yt(false, 100000.0);
+        TaxData_YT_Sch14 &schedule = yt.addSchedule14();
+        QList<BaseTaxPage *> pages;
+        schedule.getUIPages(pages, nullptr);
+        for (BaseTaxPage *page : pages)
+            page->syncData();
+        auto box = [&](int page, char const *name) { return pages[page]->findChild<DoubleLineEdit *>(name); };
+        QSignalSpy asked(pages[1], &BaseTaxPage::signalCalc);
+        typeInto(box(1, "fld_asset_ptnr"), QStringLiteral("10000"));
+        QCOMPARE(asked.count(), 1);
+        typeInto(box(0, "fld_ming_c2_1"), QStringLiteral("100"));
+        typeInto(box(0, "fld_ming_c3_1"), QStringLiteral("1"));
+        typeInto(box(0, "fld_ming_ucc_1"), QStringLiteral("10000"));
+        typeInto(box(0, "fld_ming_c7_1"), QStringLiteral("5"));
+        typeInto(box(0, "fld_mining_adjfactor"), QStringLiteral("1"));
+        yt.calculate();
+        for (BaseTaxPage *page : pages)
+            page->GetDataFromDoc();
+
+        QCOMPARE(box(1, "fld_F63855")->text(), QStringLiteral("222.00"));
+        QCOMPARE(yt.t3.fld_yk_carbon.m_value, 222.0);
+        QCOMPARE(box(0, "fld_ming_c7_1")->text(), QStringLiteral("10000.00"));
+        QCOMPARE(box(0, "fld_F63856")->text(), QStringLiteral("364.70"));
+        QCOMPARE(yt.t3.fld_yk_MineCarbon.m_value, 364.70);
+        QStringList open;
+        for (BaseTaxPage const *page : pages) {
+            for (auto const &bound : page->m_floatEditToField) {
+                if (!bound.first->isReadOnly())
+                    open << bound.first->objectName();
+            }
+        }
+        open.sort();
+        QStringList expected{"fld_asset_ptnr", "fld_mining_adjfactor", "fld_mining_ptnr"};
+        for (QString const &stem : QStringList{"fld_ming_", "fld_asset_"}) {
+            for (int row = 1; row <= 3; ++row) {
+                for (QString const &column : QStringList{"c2_", "c3_", "ucc_", "cca_"})
+                    expected << stem + column + QString::number(row);
+            }
+        }
+        expected.sort();
+        QCOMPARE(open, expected);
+        qDeleteAll(pages);
     }
 };
 

@@ -9,11 +9,14 @@
 #include "Fields.h"
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
+#include "TaxDataForm.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <functional>
+#include <map>
 #include <memory>
 #include <QList>
 #include <QStringList>
@@ -121,6 +124,55 @@ inline QVector<int> allBindingCounts(BaseTaxPage const &page)
             int(page.m_stringEditToField.size()), int(page.m_dateEditToField.size()),
             int(page.m_checkBoxToField.size()), int(page.m_radioGroupToField.size()),
             int(page.m_comboBoxToField.size())};
+}
+
+// The form's fields from the `first`-th on that the pages do not bind as inputs exactly once, as
+// "<field> x<times>"; display boxes do not count.
+inline QStringList fieldsNotBoundOnce(QList<BaseTaxPage *> const &pages, CTaxData_Form const &form, size_t first = 0)
+{
+    std::map<CField const *, int> times;
+    auto count = [&times](auto const &bindings) {
+        for (auto const &bound : bindings)
+            ++times[bound.second];
+    };
+    for (BaseTaxPage const *page : pages) {
+        count(page->m_floatEditToField);
+        count(page->m_stringEditToField);
+        count(page->m_checkBoxToField);
+        count(page->m_radioGroupToField);
+        count(page->m_comboBoxToField);
+        count(page->m_dateEditToField);
+        count(page->m_dateTimeEditToField);
+        count(page->m_multiLineEditToField);
+    }
+    QStringList faults;
+    for (size_t i = first; i < form.m_vecFields.size(); ++i) {
+        const int n = times[form.m_vecFields[i]];
+        if (n != 1)
+            faults << QStringLiteral("%1 x%2").arg(QString::fromStdString(form.m_vecFields[i]->m_name)).arg(n);
+    }
+    return faults;
+}
+
+// The cells of the page's grids that more than one item (widget, layout or spacer) covers, as
+// "<grid> <row>,<column>"; none in a sound layout.
+inline QStringList sharedGridCells(QWidget const &page)
+{
+    QStringList shared;
+    for (QGridLayout *grid : page.findChildren<QGridLayout *>()) {
+        std::map<std::pair<int, int>, int> items;
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            for (int r = row; r < row + rowSpan; ++r) {
+                for (int c = column; c < column + columnSpan; ++c) {
+                    if (++items[{r, c}] == 2)
+                        shared << QStringLiteral("%1 %2,%3").arg(grid->objectName()).arg(r).arg(c);
+                }
+            }
+        }
+    }
+    return shared;
 }
 
 // The ids of the group's buttons by their object names, "name=id" sorted.

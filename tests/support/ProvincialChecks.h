@@ -401,6 +401,35 @@ inline void checkChartFollowsBrackets(QWidget const &page, STRUCT_TAX_STAIRS_JUR
     checkChartFollowsBrackets(page, stairs, QVector<int>(stairs.m_levelCount, rateDecimals));
 }
 
+// The political contribution chart shows the tiers the calculation uses: among the page's labels
+// `texts`, its heads side by side ("<= $" and the start of each next tier, then of the limit, in
+// `locale`'s figures, and the last head `lastHead`), then each tier's contribution base, each
+// tier's credit base and the maximum credit, in that order.
+template <std::size_t N>
+inline void checkPoliticalChartFollowsTiers(QStringList const &texts,
+                                            std::array<CProvincialTaxForm::ContributionTier, N> const &tiers,
+                                            double limit, double maximum, QString const &lastHead,
+                                            QLocale const &locale = QLocale::c())
+{
+    QStringList heads;
+    for (std::size_t k = 1; k < N; ++k)
+        heads << QStringLiteral("<= $") + locale.toString(tiers[k].from, 'f', 0);
+    heads << QStringLiteral("<= $") + locale.toString(limit, 'f', 0) << lastHead;
+    int at = texts.indexOf(heads[0]);
+    QVERIFY2(at >= 0, qPrintable(heads[0]));
+    QCOMPARE(texts.mid(at, heads.size()), heads);
+    QStringList constants;
+    for (auto const &tier : tiers)
+        constants << QString::number(tier.from, 'f', 2);
+    for (auto const &tier : tiers)
+        constants << QString::number(tier.creditBase, 'f', 2);
+    constants << QString::number(maximum, 'f', 2);
+    for (QString const &constant : constants) {
+        at = texts.indexOf(constant, at + 1);
+        QVERIFY2(at > 0, qPrintable(constant));
+    }
+}
+
 // The lines of a chart (lines 2, 4, 6 and 8 of a bracket chart, lines 1, 3, 5 and 7 of a political
 // contribution chart), column by column.
 template <std::size_t N>
