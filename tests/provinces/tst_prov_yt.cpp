@@ -269,38 +269,30 @@ private slots:
     void politicalCredit_data()
     {
         QTest::addColumn<double>("contributions");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<double>("line3");
-        QTest::addColumn<double>("line5");
         QTest::addColumn<double>("credit");
-        QTest::newRow("400") << 400.0 << 1 << 400.0 << 300.0 << 300.0;
-        QTest::newRow("750") << 750.0 << 2 << 350.0 << 175.0 << 475.0;
-        QTest::newRow("1000") << 1000.0 << 3 << 250.0 << 250.0 / 3.0 << 475.0 + 250.0 / 3.0;
-        QTest::newRow("1275") << 1275.0 << 3 << 525.0 << 175.0 << 650.0;
-        QTest::newRow("5000") << 5000.0 << 0 << 0.0 << 0.0 << 650.0;
+        QTest::addColumn<QVector<double>>("chart");
+        auto column = [](int k, QVector<double> const &lines) { return chartWithColumn(3, k, lines); };
+        const double third = 250.0 / 3.0;
+        QTest::newRow("400") << 400.0 << 300.0 << column(0, {400.0, 400.0, 300.0, 300.0});
+        QTest::newRow("750") << 750.0 << 475.0 << column(1, {750.0, 350.0, 175.0, 475.0});
+        QTest::newRow("1000") << 1000.0 << 475.0 + third << column(2, {1000.0, 250.0, third, 475.0 + third});
+        QTest::newRow("1275") << 1275.0 << 650.0 << column(2, {1275.0, 525.0, 175.0, 650.0});
+        QTest::newRow("5000") << 5000.0 << 650.0 << chartWithColumn(3, -1);
     }
     void politicalCredit()
     {
         QFETCH(double, contributions);
-        QFETCH(int, column);
-        QFETCH(double, line3);
-        QFETCH(double, line5);
         QFETCH(double, credit);
+        QFETCH(QVector<double>, chart);
         TaxData_YT_Tax form;
         fillEveryField(form);
         form.fld_14821.m_value = contributions;
         form.fld_14810.m_value = 0.0;
         form.CalculatePoliticalCredit();
         QCOMPARE(form.fld_PolCntrAmt.m_value, contributions);
-        const auto columns = form.politicalColumns();
-        for (int k = 0; k < 3; ++k) {
-            const bool used = k + 1 == column;
-            QCOMPARE(columns[k].income->m_value, used ? contributions : 0.0);
-            QCOMPARE(columns[k].excess->m_value, used ? line3 : 0.0);
-            QCOMPARE(columns[k].tax->m_value, used ? line5 : 0.0);
-            QCOMPARE(columns[k].total->m_value, used ? credit : 0.0);
-            QVERIFY(columns[k].total->m_setByRecalc);
-        }
+        QCOMPARE(chartCells(form.politicalColumns()), chart);
+        for (auto const &column : form.politicalColumns())
+            QVERIFY(column.total->m_setByRecalc);
         QCOMPARE(form.fld_14820.m_value, credit);
         QVERIFY(form.fld_14820.m_setByRecalc);
     }
