@@ -167,6 +167,16 @@ private slots:
         // 4,822.76 on the first 51,306 and 14% of the 8,694 above it.
         QTest::newRow("New Brunswick, graduated rate estate")
             << int(PROV_NB) << int(FORM_NB_TAX) << 0 << "fld_13301" << "fld_13340" << 4822.76 + 1217.16;
+        QTest::newRow("Nunavut, flat rate") << int(PROV_NU) << int(FORM_NU_TAX) << -1 << "fld_13701" << "fld_13760"
+                                            << 6900.0;
+        // 2,188.28 on the first 54,707 and 7% of the 5,293 above it.
+        QTest::newRow("Nunavut, graduated rate estate")
+            << int(PROV_NU) << int(FORM_NU_TAX) << 0 << "fld_13701" << "fld_13760" << 2188.28 + 370.51;
+        QTest::newRow("Northwest Territories, flat rate")
+            << int(PROV_NT) << int(FORM_NT_TAX) << -1 << "fld_14701" << "fld_14760" << 8430.0;
+        // 3,065.88 on the first 51,964 and 8.6% of the 8,036 above it.
+        QTest::newRow("Northwest Territories, graduated rate estate")
+            << int(PROV_NT) << int(FORM_NT_TAX) << 0 << "fld_14701" << "fld_14760" << 3065.88 + 691.096;
     }
     void provinceGetsItsTax()
     {
@@ -312,6 +322,9 @@ private slots:
         QTest::newRow("Manitoba") << int(PROV_MB) << int(FORM_MB_TAX) << "T3MB - MB Tax" << "14021" << "fld_14170";
         QTest::newRow("New Brunswick") << int(PROV_NB) << int(FORM_NB_TAX) << "T3NB - NB Tax" << "13301"
                                        << "fld_13340";
+        QTest::newRow("Nunavut") << int(PROV_NU) << int(FORM_NU_TAX) << "T3NU - NU Tax" << "13701" << "fld_13760";
+        QTest::newRow("Northwest Territories")
+            << int(PROV_NT) << int(FORM_NT_TAX) << "T3NT - NT Tax" << "14701" << "fld_14760";
     }
     void provincialFormFilesAndRollsForward()
     {

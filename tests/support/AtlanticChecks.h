@@ -201,6 +201,22 @@ inline void checkAtlanticPage(QString const &boxStates, QStringList const &badge
     checkLayoutOnNamedPage<Layout>(page.objectName(), texts);
 }
 
+// The rates the page prints beside Step 1's flat line ("X 11.5%") and on lines 10, 11 and 17 to 19
+// ("X 4% =") are the form's own, each with as many decimals as it has.
+template <class Form>
+inline void checkAtlanticRatesShown()
+{
+    BoundPages<Form> bound;
+    const QStringList texts = labelTexts(*bound.pages.value(0));
+    QVERIFY(texts.contains(QStringLiteral("X ") + chartRateText(Form::kFlatRate, kEachRateOwnDecimals)));
+    AtlanticFormRates const &rates = Form::kCreditRates;
+    for (double rate : {rates.donationLowRate, rates.donationHighRate, rates.eligibleDividendFactor,
+                        rates.otherDividendFactor, rates.minimumTaxCarryoverFactor}) {
+        const QString text = QStringLiteral("X %1 =").arg(chartRateText(rate, kEachRateOwnDecimals));
+        QVERIFY2(texts.contains(text), qPrintable(text));
+    }
+}
+
 // On the return's form: of the lines typed before the first recalculation, the recovery tax
 // (line 14) stays and counts; line 13 and every other line the recalculation sets show its
 // amounts, read-only. A page first shown after a recalculation takes typing on line 14 only.

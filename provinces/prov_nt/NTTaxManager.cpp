@@ -1,0 +1,3 @@
+#include "NTTaxManager.h"
+
+TAVREL_PROVINCE_ENTRY_POINT(NTTaxManager)

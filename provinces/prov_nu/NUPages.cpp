@@ -1,0 +1,13 @@
+#include "TaxData_NU_Tax.h"
+
+#include "PageMakers.h"
+
+#include "TaxForm_NU_Tax_tab1.h"
+
+#include "ui_TaxForm_NU_Tax_tab1.h"
+
+bool TaxData_NU_Tax::listPageMakers(QList<UIPageMaker> &makers)
+{
+    makers << pageMaker<TaxForm_NU_Tax_tab1>(1, this);
+    return true;
+}

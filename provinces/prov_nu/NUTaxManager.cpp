@@ -1,0 +1,3 @@
+#include "NUTaxManager.h"
+
+TAVREL_PROVINCE_ENTRY_POINT(NUTaxManager)

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "provincial/AtlanticTaxForm.h"
+#include "provincial/ProvincialTaxForm.h"
+
+#include "CodeTables.h"
+#include "Fields.h"
+#include "TaxStairs.h"
+
+#include <array>
+#include <list>
+
+// Form T3NU, Nunavut Tax (form id 76), of a trust resident in Nunavut: Step 1 (tax on taxable
+// income: the four-column bracket chart for graduated rate estates and qualified disability trusts,
+// the flat rate for every other trust), Step 2 (donations and gifts tax credit, lines 10 to 12) and
+// Step 3 (Nunavut tax, lines 13 to 25), the Atlantic design of AtlanticTaxForm.h.
+//
+// The manager copies the federal amounts in (taxable income, donations, dividends, Schedule 11's
+// carryover, Schedule 12's additional tax and the territorial foreign tax credit) and runs the steps
+// below; every line it or the steps write is the recalculation's, shown read-only. Line 14, the
+// recovery tax, is typed.
+//
+// Amounts are stored as each step says: "set" through the amount assignment (rounded to cents),
+// "copy" unrounded; a floored amount never stays below 0.
+class TaxData_NU_Tax : public CProvincialTaxForm
+{
+public:
+    static constexpr ENUMTYPE_FORM kFormId = FORM_NU_TAX;
+    static constexpr ENUMTYPE_PROVINCE kProvince = PROV_NU;
+
+    // 2025 rates of form T3NU.
+    static constexpr double kFlatRate = 0.115;                // line 9, trusts other than GRE and QDT
+    static constexpr double kDonationLowRate = 0.04;          // line 10, the first $200
+    static constexpr double kDonationHighRate = 0.115;        // line 11
+    // Line 17: 20% of the federal gross-up of eligible dividends (5.51% of the grossed-up amount).
+    static constexpr double kEligibleDividendFactor = 0.20;
+    // Line 18: 2.61% of the grossed-up amount of other dividends, 0.2001 of their gross-up.
+    static constexpr double kOtherDividendFactor = 0.2001;
+    static constexpr double kMinimumTaxCarryoverFactor = 0.45; // line 19
+    static constexpr AtlanticFormRates kCreditRates{kDonationLowRate, kDonationHighRate, kEligibleDividendFactor,
+                                                    kOtherDividendFactor, kMinimumTaxCarryoverFactor};
+
+    TaxData_NU_Tax();
+    ~TaxData_NU_Tax() override;
+
+    // The one page, "Page 1", made when its tab is first shown.
+    bool listPageMakers(QList<UIPageMaker> &makers) override;
+    // Adds no message; returns 0.
+    int Validate(unsigned char mode, std::list<CString> &messages) override;
+    // Line 13712 in whole dollars, lines 13714, 13701, 13704, 13718, 13715, 13716, 13702 and 13730
+    // in cents.
+    void WriteNetfile(unsigned char mode, NetfileGenObjParamStruct *param) override;
+
+    // The steps, in the order the manager runs them; each returns 0 but the first.
+    // The graduated tax on line 1, unrounded, filling the column of its bracket.
+    double _privCalcTaxRaw();
+    // Step 1: lines 2 to 9 and 13.
+    int CalculateStep1();
+    // Step 1, then lines 10 to 23.
+    int CalculateB4FFT();
+    // Line 25.
+    int Calculate();
+
+    // Lines 2, 4, 6 and 8 of the four columns of Step 1.
+    std::array<BracketColumn, 4> bracketColumns();
+    // The lines of the Atlantic design.
+    AtlanticFormLines atlanticLines();
+
+    // Nunavut's brackets, shared by every form; the first form made fills them.
+    static STRUCT_TAX_STAIRS_JURISDICTION m_taxStairs;
+    // Adds the four 2025 brackets when the table holds none.
+    static void _initTaxStairs();
+
+    // Line 1, taxable income of the trust (the return's)
+    CFloatField fld_taxinc{{this, "fld_taxinc"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Step 1, line 2 of columns 1 to 4: the amount from line 1
+    CFloatField fld_2_1{{this, "fld_2_1"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_2_2{{this, "fld_2_2"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_2_3{{this, "fld_2_3"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_2_4{{this, "fld_2_4"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 4 of columns 1 to 4: line 2 minus the column's threshold (line 3)
+    CFloatField fld_4_1{{this, "fld_4_1"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_4_2{{this, "fld_4_2"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_4_3{{this, "fld_4_3"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_4_4{{this, "fld_4_4"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 6 of columns 1 to 4: line 4 times the column's rate (line 5)
+    CFloatField fld_6_1{{this, "fld_6_1"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_6_2{{this, "fld_6_2"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_6_3{{this, "fld_6_3"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_6_4{{this, "fld_6_4"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 8 of columns 1 to 4: line 6 plus the column's base tax (line 7)
+    CFloatField fld_8_1{{this, "fld_8_1"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_8_2{{this, "fld_8_2"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_8_3{{this, "fld_8_3"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    CFloatField fld_8_4{{this, "fld_8_4"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Trust other than GRE and QDT: the amount of line 1
+    CFloatField fld_line1{{this, "fld_line1"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 9: line 1 times the flat rate
+    CFloatField fld_line9{{this, "fld_line9"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Total donations and gifts (line 14 of Schedule 11A)
+    CFloatField fld_13712{{this, "fld_13712"}, 0.0, 13712};
+    // The first $200 or less of the donations
+    CFloatField fld_First200{{this, "fld_First200"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 10: credit on the first $200
+    CFloatField fld_Line10{{this, "fld_Line10"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // The remainder of the donations
+    CFloatField fld_AfterFirst200{{this, "fld_AfterFirst200"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 11: credit on the remainder
+    CFloatField fld_Line11{{this, "fld_Line11"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 12: donations and gifts tax credit
+    CFloatField fld_13714{{this, "fld_13714"}, false, 0.0, 13714, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 13: tax on taxable income (line 8 or line 9)
+    CFloatField fld_13701{{this, "fld_13701"}, 0.0, 13701};
+    // Line 14: Nunavut recovery tax (line 43 of form T3QDT-WS), typed
+    CFloatField fld_13704{{this, "fld_13704"}, 0.0, 13704};
+    // Line 15: line 13 plus line 14
+    CFloatField fld_after_13704{{this, "fld_after_13704"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 16: the donations and gifts tax credit of line 12
+    CFloatField fld_DntnTC{{this, "fld_DntnTC"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 24 of Schedule 8 (gross-up of eligible dividends)
+    CFloatField fld_EglbDiv{{this, "fld_EglbDiv"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 17: dividend tax credit on eligible dividends
+    CFloatField fld_13718{{this, "fld_13718"}, false, 0.0, 13718, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 31 of Schedule 8 (gross-up of other dividends)
+    CFloatField fld_NonEglbDiv{{this, "fld_NonEglbDiv"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 18: dividend tax credit on other dividends
+    CFloatField fld_13715{{this, "fld_13715"}, false, 0.0, 13715, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 20 of Schedule 11 (minimum tax carryover)
+    CFloatField fld_11130{{this, "fld_11130"}, false, 0.0, 11130, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 19: Nunavut minimum tax carryover
+    CFloatField fld_13716{{this, "fld_13716"}, false, 0.0, 13716, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 20: total credits, lines 16 to 19
+    CFloatField fld_SubTotalCredit{{this, "fld_SubTotalCredit"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 21: line 15 minus line 20, not below 0
+    CFloatField fld_AfterSubTotalCredit{{this, "fld_AfterSubTotalCredit"}, false, 0.0, 0, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 22: additional tax for minimum tax purposes (amount J of Chart 3 of Schedule 12)
+    CFloatField fld_13702{{this, "fld_13702"}, 0.0, 13702};
+    // Line 23: line 21 plus line 22, the tax before the foreign tax credit
+    CFloatField fld_13705{{this, "fld_13705"}, false, 0.0, 13705, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+    // Line 24: Nunavut foreign tax credit
+    CFloatField fld_13730{{this, "fld_13730"}, 0.0, 13730};
+    // Line 25: Nunavut tax, line 23 minus line 24, not below 0
+    CFloatField fld_13760{{this, "fld_13760"}, false, 0.0, 13760, true, FIELD_ATTR_NONE, 0, kFieldFirstArchiveVersion};
+};
