@@ -2,6 +2,10 @@
 
 #include "fedforms_global.h"
 
+#include "provincial/ProvincialTaxForm.h"
+
+#include <list>
+
 class CFloatField;
 struct StruT3FedDataCluster;
 
@@ -81,3 +85,57 @@ FEDFORMS_EXPORT double taxBeforeForeignCredit(AtlanticFormLines const &lines);
 FEDFORMS_EXPORT void takeForeignTaxCredit(AtlanticFormLines const &lines, StruT3FedDataCluster const &fed);
 
 } // namespace AtlanticTaxForm
+
+// The steps of a form of the Atlantic design that ends at line 25 (Newfoundland and Labrador,
+// Prince Edward Island, Nunavut, the Northwest Territories), which derives from it by its own name:
+//
+//     class TaxData_NU_Tax : public CAtlanticTaxForm<TaxData_NU_Tax>
+//
+// The form gives its bracket table (`m_taxStairs`) and chart (`bracketColumns()`), the flat rate
+// (`kFlatRate`) with lines 1 and 9 of a trust other than a graduated rate estate or qualified
+// disability trust (`fld_line1`, `fld_line9`), its lines (`atlanticLines()`) and its rates
+// (`kCreditRates`). It adds no message of its own.
+template <class Form>
+class CAtlanticTaxForm : public CProvincialTaxForm
+{
+public:
+    explicit CAtlanticTaxForm(ENUMTYPE_FORM formId)
+        : CProvincialTaxForm(formId)
+    {
+    }
+
+    // Adds no message; returns 0.
+    int Validate(unsigned char /*mode*/, std::list<CString> & /*messages*/) override { return 0; }
+
+    // The steps, in the order the manager runs them; each returns 0 but the first.
+    // The graduated tax on line 1, unrounded, filling the column of its bracket.
+    double _privCalcTaxRaw()
+    {
+        return fillBracketColumn(Form::m_taxStairs, form().atlanticLines().taxableIncome.m_value,
+                                 form().bracketColumns());
+    }
+    // Step 1: lines 2 to 9 and 13.
+    int CalculateStep1()
+    {
+        const AtlanticFormLines lines = form().atlanticLines();
+        calculateTaxOnIncome(form().bracketColumns(), [this]() { return _privCalcTaxRaw(); }, lines.taxableIncome,
+                             form().fld_line1, form().fld_line9, Form::kFlatRate, lines.line13);
+        return 0;
+    }
+    // Step 1, then lines 10 to 23.
+    int CalculateB4FFT()
+    {
+        CalculateStep1();
+        AtlanticTaxForm::calculateToLine23(form().atlanticLines(), Form::kCreditRates);
+        return 0;
+    }
+    // Line 25, from the line 23 the last CalculateB4FFT left and line 24.
+    int Calculate()
+    {
+        AtlanticTaxForm::calculateLine25(form().atlanticLines());
+        return 0;
+    }
+
+private:
+    Form &form() { return static_cast<Form &>(*this); }
+};

@@ -3,7 +3,7 @@
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_NL_Tax::m_taxStairs;
 
 TaxData_NL_Tax::TaxData_NL_Tax()
-    : CProvincialTaxForm(kFormId)
+    : CAtlanticTaxForm(kFormId)
 {
     _initTaxStairs();
 }
@@ -26,11 +26,6 @@ void TaxData_NL_Tax::_initTaxStairs()
     m_taxStairs.addLevel(282214.0, 0.208, 44592.23);
     m_taxStairs.addLevel(564429.0, 0.213, 103292.95);
     m_taxStairs.addLevel(1128858.0, 0.218, 223516.33);
-}
-
-int TaxData_NL_Tax::Validate(unsigned char /*mode*/, std::list<CString> & /*messages*/)
-{
-    return 0;
 }
 
 std::array<CProvincialTaxForm::BracketColumn, 8> TaxData_NL_Tax::bracketColumns()

@@ -23,7 +23,7 @@
 //
 // Amounts are stored as each step says: "set" through the amount assignment (rounded to cents),
 // "copy" unrounded; a floored amount never stays below 0.
-class TaxData_NL_Tax : public CProvincialTaxForm
+class TaxData_NL_Tax : public CAtlanticTaxForm<TaxData_NL_Tax>
 {
 public:
     static constexpr ENUMTYPE_FORM kFormId = FORM_NL_TAX;
@@ -46,25 +46,13 @@ public:
 
     // The one page, "Page 1", made when its tab is first shown.
     bool listPageMakers(QList<UIPageMaker> &makers) override;
-    // Adds no message; returns 0.
-    int Validate(unsigned char mode, std::list<CString> &messages) override;
     // Line 13012 in whole dollars, lines 13014, 13011, 13013, 13018, 13015, 13016, 13002 and 13060
     // in cents.
     void WriteNetfile(unsigned char mode, NetfileGenObjParamStruct *param) override;
 
-    // The steps, in the order the manager runs them; each returns 0 but the first.
-    // The graduated tax on line 1, unrounded, filling the column of its bracket.
-    double _privCalcTaxRaw();
-    // Step 1: lines 2 to 9 and 13.
-    int CalculateStep1();
-    // Step 1, then lines 10 to 23.
-    int CalculateB4FFT();
-    // Line 25.
-    int Calculate();
-
     // Lines 2, 4, 6 and 8 of the eight columns of Step 1.
     std::array<BracketColumn, 8> bracketColumns();
-    // The lines of the Atlantic design.
+    // The lines of the Atlantic design; CAtlanticTaxForm gives the steps.
     AtlanticFormLines atlanticLines();
 
     // Newfoundland and Labrador's brackets, shared by every form; the first form made fills them.

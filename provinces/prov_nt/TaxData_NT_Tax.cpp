@@ -3,7 +3,7 @@
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_NT_Tax::m_taxStairs;
 
 TaxData_NT_Tax::TaxData_NT_Tax()
-    : CProvincialTaxForm(kFormId)
+    : CAtlanticTaxForm(kFormId)
 {
     _initTaxStairs();
 }
@@ -21,11 +21,6 @@ void TaxData_NT_Tax::_initTaxStairs()
     m_taxStairs.addLevel(51964.0, 0.086, 3065.88);
     m_taxStairs.addLevel(103930.0, 0.122, 7534.95);
     m_taxStairs.addLevel(168967.0, 0.1405, 15469.47);
-}
-
-int TaxData_NT_Tax::Validate(unsigned char /*mode*/, std::list<CString> & /*messages*/)
-{
-    return 0;
 }
 
 std::array<CProvincialTaxForm::BracketColumn, 4> TaxData_NT_Tax::bracketColumns()

@@ -3,7 +3,7 @@
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_NU_Tax::m_taxStairs;
 
 TaxData_NU_Tax::TaxData_NU_Tax()
-    : CProvincialTaxForm(kFormId)
+    : CAtlanticTaxForm(kFormId)
 {
     _initTaxStairs();
 }
@@ -20,11 +20,6 @@ void TaxData_NU_Tax::_initTaxStairs()
     m_taxStairs.addLevel(54707.0, 0.07, 2188.28);
     m_taxStairs.addLevel(109413.0, 0.09, 6017.70);
     m_taxStairs.addLevel(177881.0, 0.115, 12179.82);
-}
-
-int TaxData_NU_Tax::Validate(unsigned char /*mode*/, std::list<CString> & /*messages*/)
-{
-    return 0;
 }
 
 std::array<CProvincialTaxForm::BracketColumn, 4> TaxData_NU_Tax::bracketColumns()

@@ -3,7 +3,7 @@
 STRUCT_TAX_STAIRS_JURISDICTION TaxData_PE_Tax::m_taxStairs;
 
 TaxData_PE_Tax::TaxData_PE_Tax()
-    : CProvincialTaxForm(kFormId)
+    : CAtlanticTaxForm(kFormId)
 {
     _initTaxStairs();
 }
@@ -23,11 +23,6 @@ void TaxData_PE_Tax::_initTaxStairs()
     m_taxStairs.addLevel(64656.0, 0.166, 7386.04);
     m_taxStairs.addLevel(105000.0, 0.1762, 14083.15);
     m_taxStairs.addLevel(140000.0, 0.19, 20250.15);
-}
-
-int TaxData_PE_Tax::Validate(unsigned char /*mode*/, std::list<CString> & /*messages*/)
-{
-    return 0;
 }
 
 std::array<CProvincialTaxForm::BracketColumn, 5> TaxData_PE_Tax::bracketColumns()
