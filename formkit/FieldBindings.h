@@ -183,7 +183,7 @@ protected:
     // What an editable widget holds, as its field takes it: amounts by getDouble() unrounded,
     // check boxes 1 when checked else 0, radio groups the checked id (-1 for none), combo boxes
     // the current item's data, dates the edit's date (a null date while it shows
-    // "0000/01/01", as a blank date is shown), date-times the edit's date-time (a null one while it shows its minimum, as an
+    // the edit's minimum, as a blank date is shown), date-times the edit's date-time (a null one while it shows its minimum, as an
     // invalid date-time is shown), texts as typed.
     static double valueOf(DoubleLineEdit *edit);
     static int valueOf(QCheckBox *box);

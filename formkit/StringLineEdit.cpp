@@ -182,9 +182,18 @@ double DoubleLineEdit::getDouble() const
 
 bool DoubleLineEdit::parseTypedAmount(QString const &text, double &value)
 {
-    // sign, dollar sign, sign (one of the two at most), then the digits with commas and a point.
-    static const QRegularExpression amount(
-        QStringLiteral("^([+-]?)\\s*(\\$?)\\s*([+-]?)\\s*((?:\\d[\\d,]*)?(?:\\.\\d*)?)$"));
+    // sign, dollar sign, sign (one of the two at most), then the number.
+    static const QRegularExpression amount(QStringLiteral("^([+-]?)\\s*(\\$?)\\s*([+-]?)\\s*(.*)$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    // The number with a decimal point: digits grouped by threes with commas or with blanks
+    // ("1,234,567.89", "1 234.5"), or not grouped at all.
+    static const QRegularExpression pointNumber(
+        QStringLiteral("^(?:(\\d{1,3})(?:([, \\x{00A0}\\x{202F}])\\d{3}(?:\\2\\d{3})*)|\\d*)(?:\\.\\d*)?$"));
+    // The number with a decimal comma, as French-speaking preparers write it ("1234,50",
+    // "1 234,5"): one or two digits after the comma, the digits before it grouped by blanks only.
+    static const QRegularExpression commaNumber(
+        QStringLiteral("^(\\d{1,3}(?:([ \\x{00A0}\\x{202F}])\\d{3}(?:\\2\\d{3})*)|\\d+),(\\d{1,2})$"));
+    static const QRegularExpression separators(QStringLiteral("[, \\x{00A0}\\x{202F}]"));
     value = 0;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -196,7 +205,14 @@ bool DoubleLineEdit::parseTypedAmount(QString const &text, double &value)
     QString digits = match.captured(4);
     if (sign.size() > 1 || std::none_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
         return false;
-    digits.remove(QLatin1Char(','));
+    // A comma before one or two last digits is the decimal mark; before three it groups them.
+    // Anything else ("1.234,50", "1,234,50", "12,3456") is refused rather than guessed at.
+    const QRegularExpressionMatch decimalComma = commaNumber.match(digits);
+    if (decimalComma.hasMatch())
+        digits = decimalComma.captured(1) + QLatin1Char('.') + decimalComma.captured(3);
+    else if (!pointNumber.match(digits).hasMatch())
+        return false;
+    digits.remove(separators);
     bool ok = false;
     const double number = QLocale::c().toDouble(digits, &ok);
     if (!ok || !std::isfinite(number))
@@ -220,6 +236,9 @@ bool DoubleLineEdit::acceptTypedAmount()
 {
     const QString typed = text();
     if (isReadOnly() || takesText(typed)) {
+        // An entry taken ends the mark of one refused before; leaving the box untouched does not.
+        if (isModified() || typed != m_shownText)
+            clearInputRefusal(this);
         m_shownText = typed;
         return true;
     }

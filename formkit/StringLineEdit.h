@@ -55,7 +55,7 @@ protected:
 // A preparer never loses a typed amount to a slip of the keyboard: text that is no amount (or a
 // negative amount where the line takes none) is refused when the edit is left or Enter is
 // pressed. The edit then shows again the amount it showed before, says why in the window's
-// status line, and reports no edit. Focusing a filled amount by click or Tab selects all of it,
+// status line and on the edit itself (markInputRefused), and reports no edit. Focusing a filled amount by click or Tab selects all of it,
 // so typing replaces the amount instead of adding digits to it.
 class FORMKIT_EXPORT DoubleLineEdit : public StringLineEdit
 {
@@ -76,9 +76,11 @@ public:
     // 0 decimals.
     double getDouble() const;
 
-    // An amount as a preparer types it: blanks around it, a "$" before the digits, commas between
-    // them and a minus (or plus) sign in front ("-$1,234.50", " 1234.5 "). Empty text is 0. False
-    // for any other text ("abc", "12a", "1.2.3", "1e5", "inf").
+    // An amount as a preparer types it: blanks around it, a "$" before the digits and a minus (or
+    // plus) sign in front ("-$1,234.50", " 1234.5 "). Commas or blanks group the digits by threes
+    // ("1,234,567.89", "1 234.5"); a comma before one or two last digits, with no point, is the
+    // decimal mark ("1234,50", "1 234,50" are 1234.50). Empty text is 0. False for any other text
+    // ("abc", "12a", "1.2.3", "1e5", "inf"), among them the ambiguous ("1.234,50", "12,3456").
     static bool parseTypedAmount(QString const &text, double &value);
 
     // Whether the edit takes negative amounts; true unless its page binds it to a line whose

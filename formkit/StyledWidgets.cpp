@@ -21,7 +21,8 @@ const QString kCheckBoxStyle = QStringLiteral("QCheckBox:checked{color:blue}");
 const QString kCheckBoxBoldStyle =
     QStringLiteral("QCheckBox::indicator:!checked{border:2px solid black}  QCheckBox:checked{color:blue}");
 const QString kDateEditStyle = QStringLiteral("QDateEdit {     background-color: white;     border-style: solid;     border-width: 1px;     border-color: rgb(100,100,100);     spacing: 5px;  } QCalendarWidget QWidget#qt_calendar_navigationbar {    background-color: rgb(200,200,200); } QCalendarWidget QWidget#qt_calendar_navigationbar QToolButton{    background-color: rgb(51,234,255);     color: black;    border-width: 1;     border-style: solid;     border-color: black; }");
-const QString kDateNullText = QStringLiteral("0000/01/01");
+// What a blank date shows: a blank (an empty text would show the minimum date itself).
+const QString kDateNullText = QStringLiteral(" ");
 
 // The year whose calendar a blank date opens on; 0 for today's.
 int s_calendarYear = 0;
@@ -126,6 +127,13 @@ StyledDateEdit::StyledDateEdit(QWidget *parent)
     setStyleSheet(kDateEditStyle);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setSpecialValueText(kDateNullText);
+    // A date picked from the calendar is an entry taken as well.
+    connect(this, &QDateEdit::dateChanged, this, [this] { clearInputRefusal(this); });
+}
+
+QString StyledDateEdit::blankText()
+{
+    return kDateNullText;
 }
 
 QDate StyledDateEdit::nullDate() const
@@ -197,12 +205,14 @@ void StyledDateEdit::finishTyping()
     const QString typed = lineEdit()->text().trimmed();
     m_typing = false;
     if (typed.isEmpty()) {
+        clearInputRefusal(this);
         QDateEdit::setDate(minimumDate());
         showDateAgain();
         return;
     }
     const QDate typedDate = parseTypedDate(typed);
     if (typedDate.isValid() && typedDate > minimumDate() && typedDate <= maximumDate()) {
+        clearInputRefusal(this);
         QDateEdit::setDate(typedDate);
         showDateAgain();
         return;

@@ -60,7 +60,7 @@ protected:
 // `fallback` when it is 0 or more and returns `fallback`.
 FORMKIT_EXPORT int ComboBoxSelectByData(StyledComboBox *combo, int data, int fallback);
 
-// The date edit of the pages. Its minimum date stands for "no date" and shows "0000/01/01".
+// The date edit of the pages. Its minimum date stands for "no date" and shows blank.
 //
 // A date can be typed whole: into a blank edit, or over an edit whose text is all selected (Ctrl+A
 // selects it), "20250315", "2025/03/15" or "2025-3-15" give 15 March 2025 once the edit is left or
@@ -77,6 +77,8 @@ public:
 
     // The date, or a null date while the edit shows its minimum date.
     QDate nullDate() const;
+    // The text a blank date shows (nothing to read, a blank).
+    static QString blankText();
 
     // A date as a preparer types it: "yyyyMMdd", or the year, month and day separated by "/" or by
     // "-" (month and day of one or two digits), blanks around it. Null for any other text and for a
@@ -95,7 +97,7 @@ public:
     bool isTyping() const { return m_typing; }
 
 public slots:
-    // A date that is not valid (a null date among them) shows the minimum date, "0000/01/01".
+    // A date that is not valid (a null date among them) is the minimum date and shows blank.
     void setDate(const QDate &date);
     void clear() override;
 
@@ -114,7 +116,7 @@ private:
     // Takes the typed text as the date; the text is no date: refused with a message, the date
     // kept. Ends the typing either way.
     void finishTyping();
-    // Shows the edit's date again in its display format (or "0000/01/01").
+    // Shows the edit's date again in its display format (or blank).
     void showDateAgain();
     // Watches the calendar pop-up, so that a blank date's calendar opens on blankCalendarPage.
     void watchCalendar();

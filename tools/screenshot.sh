@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Takes a picture of the main window with an open return, the way a preparer sees it:
 #
-#   tools/screenshot.sh [picture.png] [--page N] [--form ID] [--start] [return.d25]
+#   tools/screenshot.sh [picture.png] [--page N] [--form ID] [--start] [--size WxH] [return.d25]
 #
 # Without a return file the program shows a sample return made in memory; --page chooses the
 # tab of the trust return (3, "Net Income", unless told otherwise); --form shows the form of that
 # id instead (its tab N; the form is added to the return when missing); --start takes the start
-# page instead. The program runs under a virtual X server (Xvfb), which the script installs
+# page instead; --size gives the window's size (1366x768, a laptop's screen; 1360x900 without).
+# The program runs under a virtual X server (Xvfb), which the script installs
 # when it is missing, and writes the picture itself (a hidden option of the program), so what
 # is taken is exactly what the window paints.
 set -euo pipefail

@@ -1,8 +1,12 @@
 #include "log/OwnerOnlyFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +55,28 @@ bool prepare(QString const &path)
     QFile file(path);
     return file.open(QIODevice::ReadWrite);
 #endif
+}
+
+bool makeFolders(QString const &path)
+{
+    // The missing folders, from the one nearest the root down to path.
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath()); !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).path()) {
+        missing.prepend(folder);
+        if (QFileInfo(folder).path() == folder)
+            break;
+    }
+    for (QString const &folder : missing) {
+#ifdef Q_OS_UNIX
+        if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && errno != EEXIST)
+            return false;
+#else
+        if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+            return false;
+#endif
+    }
+    return QFileInfo(path).isDir();
 }
 
 } // namespace OwnerOnlyFiles

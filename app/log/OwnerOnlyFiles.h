@@ -18,4 +18,9 @@ bool openForAppend(QFile &file, QString const &path);
 // telling why, when it cannot.
 bool prepare(QString const &path);
 
+// Makes the folder at path, with every missing folder above it, each readable, writable and
+// searchable by its owner only from the start; folders that exist keep their permissions. False,
+// with errno telling why, when one cannot be made.
+bool makeFolders(QString const &path);
+
 } // namespace OwnerOnlyFiles

@@ -1,5 +1,6 @@
 #include "services/PrintServiceClient.h"
 
+#include "log/OwnerOnlyFiles.h"
 #include "services/OnlineServiceCall.h"
 
 #include "QWebClient.h"
@@ -114,13 +115,16 @@ CPrintServiceClient::Result CPrintServiceClient::printReturnFile(QString const &
     }
 
     QDir const folder(pdfFolder);
-    if (!folder.exists() && !QDir().mkpath(folder.absolutePath())) {
+    // A printed return is the trust's private record: the folder made for it and the file are
+    // the owner's only.
+    if (!folder.exists() && !OwnerOnlyFiles::makeFolders(folder.absolutePath())) {
         result.message = tr("The PDF folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder.absolutePath()));
         return result;
     }
     QString const target = folder.absoluteFilePath(sanitizedPdfName(baseName));
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(pdf) != pdf.size() || !file.commit()) {
         result.message = tr("The PDF cannot be written to %1: %2")
                              .arg(QDir::toNativeSeparators(target), file.errorString());
         return result;

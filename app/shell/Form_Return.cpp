@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSet>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -88,7 +89,52 @@ QString listOfMessages(QStringList const &messages)
     return text;
 }
 
+// The width of the form tree, kept in the store under this key.
+char const *const kTreeWidthKey = "ReturnWindowTreeWidth";
+// This run's width, once read or set; -1 before.
+int s_treeWidth = -1;
+// Whether this run's width differs from the stored one.
+bool s_treeWidthToStore = false;
+
 } // namespace
+
+int Form_Return::rememberedTreeWidth()
+{
+    if (s_treeWidth < 0) {
+        s_treeWidth = kDefaultTreeWidth;
+        TabWndApp *app = theApp();
+        if (app && app->store().isOpen()) {
+            bool ok = false;
+            int const stored = app->store().config(QString::fromLatin1(kTreeWidthKey)).toInt(&ok);
+            if (ok && stored >= 0 && stored <= kMaxTreeWidth)
+                s_treeWidth = stored;
+        }
+    }
+    return s_treeWidth;
+}
+
+void Form_Return::rememberTreeWidth(int width)
+{
+    width = qBound(0, width, kMaxTreeWidth);
+    if (width == rememberedTreeWidth())
+        return;
+    s_treeWidth = width;
+    s_treeWidthToStore = true;
+}
+
+void Form_Return::storeTreeWidth()
+{
+    TabWndApp *app = theApp();
+    if (!s_treeWidthToStore || !app || !app->store().isOpen())
+        return;
+    if (app->store().setConfig(QString::fromLatin1(kTreeWidthKey), QString::number(s_treeWidth)))
+        s_treeWidthToStore = false;
+}
+
+int Form_Return::treeWidth() const
+{
+    return ui->splitter->sizes().value(0);
+}
 
 Form_Return::Form_Return(std::unique_ptr<IndividualTaxData> document, QString const &filePath, QWidget *parent)
     : QWidget(parent)
@@ -98,9 +144,13 @@ Form_Return::Form_Return(std::unique_ptr<IndividualTaxData> document, QString co
     , m_fontPointSize(kDefaultFontPointSize)
 {
     ui->setupUi(this);
+    // The form tree can be narrowed or closed; it opens as wide as the preparer last left it.
     ui->splitter->setStretchFactor(0, 0);
     ui->splitter->setStretchFactor(1, 1);
-    ui->splitter->setSizes({260, 840});
+    ui->splitter->setCollapsible(0, true);
+    ui->splitter->setCollapsible(1, false);
+    ui->splitter->setSizes({rememberedTreeWidth(), 840});
+    connect(ui->splitter, &QSplitter::splitterMoved, this, [this] { rememberTreeWidth(treeWidth()); });
     connect(ui->treeFolders, &QTreeWidget::itemSelectionChanged, this, &Form_Return::onFolderViewSelChange);
     connect(ui->tabPages, &QTabWidget::currentChanged, this, &Form_Return::makePage);
 
@@ -117,6 +167,7 @@ Form_Return::Form_Return(std::unique_ptr<IndividualTaxData> document, QString co
 
 Form_Return::~Form_Return()
 {
+    storeTreeWidth();
     // The pages point into the document: they go before it.
     for (BaseTaxPage *page : madePages())
         disconnect(page, nullptr, this, nullptr);

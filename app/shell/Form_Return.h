@@ -82,6 +82,17 @@ public:
     // return stays modified.
     int saveTo(QString const &path, QString &message);
 
+    // The width the form tree opens with: the one the preparer last gave it in any return
+    // window (kept in the store when a window closes), or kDefaultTreeWidth; 0 when closed.
+    static constexpr int kDefaultTreeWidth = 220;
+    static constexpr int kMaxTreeWidth = 2000;
+    static int rememberedTreeWidth();
+    static void rememberTreeWidth(int width);
+    // Keeps the remembered width in the store when it changed; nothing without an open store.
+    static void storeTreeWidth();
+    // The form tree's width in this window.
+    int treeWidth() const;
+
     // The folder tree and the page tabs.
     QTreeWidget *folderTree() const;
     QTabWidget *pageTabs() const;

@@ -44,6 +44,19 @@ std::unique_ptr<IndividualTaxData> sampleReturn()
     return document;
 }
 
+// "<width>x<height>", each from 200 to 8000 pixels; otherwise the fallback.
+QSize sizeFrom(QString const &text, QSize const &fallback)
+{
+    QStringList const parts = text.split(QLatin1Char('x'));
+    bool wide = false;
+    bool high = false;
+    int const width = parts.value(0).toInt(&wide);
+    int const height = parts.value(1).toInt(&high);
+    if (parts.size() != 2 || !wide || !high || width < 200 || height < 200 || width > 8000 || height > 8000)
+        return fallback;
+    return QSize(width, height);
+}
+
 } // namespace
 
 bool ScreenshotRunner::parse(QStringList const &arguments)
@@ -57,6 +70,8 @@ bool ScreenshotRunner::parse(QStringList const &arguments)
             m_startPage = true;
         else if (arguments.at(i) == QLatin1String("--page") && i + 1 < arguments.size())
             m_page = qBound(1, arguments.at(++i).toInt(), 99);
+        else if (arguments.at(i) == QLatin1String("--size") && i + 1 < arguments.size())
+            m_size = sizeFrom(arguments.at(++i), m_size);
         else if (arguments.at(i) == QLatin1String("--form") && i + 1 < arguments.size())
             m_formId = qBound(0, arguments.at(++i).toInt(), GLOBAL_FORMS_COUNT - 1);
         else
@@ -70,7 +85,7 @@ int ScreenshotRunner::start(MainWindow &window)
     // The pointer goes off the window first: over a line it would light it up.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         QCursor::setPos(screen->geometry().bottomRight());
-    window.resize(1360, 900);
+    window.resize(m_size);
     window.show();
 
     Form_Return *returnWindow = nullptr;

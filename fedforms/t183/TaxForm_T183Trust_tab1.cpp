@@ -42,7 +42,7 @@ void TaxForm_T183Trust_tab1::AssociateFormData()
     StyledDateTimeEdit *signedAt = ui->fld_ws_ESignedDate;
     signedAt->setCalendarPopup(true);
     connect(signedAt, &QDateTimeEdit::dateTimeChanged, this, &BaseTaxPage::onDateTimeChanged, Qt::UniqueConnection);
-    signedAt->setSpecialValueText(QStringLiteral("0000/01/01 00:00:00"));
+    signedAt->setSpecialValueText(StyledDateEdit::blankText());
 }
 
 void TaxForm_T183Trust_tab1::GetDataFromDoc()

@@ -23,7 +23,7 @@ public:
     TaxForm_T183Trust_tab1(int pageNumber, CTaxData_Form *form, QWidget *parent);
 
     // The base binding, then the signature's date and time: its edits are stored too, it opens a
-    // calendar and shows its minimum as "0000/01/01 00:00:00".
+    // calendar and shows its minimum blank, as a blank date does.
     void AssociateFormData() override;
     // Shows the form, the lines the return fills read-only.
     void GetDataFromDoc() override;

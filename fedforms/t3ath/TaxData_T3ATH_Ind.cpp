@@ -56,9 +56,9 @@ int TaxData_T3ATH_Ind::Calculate(TaxData_T2000 *t2000)
 
 int TaxData_T3ATH_Ind::getTaxReturnResult(CString &result)
 {
-    result = QStringLiteral("F241=%1, F270=%2, due/refund=%3")
-                 .arg(fld_241.m_value, 0, 'f', 2)
+    result = QStringLiteral("F270=%1, F190=%2, due/refund=%3")
                  .arg(fld_270.m_value, 0, 'f', 2)
+                 .arg(fld_190.m_value, 0, 'f', 2)
                  .arg(fld_090.m_value, 0, 'f', 2);
     return 1;
 }

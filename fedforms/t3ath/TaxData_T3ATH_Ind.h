@@ -61,7 +61,7 @@ public:
     int getTaxYearStartEnd(QDate &start, QDate &end) override;
     // Line 90: a balance owing when positive, a refund when negative.
     double getBalOrDue() override;
-    // "F241=.., F270=.., due/refund=.." with two decimals; returns 1.
+    // "F270=.., F190=.., due/refund=.." with two decimals; returns 1.
     int getTaxReturnResult(CString &result) override;
 
     // Return questions (page 1): 0 yes, 1 no.

@@ -303,6 +303,20 @@ private slots:
         QFile pdf(result.pdfPath);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QCOMPARE(pdf.readAll(), StandinServices::samplePdf());
+        // The printed return is its owner's only, and so are the folders made for it; a PDF that
+        // others could read is replaced by a private one.
+        QFileDevice::Permissions const ownerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        QFileDevice::Permissions const ownerFolder = ownerFile | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+        QCOMPARE(pdf.permissions(), ownerFile);
+        QCOMPARE(QFile::permissions(folder), ownerFolder);
+        QCOMPARE(QFile::permissions(m_dir.filePath(QStringLiteral("pdf"))), ownerFolder);
+        QVERIFY(pdf.setPermissions(ownerFile | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(CPrintServiceClient::printReturnFile(m_services.baseUrl() + QStringLiteral("/api/v1/print"),
+                                                     returnFile(), QStringLiteral("all"), folder,
+                                                     QStringLiteral("Smith Family Trust"), 5000)
+                    .ok);
+        QCOMPARE(QFile::permissions(result.pdfPath), ownerFile);
 
         StandinRequest const *request = m_services.lastRequest(QStringLiteral("print"));
         QVERIFY(request && request->contractFaults.isEmpty());

@@ -127,7 +127,7 @@ private slots:
         QTest::newRow("T3M") << int(FORM_T3M) << "fld_295=1000 fld_010=300"
                              << "F295=1000.00, F190=265.00, due/refund=-35.00";
         QTest::newRow("T3ATH-IND") << int(FORM_T3ATH) << "fld_line1=600 fld_line2=300 fld_241=100 fld_010=200"
-                                   << "F241=100.00, F270=900.00, due/refund=500.00";
+                                   << "F270=900.00, F190=700.00, due/refund=500.00";
     }
     void otherKindGivesItsResultLine()
     {

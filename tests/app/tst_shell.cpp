@@ -48,11 +48,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -151,6 +153,7 @@ private slots:
     void importOptionsFillTheFourFlags();
     void pageEventsAreHandled();
     void recentReturnsOnStartPageAndMenu();
+    void formTreeKeepsTheWidthItWasGiven();
     void preferencesEditSettingsSecretsAndStore();
     void generatePrintFilesOnlyInDevelopmentMode();
 
@@ -371,7 +374,7 @@ void TestShell::otherKindShowsItsTwoPages_data()
     QTest::addColumn<QString>("result");
     QTest::newRow("T3M") << int(FORM_T3M) << "fld_295" << "F295=1000.00, F190=265.00";
     QTest::newRow("T3S") << int(FORM_T3S) << "fld_241" << "F241=1000.00, F190=1000.00";
-    QTest::newRow("T3ATH-IND") << int(FORM_T3ATH) << "fld_line1" << "F241=0.00, F270=1000.00, due/refund=666.67";
+    QTest::newRow("T3ATH-IND") << int(FORM_T3ATH) << "fld_line1" << "F270=1000.00, F190=666.67, due/refund=666.67";
 }
 
 void TestShell::otherKindShowsItsTwoPages()
@@ -627,12 +630,15 @@ void TestShell::foreignTaxCreditTakesTheSlipsUnlessOverwritten()
     QCOMPARE(window->pageTabs()->tabText(1), QStringLiteral("Provincial Foreign Tax Credit"));
     BaseTaxPage *page = window->pages().at(0);
     auto *line1 = page->findChild<QLineEdit *>(QStringLiteral("fld_22091"));
+    auto *income = page->findChild<QLineEdit *>(QStringLiteral("fld_22092"));
     auto *overwrite = page->findChild<QCheckBox *>(QStringLiteral("fld_ws_overwrite"));
-    QVERIFY(line1 && overwrite);
+    QVERIFY(line1 && income && overwrite);
 
-    // The only form, box clear: line 1 is the slips' total (none here) and takes no typing; an
-    // amount that reaches the field all the same is replaced by the next recalculation.
+    // The only form, box clear: the foreign tax paid (line 1) and the foreign income are the
+    // slips' totals (none here) and take no typing from the page's first show; an amount that
+    // reaches the field all the same is replaced by the next recalculation.
     QVERIFY(line1->isReadOnly());
+    QVERIFY(income->isReadOnly());
     line1->setText(QStringLiteral("250"));
     QMetaObject::invokeMethod(line1, "editingFinished");
     QCOMPARE(ftc->fld_22091.m_value, 0.0);
@@ -641,13 +647,18 @@ void TestShell::foreignTaxCreditTakesTheSlipsUnlessOverwritten()
     // Ticked, the typed amount stays through every recalculation; cleared, the slips take over.
     overwrite->click();
     QVERIFY(!line1->isReadOnly());
+    QVERIFY(!income->isReadOnly());
     typeAmount(line1, QStringLiteral("250"));
     QCOMPARE(ftc->fld_22091.m_value, 250.0);
+    typeAmount(income, QStringLiteral("1,000"));
+    QCOMPARE(ftc->fld_22092.m_value, 1000.0);
     typeAmount(page->findChild<QLineEdit *>(QStringLiteral("fld_Country")), QStringLiteral("Japan"));
     QCOMPARE(line1->text(), QStringLiteral("250.00"));
     overwrite->click();
     QVERIFY(line1->isReadOnly());
+    QVERIFY(income->isReadOnly());
     QCOMPARE(line1->text(), QStringLiteral("0.00"));
+    QCOMPARE(income->text(), QStringLiteral("0.00"));
 }
 
 void TestShell::saveThenOpenGivesAnEqualReturn()
@@ -1258,6 +1269,56 @@ void TestShell::pageEventsAreHandled()
     QCOMPARE(window->pageTabs()->count(), 0);
     QVERIFY(!topLevel(window->folderTree(), QStringLiteral("Received Slips")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The form tree sits in a splitter the preparer can narrow or close; the next return window opens
+// with the width the last one was left with, in this run and in the next.
+void TestShell::formTreeKeepsTheWidthItWasGiven()
+{
+    std::unique_ptr<TabWndApp> const app = startApp();
+    QVERIFY(app);
+    auto dragTree = [](Form_Return &window, int by) {
+        auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splitter"));
+        QSplitterHandle *handle = splitter->handle(1);
+        QPoint const from(handle->width() / 2, handle->height() / 2);
+        QPoint const to = from + QPoint(by, 0);
+        QMouseEvent press(QEvent::MouseButtonPress, from, handle->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(handle, &press);
+        QApplication::sendEvent(handle, &move);
+        QApplication::sendEvent(handle, &release);
+    };
+
+    int narrowed = 0;
+    {
+        auto window = std::make_unique<Form_Return>(std::make_unique<IndividualTaxData>(), QString());
+        window->resize(1366, 768);
+        window->show();
+        int const opened = window->treeWidth();
+        QVERIFY(opened > 150);
+        dragTree(*window, -60);
+        narrowed = window->treeWidth();
+        QVERIFY2(narrowed < opened && narrowed >= opened - 60, qPrintable(QString::number(narrowed)));
+        QCOMPARE(Form_Return::rememberedTreeWidth(), narrowed);
+    }
+    // Kept in the store as the window closed, and given to the next window.
+    QCOMPARE(app->store().config(QStringLiteral("ReturnWindowTreeWidth")).toInt(), narrowed);
+    {
+        Form_Return window(std::make_unique<IndividualTaxData>(), QString());
+        window.resize(1366, 768);
+        window.show();
+        QCOMPARE(window.treeWidth(), narrowed);
+        // Closed altogether, the pages take the whole width.
+        dragTree(window, -narrowed - 50);
+        QCOMPARE(window.treeWidth(), 0);
+        QCOMPARE(Form_Return::rememberedTreeWidth(), 0);
+    }
+    QCOMPARE(app->store().config(QStringLiteral("ReturnWindowTreeWidth")), QStringLiteral("0"));
+    Form_Return::rememberTreeWidth(Form_Return::kDefaultTreeWidth);
+    Form_Return::storeTreeWidth();
 }
 
 void TestShell::recentReturnsOnStartPageAndMenu()

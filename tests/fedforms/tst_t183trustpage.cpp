@@ -263,10 +263,10 @@ private slots:
         shown.page->GetDataFromDoc();
         QCOMPARE(edit->text(), QString("2026/03/01 09:05:07"));
 
-        // The roll-forward clears the date: the edit shows zeros and keeps the field cleared.
+        // The roll-forward clears the date: the edit shows blank and keeps the field cleared.
         shown.form.ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM());
         shown.page->GetDataFromDoc();
-        QCOMPARE(edit->text(), QString("0000/01/01 00:00:00"));
+        QCOMPARE(edit->text(), StyledDateEdit::blankText());
         shown.page->PutDataToDoc();
         QVERIFY(!shown.form.fld_ws_ESignedDate.m_value.isValid());
 

@@ -184,7 +184,7 @@ private slots:
         recalculate(form);
         CString result;
         QCOMPARE(form.getTaxReturnResult(result), 1);
-        QCOMPARE(result.m_str, QStringLiteral("F241=100.00, F270=900.00, due/refund=-100.00"));
+        QCOMPARE(result.m_str, QStringLiteral("F270=900.00, F190=700.00, due/refund=-100.00"));
     }
 
     void netfileLine_data()

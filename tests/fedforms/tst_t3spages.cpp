@@ -132,7 +132,7 @@ private slots:
         // The dates show the blank date until one is chosen, and open a calendar.
         for (char const *name : {"fld_register_date", "fld_ceased_date"}) {
             auto *date = pages.widget<StyledDateEdit>(0, name);
-            QCOMPARE(date->text(), QStringLiteral("0000/01/01"));
+            QCOMPARE(date->text(), StyledDateEdit::blankText());
             QVERIFY(date->calendarPopup());
             QCOMPARE(date->focusPolicy(), Qt::StrongFocus);
         }

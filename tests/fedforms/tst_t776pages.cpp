@@ -231,7 +231,7 @@ private slots:
         pages.form.fld_begindate.m_value = QDate();
         pages.form.fld_enddate.m_value = QDate();
         pages.refresh();
-        QCOMPARE(pages.widget<QDateEdit>(0, "fld_begindate")->text(), QStringLiteral("0000/01/01"));
+        QCOMPARE(pages.widget<QDateEdit>(0, "fld_begindate")->text(), StyledDateEdit::blankText());
         pages.pages.at(0)->PutDataToDoc();
         QVERIFY(pages.form.fld_begindate.m_value.isNull());
         QVERIFY(pages.form.fld_enddate.m_value.isNull());

@@ -402,8 +402,8 @@ void TestBaseTaxPage::nullDateShowsBlankAndCommitsNullDate()
     m_form->fld_date.m_value = QDate();
     m_page->GetDataFromDoc();
     StyledDateEdit *edit = m_page->ui->fld_date;
-    QCOMPARE(edit->text(), QStringLiteral("0000/01/01"));
-    QCOMPARE(m_page->ui->fld_date_1->text(), QStringLiteral("0000/01/01"));
+    QCOMPARE(edit->text(), StyledDateEdit::blankText());
+    QCOMPARE(m_page->ui->fld_date_1->text(), StyledDateEdit::blankText());
     QVERIFY(edit->nullDate().isNull());
 
     // Written back, the blank date stays blank: no date in 1752 reaches the form.

@@ -2,6 +2,7 @@
 #include "CustomEventRecorder.h"
 #include "CustomEvents.h"
 #include "DateUtils.h"
+#include "InputRefusal.h"
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
 
@@ -13,6 +14,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -110,6 +112,8 @@ private slots:
     void dateEditNullDate();
     void typedDates_data();
     void typedDates();
+    void refusalMarkLastsUntilAnEntryIsTaken_data();
+    void refusalMarkLastsUntilAnEntryIsTaken();
     void blankDateCalendarOpensOnTheTaxYear();
     void checkBoxStyles();
     void events();
@@ -253,10 +257,33 @@ void TestStyledWidgets::typedAmounts_data()
     QTest::newRow("negative") << "-1,234.50" << true << false << true << -1234.5 << "";
     QTest::newRow("negative dollars") << "-$75" << true << true << true << -75.0 << "";
     QTest::newRow("point first") << ".5" << false << false << true << 0.5 << "";
+    // A comma before one or two last digits is a decimal comma; before three it groups them.
+    QTest::newRow("decimal comma") << "1234,50" << false << false << true << 1234.5 << "";
+    QTest::newRow("decimal comma, one digit") << "1234,5" << false << true << true << 1234.5 << "";
+    QTest::newRow("blank groups, decimal comma") << "1 234,50" << false << false << true << 1234.5 << "";
+    QTest::newRow("no-break blank groups") << QStringLiteral("-1\u00a0234\u00a0567,8") << true << false << true
+                                           << -1234567.8 << "";
+    QTest::newRow("grouping comma") << "1,234" << false << false << true << 1234.0 << "";
+    QTest::newRow("grouping commas and point") << "1,234,567.89" << false << true << true << 1234567.89 << "";
+    QTest::newRow("blank groups and point") << "1 234.5" << false << false << true << 1234.5 << "";
+    QTest::newRow("point and comma") << "1.234,50" << true << false << false << 12500.0
+                                     << "'1.234,50' is not an amount";
+    QTest::newRow("comma groups, decimal comma") << "1,234,50" << true << false << false << 12500.0
+                                                 << "'1,234,50' is not an amount";
+    QTest::newRow("comma before four digits") << "12,3456" << true << true << false << 12500.0
+                                              << "'12,3456' is not an amount";
+    QTest::newRow("group of four") << "1234,567" << true << false << false << 12500.0
+                                   << "'1234,567' is not an amount";
+    QTest::newRow("blank groups of two") << "12 34" << true << false << false << 12500.0
+                                         << "'12 34' is not an amount";
+    QTest::newRow("comma and blank groups") << "1 234,567" << true << false << false << 12500.0
+                                            << "'1 234,567' is not an amount";
     QTest::newRow("cleared") << "" << false << false << true << 0.0 << "";
     QTest::newRow("word") << "abc" << true << false << false << 12500.0 << "'abc' is not an amount";
     QTest::newRow("letter after digits") << "12a" << true << true << false << 12500.0
                                          << "'12a' is not an amount";
+    QTest::newRow("letters after digits") << "12abc" << true << false << false << 12500.0
+                                          << "'12abc' is not an amount";
     QTest::newRow("two points") << "1.2.3" << true << false << false << 12500.0 << "'1.2.3' is not an amount";
     QTest::newRow("exponent") << "1e5" << true << false << false << 12500.0 << "'1e5' is not an amount";
     QTest::newRow("two signs") << "--5" << true << false << false << 12500.0 << "'--5' is not an amount";
@@ -290,6 +317,9 @@ void TestStyledWidgets::typedAmounts()
     QCOMPARE(finished.count(), taken ? 1 : 0);
     QCOMPARE(w.first->getDouble(), value);
     QCOMPARE(w.status(), status);
+    // A refusal marks the box itself, its tool tip saying why.
+    QCOMPARE(inputRefusalShown(w.first), !taken);
+    QCOMPARE(w.first->toolTip(), status);
     if (!taken) {
         // The amount shown before comes back; Enter leaves the focus on it, selected for retyping.
         QCOMPARE(w.first->text(), QStringLiteral("12500.00"));
@@ -525,9 +555,67 @@ void TestStyledWidgets::typedDates()
         w.second->setFocus(Qt::TabFocusReason);
 
     QCOMPARE(w.first->nullDate(), date);
-    QCOMPARE(w.first->text(), date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : QStringLiteral("0000/01/01"));
+    QCOMPARE(w.first->text(), date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : StyledDateEdit::blankText());
     QCOMPARE(changed.count(), date == shown ? 0 : 1);
     QCOMPARE(w.status(), status);
+    QCOMPARE(inputRefusalShown(w.first), !status.isEmpty());
+    QCOMPARE(w.first->toolTip(), status);
+}
+
+// The mark of a refused entry stays while the box is visited and left untouched, and goes with the
+// next entry the box takes or when its page is left; the box then looks as it did before.
+void TestStyledWidgets::refusalMarkLastsUntilAnEntryIsTaken_data()
+{
+    QTest::addColumn<bool>("date");
+    QTest::addColumn<bool>("byHiding"); // else by an entry taken
+    QTest::newRow("amount, entry taken") << false << false;
+    QTest::newRow("amount, page left") << false << true;
+    QTest::newRow("date, entry taken") << true << false;
+    QTest::newRow("date, page left") << true << true;
+}
+
+void TestStyledWidgets::refusalMarkLastsUntilAnEntryIsTaken()
+{
+    QFETCH(bool, date);
+    QFETCH(bool, byHiding);
+    std::unique_ptr<AmountWindow> amounts;
+    std::unique_ptr<DateWindow> dates;
+    if (date)
+        dates = std::make_unique<DateWindow>();
+    else
+        amounts = std::make_unique<AmountWindow>();
+    QWidget *box = date ? static_cast<QWidget *>(dates->first) : amounts->first;
+    DoubleLineEdit *next = date ? dates->second : amounts->second;
+    box->setToolTip(QStringLiteral("own tip"));
+    QString const ownLook = box->styleSheet();
+    QVERIFY(date ? dates->focusFirst() : amounts->focusFirst());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, date ? QStringLiteral("2025") : QStringLiteral("12x"));
+    next->setFocus(Qt::TabFocusReason);
+    QVERIFY(inputRefusalShown(box));
+    QVERIFY(box->styleSheet().contains(QStringLiteral("border: 2px solid #d00000")));
+    QCOMPARE(box->toolTip(), date ? QStringLiteral("'2025' is not a date") : QStringLiteral("'12x' is not an amount"));
+
+    // Visited and left as it stands: still marked.
+    box->setFocus(Qt::TabFocusReason);
+    next->setFocus(Qt::TabFocusReason);
+    QVERIFY(inputRefusalShown(box));
+
+    if (byHiding) {
+        box->parentWidget()->hide();
+    } else {
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, date ? QStringLiteral("20250315") : QStringLiteral("1234,50"));
+        next->setFocus(Qt::TabFocusReason);
+        if (date)
+            QCOMPARE(dates->first->nullDate(), QDate(2025, 3, 15));
+        else
+            QCOMPARE(amounts->first->getDouble(), 1234.5);
+    }
+    QVERIFY(!inputRefusalShown(box));
+    QCOMPARE(box->styleSheet(), ownLook);
+    QCOMPARE(box->toolTip(), QStringLiteral("own tip"));
 }
 
 void TestStyledWidgets::blankDateCalendarOpensOnTheTaxYear()
@@ -573,14 +661,15 @@ void TestStyledWidgets::dateEditNullDate()
     QCOMPARE(edit.nullDate(), QDate(2025, 2, 28));
 
     edit.setDate(QDate());
-    QCOMPARE(edit.text(), QStringLiteral("0000/01/01"));
+    // A blank date shows nothing to read.
+    QVERIFY(edit.text().trimmed().isEmpty());
     QVERIFY(edit.nullDate().isNull());
     QCOMPARE(edit.date(), edit.minimumDate());
     QCOMPARE(edit.property("nullDate").toDate(), QDate());
 
     edit.setDate(QDate(2024, 1, 1));
     edit.clear();
-    QCOMPARE(edit.text(), QStringLiteral("0000/01/01"));
+    QVERIFY(edit.text().trimmed().isEmpty());
     // The user property writes through setDate.
     QVERIFY(edit.setProperty("nullDate", QDate(2023, 5, 6)));
     QCOMPARE(edit.date(), QDate(2023, 5, 6));

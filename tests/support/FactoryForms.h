@@ -8,6 +8,8 @@
 #include "plugins/CProvPluginLoader.h"
 #include "plugins/T2AllProvTaxMgr.h"
 
+#include "notes/TaxData_TaxNote.h"
+
 #include "TaxDataForm.h"
 
 #include <QtTest>
