@@ -1,23 +1,27 @@
-// A line that the recalculation sets is read-only on its page from the first time the page is
-// shown: every form, slip and note the program makes, added to a new return through the return
-// window as the preparer adds it, shows each such line closed on each tab as it is first shown.
+// Every page of every form, slip and note the program makes, as the preparer first sees it: added
+// to a new return through the return window, in a main window of 1366 by 768 pixels (a laptop's
+// screen) with the form tree at the width it opens with, each tab shown in turn.
+// - A line that the recalculation sets is read-only from the page's first show.
+// - The page's amount column shows without sideways scrolling.
 #include "../support/FactoryForms.h"
 #include "../support/TrustReturnData.h"
 #include "ScriptedPrompts.h"
 #include "shell/Form_Return.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellPrompts.h"
 
 #include "core/IndividualTaxData.h"
-
 #include "t3ret/TaxData_T3Base.h"
 
 #include "BaseTaxPage.h"
 #include "Fields.h"
+#include "ScrollTaxForm.h"
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
 #include "TaxDataForm.h"
 
 #include <QLoggingCategory>
+#include <QSet>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -30,6 +34,17 @@ bool isMainForm(int formId)
 {
     return formId >= FORM_T3RET && formId <= FORM_T3S;
 }
+
+// Pages whose charts hold more amount columns than the width leaves room for: they fit once the
+// form tree is narrowed or closed.
+const QSet<QString> kChartsWiderThanALaptop{
+    QStringLiteral("TaxForm_T776New_tab3"), // rental statement, Area A: thirteen CCA columns
+    QStringLiteral("TaxForm_T2000_tab1"),   // form T2000's chart
+    QStringLiteral("TaxForm_Sch1A_Page1"),  // Schedule 1A's eight columns
+    QStringLiteral("TaxForm_T1098_tab1"),   // form T1098's chart of properties
+    QStringLiteral("TaxForm_NL_Tax_tab1"),  // form T3NL's bracket chart
+    QStringLiteral("TaxForm_BC_Tax_tab1"),  // form T3BC's bracket chart
+};
 
 // Whether the preparer can type into the widget.
 bool typeable(QWidget const *widget)
@@ -46,7 +61,7 @@ bool typeable(QWidget const *widget)
 // The typeable amount, date and text lines of a page, by the field each shows.
 void collectOpenLines(BaseTaxPage &page, std::multimap<CField const *, QString> &open)
 {
-    QString const pageName = page.getTitle() + QLatin1Char(' ');
+    QString const pageName = page.objectName() + QLatin1Char(' ');
     auto each = [&](auto const &bindings) {
         for (auto const &bound : bindings) {
             if (typeable(bound.first))
@@ -58,9 +73,34 @@ void collectOpenLines(BaseTaxPage &page, std::multimap<CField const *, QString> 
     each(page.m_stringEditToField);
 }
 
+// The amount box of the page in its holder that reaches furthest right, when it reaches past
+// what the holder shows; empty otherwise.
+QString amountPastTheEdge(ScrollTaxForm &holder)
+{
+    QWidget *viewport = holder.viewport();
+    int rightmost = 0;
+    QString widest;
+    for (DoubleLineEdit *edit : holder.findChildren<DoubleLineEdit *>()) {
+        if (!edit->isVisibleTo(&holder))
+            continue;
+        int const right = edit->mapTo(viewport, QPoint(edit->width(), 0)).x();
+        if (right > rightmost) {
+            rightmost = right;
+            widest = edit->objectName();
+        }
+    }
+    if (rightmost <= viewport->width())
+        return QString();
+    return QStringLiteral("%1 ends at %2 of %3 pixels (the page is %4 wide at least)")
+        .arg(widest)
+        .arg(rightmost)
+        .arg(viewport->width())
+        .arg(holder.widget()->minimumSizeHint().width());
+}
+
 } // namespace
 
-class TestFirstShow : public QObject
+class TestPagesInWindow : public QObject
 {
     Q_OBJECT
 
@@ -82,37 +122,34 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void computedLinesAreReadOnlyAtFirstShow_data() { QVERIFY(m_factory->addRows(true) >= 3); }
-    void computedLinesAreReadOnlyAtFirstShow();
+    void everyPageAsFirstShown_data() { QVERIFY(m_factory->addRows(true) >= 3); }
+    void everyPageAsFirstShown();
 
 private:
-    // A new calendar-year return in the province, of the kind when it is a main form, opened in
-    // the window as the main window opens it (recalculated first).
-    std::unique_ptr<Form_Return> openNewReturn(int province, int kind = FORM_T3RET)
-    {
-        auto document = std::make_unique<IndividualTaxData>(m_factory->loader());
-        NewReturnData data = calendarYearTrust(QStringLiteral("Maple Family Trust"), province);
-        data.returnKind = ENUMTYPE_FORM(kind);
-        if (document->InitNewReturn(data) != 0)
-            return nullptr;
-        document->CalculateAll();
-        auto window = std::make_unique<Form_Return>(std::move(document), QString());
-        window->resize(1366, 768);
-        window->show();
-        return window;
-    }
-
     std::unique_ptr<FactoryForms> m_factory;
     ScriptedPrompts m_prompts;
 };
 
-void TestFirstShow::computedLinesAreReadOnlyAtFirstShow()
+void TestPagesInWindow::everyPageAsFirstShown()
 {
     QFETCH(int, maker);
     QFETCH(int, id);
     bool const mainForm = Maker(maker) == Maker::Federal && isMainForm(id);
-    int const province = Maker(maker) == Maker::Provincial ? getFormProv(ENUMTYPE_FORM(id)) : int(PROV_ON);
-    std::unique_ptr<Form_Return> window = openNewReturn(province, mainForm ? id : FORM_T3RET);
+    // A new calendar-year return in the form's province, of the kind when it is a main form,
+    // recalculated as the main window's wizard leaves it.
+    auto newDocument = std::make_unique<IndividualTaxData>(m_factory->loader());
+    NewReturnData data = calendarYearTrust(QStringLiteral("Maple Family Trust"),
+                                           Maker(maker) == Maker::Provincial ? getFormProv(ENUMTYPE_FORM(id))
+                                                                             : int(PROV_ON));
+    data.returnKind = ENUMTYPE_FORM(mainForm ? id : FORM_T3RET);
+    QCOMPARE(newDocument->InitNewReturn(data), 0);
+    newDocument->CalculateAll();
+
+    MainWindow main;
+    main.resize(1366, 768);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    Form_Return *window = main.showReturn(std::move(newDocument));
     QVERIFY(window);
     IndividualTaxData &document = *window->document();
 
@@ -153,18 +190,24 @@ void TestFirstShow::computedLinesAreReadOnlyAtFirstShow()
     QCOMPARE(window->currentObject(), object);
 
     // Each tab in turn, each page as it is first shown.
+    QStringList faults;
     std::multimap<CField const *, QString> open;
     QTabWidget *tabs = window->pageTabs();
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
         QList<BaseTaxPage *> const pages = window->pages();
         QCOMPARE(pages.size(), tabs->count());
         collectOpenLines(*pages[tab], open);
+        auto *holder = qobject_cast<ScrollTaxForm *>(tabs->widget(tab));
+        QVERIFY(holder);
+        QString const pastTheEdge = amountPastTheEdge(*holder);
+        if (!pastTheEdge.isEmpty() && !kChartsWiderThanALaptop.contains(pages[tab]->objectName()))
+            faults << pages[tab]->objectName() + QLatin1Char(' ') + pastTheEdge;
     }
 
     // The next recalculation: a line it sets was open to typing that it would overwrite.
     document.CalculateAll();
-    QStringList faults;
     for (auto const &line : open) {
         if (line.first->m_setByRecalc)
             faults << line.second + QStringLiteral(" was open at first show, yet the recalculation sets it");
@@ -172,5 +215,5 @@ void TestFirstShow::computedLinesAreReadOnlyAtFirstShow()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TestFirstShow)
-#include "tst_firstshow.moc"
+QTEST_MAIN(TestPagesInWindow)
+#include "tst_pagesinwindow.moc"
