@@ -79,9 +79,13 @@ void IndividualTaxData::ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM const &
 {
     GetOrCreateForm(FORM_SUMMARY);
 
+    // The trust's own provincial tax form is mandatory for its province, so it is kept like the
+    // federal forms the return must hold; without it the rolled return could not be filed.
+    takeTrustProvince();
+    const auto province = static_cast<ENUMTYPE_PROVINCE>(m_trustProvince);
     for (CTaxData_Form *form : std::vector<CTaxData_Form *>(m_forms)) {
         const ENUMTYPE_FORM formId = form->getFormID();
-        const bool dropped = IsFormExpired(formId) || (!param.bKeepAllForms && !form->ShouldBeImported(3, PROV_NONE));
+        const bool dropped = IsFormExpired(formId) || (!param.bKeepAllForms && !form->ShouldBeImported(3, province));
         if (dropped)
             RemoveForm(form);
     }

@@ -356,6 +356,20 @@ private slots:
             if (field->getFieldType() == FIELD_TYPE_FLOAT)
                 QVERIFY2(static_cast<CFloatField *>(field)->m_value == 0.0, field->m_name.c_str());
         }
+
+        // Rolled with the usual choices (only the forms that must be carried), the trust keeps its
+        // province's form: the new year's return is complete and still computes the tax.
+        IndividualTaxData lastYear(m_loader.get());
+        QCOMPARE(lastYear.InitNewReturn(calendarYearTrust(QStringLiteral("Maple Family Trust"), province)), 0);
+        lastYear.GetT3Ret()->fld_pension_inc.m_value = 60000.0;
+        lastYear.CalculateAll();
+        const double lastYearsTax = lastYear.GetT3Ret()->fld_prov_tax.m_value;
+        lastYear.ChangeToNewYearData(STRUCT_IMPORT_LASTYEAR_PARAM());
+        QVERIFY(lastYear.GetFormByID(ENUMTYPE_FORM(formId)));
+        QVERIFY2(lastYear.MissingMandatoryForms().isEmpty(), qPrintable(lastYear.MissingMandatoryForms().join('\n')));
+        lastYear.GetT3Ret()->fld_pension_inc.m_value = 60000.0;
+        lastYear.CalculateAll();
+        QCOMPARE(lastYear.GetT3Ret()->fld_prov_tax.m_value, lastYearsTax);
     }
 
     // Form T184's Manitoba tax payable, which the preparer types while no plug-in writes it, is the
