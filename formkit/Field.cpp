@@ -56,12 +56,12 @@ int CField::toString(CString & /*text*/)
     return 0;
 }
 
-void CField::SerializeInt32(unsigned int version, MyDataStream &ar, int &value)
+void CField::SerializeInt32(unsigned int version, MyDataStream &ar, FieldValue<int> &value)
 {
     if (!IsInArchiveWindow(version))
         return;
     if (ar.IsStoring()) {
-        ar << qint32(value);
+        ar << qint32(value.value());
     } else {
         qint32 read = 0;
         ar >> read;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CString.h"
+#include "FieldValue.h"
 #include "formkit_global.h"
 
 #include <string>
@@ -121,15 +122,44 @@ public:
     // stored nor compared.
     bool m_setByRecalc = false;
 
+    // Called by the value (FieldValue) before a store changes it from `before`: counts the change
+    // and tells the form that lists the field (FieldChanges.h).
+    void noteChange(double before);
+    // The form whose field list holds the field, once that form took its fields in
+    // (CTaxData_Form::takeInFields); null until then, and for a copy.
+    CTaxData_Form *listedIn() const { return m_listing.form; }
+    void setListedIn(CTaxData_Form *form) { m_listing.form = form; }
+
 protected:
     // Reads or writes an int value as a signed 32-bit int, inside the version window only.
-    void SerializeInt32(unsigned int version, MyDataStream &ar, int &value);
+    void SerializeInt32(unsigned int version, MyDataStream &ar, FieldValue<int> &value);
     QString nameText() const;
     QString valueText();
     // Appends `<f n="name"` (the name's Latin-1 bytes as UTF-8), without the closing `>`.
     void appendXmlElementStart(std::string &body) const;
     CField &operator=(CField const &) = default;
+
+private:
+    // Where the field is listed and the round of the recalculation in which its first change was
+    // noted. A copy of a field is listed nowhere, and an assignment keeps the field's own.
+    struct Listing {
+        CTaxData_Form *form = nullptr;
+        unsigned notedInRound = 0;
+        Listing() = default;
+        Listing(Listing const &) {}
+        Listing &operator=(Listing const &) { return *this; }
+    };
+    Listing m_listing;
 };
+
+template <class T>
+FieldValue<T> &FieldValue<T>::operator=(T value)
+{
+    if (!same(value, m_value))
+        m_field->noteChange(static_cast<double>(m_value));
+    m_value = value;
+    return *this;
+}
 
 // A line the recalculation writes: marks the field as set by it and gives the field back for the
 // store, as in

@@ -401,7 +401,7 @@ void FieldBindings::commitBindings()
     // A combo box whose field holds a row it does not offer shows its first item; the field keeps
     // that row until the user picks one.
     for (auto const &bound : m_comboBoxToField) {
-        if (bound.first->findData(bound.second->m_value) >= 0 || bound.first->currentIndex() != 0)
+        if (bound.first->findData(bound.second->m_value.value()) >= 0 || bound.first->currentIndex() != 0)
             bound.second->m_value = valueOf(bound.first);
     }
     commitEach(m_dateEditToField);

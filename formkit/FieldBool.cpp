@@ -9,7 +9,13 @@ CBoolField::CBoolField(int lineCode, int value)
 CBoolField::CBoolField(int lineCode, int value, ENUMTYPE_FIELD_ATTR attribute, int extra,
                        unsigned int firstVersion)
     : CField(lineCode, false, firstVersion, kFieldLastArchiveVersion, attribute, extra)
-    , m_value(value)
+    , m_value(this, value)
+{
+}
+
+CBoolField::CBoolField(CBoolField const &other)
+    : CField(other)
+    , m_value(this, other.m_value)
 {
 }
 

@@ -10,7 +10,7 @@ public:
     CBoolField(int lineCode, int value);
     CBoolField(int lineCode, int value, ENUMTYPE_FIELD_ATTR attribute, int extra,
                unsigned int firstVersion);
-    CBoolField(CBoolField const &) = default;
+    CBoolField(CBoolField const &other);
 
     // Copies and compares the value only.
     CBoolField &operator=(CBoolField const &other);
@@ -27,7 +27,7 @@ public:
     void appendXmlValue(std::string &body) override;
     void readFromUtf8(char const *text, size_t length) override;
 
-    int m_value;
+    FieldValue<int> m_value;
 };
 
 // The place of a retired flag in the field list: a false flag stored only in the archives of its

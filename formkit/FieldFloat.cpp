@@ -29,10 +29,19 @@ CFloatField::CFloatField(double value, int lineCode, bool negativeAllowed,
 CFloatField::CFloatField(bool nonNegative, double value, int lineCode, bool negativeAllowed,
                          ENUMTYPE_FIELD_ATTR attribute, int extra, unsigned int firstVersion)
     : CField(lineCode, negativeAllowed, firstVersion, kFieldLastArchiveVersion, attribute, extra)
-    , m_value(value)
+    , m_value(this, value)
     , m_nonNegative(nonNegative)
     , m_inversePrint(false)
     , m_decimals(2)
+{
+}
+
+CFloatField::CFloatField(CFloatField const &other)
+    : CField(other)
+    , m_value(this, other.m_value)
+    , m_nonNegative(other.m_nonNegative)
+    , m_inversePrint(other.m_inversePrint)
+    , m_decimals(other.m_decimals)
 {
 }
 
@@ -50,8 +59,8 @@ CFloatField &CFloatField::operator=(CFloatField const &other)
 
 bool CFloatField::operator!=(CFloatField const &other) const
 {
-    bool const thisNaN = std::isnan(m_value);
-    bool const otherNaN = std::isnan(other.m_value);
+    bool const thisNaN = std::isnan(m_value.value());
+    bool const otherNaN = std::isnan(other.m_value.value());
     if (thisNaN || otherNaN)
         return thisNaN != otherNaN;
     return !(std::fabs(m_value - other.m_value) < kAmountZeroTolerance);
@@ -82,7 +91,7 @@ void CFloatField::Serialize(unsigned int version, MyDataStream &ar)
     if (!IsInArchiveWindow(version))
         return;
     if (ar.IsStoring()) {
-        ar << m_value;
+        ar << m_value.value();
         return;
     }
     double value = 0;

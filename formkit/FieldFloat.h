@@ -23,7 +23,7 @@ public:
                 ENUMTYPE_FIELD_ATTR attribute);
     CFloatField(bool nonNegative, double value, int lineCode, bool negativeAllowed,
                 ENUMTYPE_FIELD_ATTR attribute, int extra, unsigned int firstVersion);
-    CFloatField(CFloatField const &) = default;
+    CFloatField(CFloatField const &other);
 
     // When set, assigned amounts are rounded half away from zero to whole units instead of cents.
     // The program clears it at start-up.
@@ -58,7 +58,7 @@ public:
     void appendXmlValue(std::string &body) override;
     void readFromUtf8(char const *text, size_t length) override;
 
-    double m_value;
+    FieldValue<double> m_value;
     bool m_nonNegative;
     bool m_inversePrint;
     // Digits after the point in the text form.

@@ -16,7 +16,13 @@ CIntField::CIntField(int lineCode, int value, ENUMTYPE_FIELD_ATTR attribute)
 CIntField::CIntField(int lineCode, int value, ENUMTYPE_FIELD_ATTR attribute, int extra,
                      unsigned int firstVersion)
     : CField(lineCode, false, firstVersion, kFieldLastArchiveVersion, attribute, extra)
-    , m_value(value)
+    , m_value(this, value)
+{
+}
+
+CIntField::CIntField(CIntField const &other)
+    : CField(other)
+    , m_value(this, other.m_value)
 {
 }
 
@@ -77,6 +83,9 @@ void CIntField::appendXmlValue(std::string &body)
 
 void CIntField::readFromUtf8(char const *text, size_t length)
 {
-    if (!BodyText::readPlainInt(text, length, m_value))
+    int value = 0;
+    if (BodyText::readPlainInt(text, length, value))
+        m_value = value;
+    else
         CField::readFromUtf8(text, length);
 }

@@ -12,7 +12,7 @@ public:
     CIntField(int lineCode, int value, ENUMTYPE_FIELD_ATTR attribute);
     CIntField(int lineCode, int value, ENUMTYPE_FIELD_ATTR attribute, int extra,
               unsigned int firstVersion);
-    CIntField(CIntField const &) = default;
+    CIntField(CIntField const &other);
 
     // Copies and compares the value only, not the name, line code or window.
     CIntField &operator=(CIntField const &other);
@@ -29,5 +29,5 @@ public:
     void appendXmlValue(std::string &body) override;
     void readFromUtf8(char const *text, size_t length) override;
 
-    int m_value;
+    FieldValue<int> m_value;
 };

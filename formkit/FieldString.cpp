@@ -1,6 +1,7 @@
 #include "FieldString.h"
 
 #include "BodyText.h"
+#include "FieldChanges.h"
 #include "MyDataStream.h"
 #include "StringHelpers.h"
 
@@ -128,8 +129,16 @@ int CStringField::ValidateAndCorrect()
 {
     if (KeepsBlanks())
         return 0;
+    // A store into the text gives it characters of its own (the shared ones are copied before
+    // they are written to), so a text that still shares them holds what was found correct.
+    if (m_value.m_str.isSharedWith(m_corrected) && FieldChanges::shortcutsEnabled())
+        return 0;
+    QString const before = m_value.m_str;
     m_value.m_str = m_value.m_str.trimmed();
     removeContinuousSpace(m_value);
+    // A run of four spaces or more needs more than one correction: only a text the correction
+    // left as it was is kept as found correct.
+    m_corrected = m_value.m_str == before ? m_value.m_str : QString();
     return 0;
 }
 

@@ -44,7 +44,8 @@ public:
     // count larger than what the stream still holds is refused: the stream's status becomes
     // ReadCorruptData and the text stays as it was.
     void Serialize(unsigned int version, MyDataStream &ar) override;
-    // Unless the attribute keeps blanks: trims the text, then makes each pair of spaces one.
+    // Unless the attribute keeps blanks: trims the text, then makes each pair of spaces one. A text
+    // that is still the one a correction before left as it was is not looked at again.
     int ValidateAndCorrect() override;
     // False for a field in the long form's size range while the long form is on; otherwise the
     // base rule.
@@ -61,6 +62,10 @@ public:
     int m_maxLength;
 
 private:
+    // The text as the last correction that changed nothing left it, sharing its characters with
+    // m_value as long as nobody stored into it: a text still shared with it needs no correction.
+    QString m_corrected;
+
     bool usesLongForm(unsigned int version) const;
     bool reachesLargeSize() const;
     QString cutToMaxLength(QString const &text) const;

@@ -315,40 +315,71 @@ bool bodyWithinLimits(char const *p, char const *const end)
     return true;
 }
 
-// Field names and former names -> positions in a field list, built once per form class.
+// The fields a body gives values to, in order: the form's, then those of each worksheet record.
+std::vector<CField *> bodyFields(CTaxData_Form const &form)
+{
+    std::vector<CField *> fields(form.m_vecFields);
+    for (CWSBaseData const *record : form.m_listSubRecords) {
+        if (record)
+            fields.insert(fields.end(), record->m_vecFields.begin(), record->m_vecFields.end());
+    }
+    return fields;
+}
+
+// Field names and former names -> positions in the body fields of a form (bodyFields), built
+// once per form class. A field of the form is found under its name, then under its former names
+// in the order registered; a field of a worksheet record under its full name (the record's prefix,
+// "_" and its name), then under the former names the record registered for that full name, then
+// under its name alone.
 class FieldNameIndex
 {
 public:
     struct Target {
         int field;
-        int rank; // 0 the current name, 1 and on the former names in the order registered
+        int rank; // the place of the name among the field's names, 0 the first
     };
 
-    FieldNameIndex(std::vector<CField *> const &fields,
-                   std::map<std::string, std::list<std::string>> const &formerNames)
+    explicit FieldNameIndex(CTaxData_Form const &form)
+        : m_formerNames(form.m_mapFieldOldNames)
     {
-        m_names.reserve(fields.size());
         struct Named {
-            std::string const *name;
+            std::string name;
             Target target;
         };
         std::vector<Named> named;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            CField *field = fields[i];
+        int position = 0;
+        auto addNames = [&](std::string const &first, std::map<std::string, std::list<std::string>> const &formers) {
+            named.push_back({first, {position, 0}});
+            int rank = 0;
+            auto former = formers.find(first);
+            if (former != formers.end()) {
+                for (std::string const &oldName : former->second)
+                    named.push_back({oldName, {position, ++rank}});
+            }
+            return rank;
+        };
+        for (CField const *field : form.m_vecFields) {
             m_names.push_back(field ? field->m_name : std::string());
             m_present.push_back(field != nullptr);
-            if (!field)
-                continue;
-            named.push_back({&field->m_name, {static_cast<int>(i), 0}});
-            auto former = formerNames.find(field->m_name);
-            if (former == formerNames.end())
-                continue;
-            int rank = 0;
-            for (std::string const &oldName : former->second)
-                named.push_back({&oldName, {static_cast<int>(i), ++rank}});
+            if (field)
+                addNames(field->m_name, form.m_mapFieldOldNames);
+            ++position;
         }
-        m_formerNames = formerNames;
-        std::stable_sort(named.begin(), named.end(), [](Named const &a, Named const &b) { return *a.name < *b.name; });
+        for (CWSBaseData const *record : form.m_listSubRecords) {
+            m_records.push_back(record ? RecordNames{record->m_namePrefix, record->m_mapFieldOldNames, {}} : RecordNames{});
+            if (!record)
+                continue;
+            for (CField const *field : record->m_vecFields) {
+                m_records.back().names.push_back(field ? field->m_name : std::string());
+                if (field) {
+                    const int rank = addNames(CWSBaseData::fullFieldName(record->m_namePrefix, field->m_name),
+                                              record->m_mapFieldOldNames);
+                    named.push_back({field->m_name, {position, rank + 1}});
+                }
+                ++position;
+            }
+        }
+        std::stable_sort(named.begin(), named.end(), [](Named const &a, Named const &b) { return a.name < b.name; });
         size_t capacity = 16;
         while (capacity < named.size() * 2)
             capacity *= 2;
@@ -356,11 +387,11 @@ public:
         m_mask = capacity - 1;
         for (size_t i = 0; i < named.size();) {
             size_t j = i;
-            while (j < named.size() && *named[j].name == *named[i].name)
+            while (j < named.size() && named[j].name == named[i].name)
                 m_targets.push_back(named[j++].target);
-            const std::uint64_t h = hash(named[i].name->data(), named[i].name->size());
-            Slot &slot = m_slots[probe(named[i].name->data(), named[i].name->size(), h)];
-            slot.name = *named[i].name;
+            const std::uint64_t h = hash(named[i].name.data(), named[i].name.size());
+            Slot &slot = m_slots[probe(named[i].name.data(), named[i].name.size(), h)];
+            slot.name = named[i].name;
             slot.hash = h;
             slot.used = true;
             slot.begin = static_cast<int>(i);
@@ -369,17 +400,31 @@ public:
         }
     }
 
-    // Whether the index was built from a list of the same names and the same former names.
-    bool fits(std::vector<CField *> const &fields,
-              std::map<std::string, std::list<std::string>> const &formerNames) const
+    // Whether the index was built from a form of the same field names, records and former names.
+    bool fits(CTaxData_Form const &form) const
     {
-        if (fields.size() != m_names.size())
+        std::vector<CField *> const &fields = form.m_vecFields;
+        if (fields.size() != m_names.size() || form.m_listSubRecords.size() != m_records.size())
             return false;
         for (size_t i = 0; i < fields.size(); ++i) {
             if ((fields[i] != nullptr) != m_present[i] || (fields[i] && fields[i]->m_name != m_names[i]))
                 return false;
         }
-        return formerNames == m_formerNames;
+        size_t r = 0;
+        for (CWSBaseData const *record : form.m_listSubRecords) {
+            RecordNames const &names = m_records[r++];
+            if (!record)
+                return false;
+            if (record->m_namePrefix != names.prefix || record->m_vecFields.size() != names.names.size()
+                || record->m_mapFieldOldNames != names.formerNames)
+                return false;
+            for (size_t i = 0; i < names.names.size(); ++i) {
+                CField const *field = record->m_vecFields[i];
+                if ((field ? field->m_name : std::string()) != names.names[i])
+                    return false;
+            }
+        }
+        return form.m_mapFieldOldNames == m_formerNames;
     }
 
     std::pair<Target const *, Target const *> find(char const *name, size_t length) const
@@ -432,8 +477,15 @@ private:
         return i;
     }
 
+    struct RecordNames {
+        std::string prefix;
+        std::map<std::string, std::list<std::string>> formerNames;
+        std::vector<std::string> names;
+    };
+
     std::vector<std::string> m_names;
     std::vector<bool> m_present;
+    std::vector<RecordNames> m_records;
     std::map<std::string, std::list<std::string>> m_formerNames;
     std::vector<Slot> m_slots;
     size_t m_mask = 0;
@@ -451,21 +503,22 @@ std::shared_ptr<FieldNameIndex const> indexFor(CTaxData_Form const &form)
     {
         std::lock_guard<std::mutex> lock(mutex);
         auto found = indexes.find(key);
-        if (found != indexes.end() && found->second->fits(form.m_vecFields, form.m_mapFieldOldNames))
+        if (found != indexes.end() && found->second->fits(form))
             return found->second;
     }
-    auto index = std::make_shared<FieldNameIndex const>(form.m_vecFields, form.m_mapFieldOldNames);
+    auto index = std::make_shared<FieldNameIndex const>(form);
     std::lock_guard<std::mutex> lock(mutex);
     indexes.emplace(key, index); // keeps the first one made for the class
     return index;
 }
 
-// Gives each field the value of the last element under its name, or else under the first of its
-// former names that the body holds, as the name-to-value map does.
+// Gives each field of the form and of its worksheet records the value of the last element under
+// its first name the body holds (FieldNameIndex), as the name-to-value map does.
 void applyScannedBody(ScannedBody const &body, CTaxData_Form &form)
 {
     const std::shared_ptr<FieldNameIndex const> index = indexFor(form);
-    const size_t count = form.m_vecFields.size();
+    std::vector<CField *> const fields = bodyFields(form);
+    const size_t count = fields.size();
     std::vector<int> chosen(count, -1);
     std::vector<int> rank(count, INT_MAX);
     for (size_t e = 0; e < body.entries.size(); ++e) {
@@ -479,10 +532,10 @@ void applyScannedBody(ScannedBody const &body, CTaxData_Form &form)
         }
     }
     for (size_t i = 0; i < count; ++i) {
-        if (chosen[i] < 0 || !form.m_vecFields[i])
+        if (chosen[i] < 0 || !fields[i])
             continue;
         ScannedText const &value = body.entries[chosen[i]].value;
-        form.m_vecFields[i]->readFromUtf8(body.begin(value), value.length);
+        fields[i]->readFromUtf8(body.begin(value), value.length);
     }
 }
 
@@ -564,17 +617,7 @@ bool readFormBodyText(char const *text, int size, CTaxData_Form &form)
     if (length > 0 && isWellFormedUtf8(text, length)) {
         ScannedBody body;
         if (scanFormBody(text, static_cast<size_t>(length), body)) {
-            if (form.m_listSubRecords.empty()) {
-                applyScannedBody(body, form);
-                return true;
-            }
-            // Worksheet records read from the name-to-value map.
-            std::map<std::string, CString> values;
-            for (ScannedEntry const &entry : body.entries) {
-                values[std::string(body.begin(entry.name), entry.name.length)] =
-                    CString(QString::fromUtf8(body.begin(entry.value), static_cast<int>(entry.value.length)));
-            }
-            applyFormBodyValues(values, form.m_vecFields, form.m_mapFieldOldNames, form.m_listSubRecords);
+            applyScannedBody(body, form);
             return true;
         }
     }

@@ -48,8 +48,9 @@ FORMKIT_EXPORT bool formBodyWithinLimits(char const *text, int size);
 
 // Reads a form body text (unscrambled) into the form, as parseFormBodyText and
 // applyFormBodyValues together do: false, with every field untouched, where they refuse the text.
-// A body of the shape this program writes is read in one pass, each field found through an index
-// of the form's names made once per form class; any other body goes through the XML parser.
+// A body of the shape this program writes is read in one pass, each field (worksheet records'
+// included) found through an index of the form's names made once per form class; any other body
+// goes through the XML parser.
 FORMKIT_EXPORT bool readFormBodyText(char const *text, int size, CTaxData_Form &form);
 
 // Parses a form body text and fills the name-to-value map from its first element

@@ -1,6 +1,7 @@
 #include "TaxDataForm.h"
 
 #include "BaseTaxPage.h"
+#include "FieldChanges.h"
 #include "Fields.h"
 #include "TaxDataFormFieldOps.h"
 #include "WSBaseData.h"
@@ -23,7 +24,11 @@ CTaxData_Form::CTaxData_Form(ENUMTYPE_SLIP slipId, ENUMTYPE_FROM from)
 }
 
 // The fields and records belong to the concrete class: only the lists go here.
-CTaxData_Form::~CTaxData_Form() = default;
+CTaxData_Form::~CTaxData_Form()
+{
+    if (m_fieldsTakenIn > 0)
+        FieldChanges::noteListedFormGone();
+}
 
 int CTaxData_Form::getUIPages(QList<BaseTaxPage *> &pages, QWidget *parent)
 {
@@ -220,11 +225,38 @@ void CTaxData_Form::Warning(std::list<CString> & /*warnings*/)
 
 int CTaxData_Form::ValidateAndCorrect()
 {
-    for (CField *field : m_vecFields) {
-        if (field)
-            field->ValidateAndCorrect();
+    takeInFields();
+    if (m_lastFieldChange > m_correctedAt || !FieldChanges::shortcutsEnabled()) {
+        // A change the correction makes stamps the form again: the next correction looks at
+        // every field once more, as it would have without the shortcut.
+        m_correctedAt = FieldChanges::count();
+        for (CField *field : m_vecFields) {
+            if (field)
+                field->ValidateAndCorrect();
+        }
+    } else {
+        for (CField *text : m_textFields)
+            text->ValidateAndCorrect();
     }
     return 0;
+}
+
+void CTaxData_Form::takeInFields()
+{
+    if (m_fieldsTakenIn == m_vecFields.size())
+        return;
+    m_textFields.clear();
+    for (CField *field : m_vecFields) {
+        if (!field)
+            continue;
+        field->setListedIn(this);
+        if (field->getFieldType() == FIELD_TYPE_STRING)
+            m_textFields.push_back(field);
+    }
+    m_fieldsTakenIn = m_vecFields.size();
+    // What changed before the fields were told is unknown: count it all as changed.
+    m_lastFieldChange = FieldChanges::count();
+    m_correctedAt = 0;
 }
 
 void CTaxData_Form::clearRecalcMarks()

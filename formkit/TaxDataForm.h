@@ -105,8 +105,19 @@ public:
     virtual int resetForCalculation();
     virtual int Calculate02();
     virtual void Warning(std::list<CString> &warnings);
-    // Corrects every field in list order (worksheet records not included).
+    // Corrects every field in list order (worksheet records not included). A form whose amounts,
+    // integers and flags did not change since its last correction has only its texts looked at,
+    // each of which corrects itself only when it changed (FieldChanges.h).
     virtual int ValidateAndCorrect();
+    // Tells every field of the list that the form lists it, so that its changes stamp the form and
+    // reach the recalculation's journal (FieldChanges.h); does nothing more once they all know.
+    void takeInFields();
+    // FieldChanges::count() at the last change of an amount, integer or flag of the list since
+    // takeInFields; 1 before.
+    quint64 lastFieldChange() const { return m_lastFieldChange; }
+    // Whether every field of the list was taken in.
+    bool fieldsTakenIn() const { return m_fieldsTakenIn > 0 && m_fieldsTakenIn == m_vecFields.size(); }
+    void noteFieldChange(quint64 count) { m_lastFieldChange = count; }
     // Clears the mark of every line the last recalculation wrote (setByRecalc), worksheet records'
     // lines included; the recalculation does so before it writes again.
     void clearRecalcMarks();
@@ -160,4 +171,10 @@ public:
 
 private:
     static CString s_formBodyKey;
+    // Fields told by takeInFields, and of them the texts.
+    size_t m_fieldsTakenIn = 0;
+    std::vector<CField *> m_textFields;
+    quint64 m_lastFieldChange = 1;
+    // FieldChanges::count() when the last correction of every field began.
+    quint64 m_correctedAt = 0;
 };

@@ -117,6 +117,7 @@ int IndividualTaxData::CalculateAll()
         return 0;
     const unsigned long addedBefore = m_objectsAdded;
 
+    m_issuedSlipsFilledAt = 0;
     // The lines this recalculation writes are marked again as it writes them.
     for (std::vector<CTaxData_Form *> const *objects : {&m_forms, &m_slips, &m_issuedSlips}) {
         for (CTaxData_Form *object : *objects)
@@ -167,24 +168,42 @@ void IndividualTaxData::calculateTrustReturnRounds(TaxData_T3Ret &t3)
     // Later rounds let the amounts that depend on forms calculated after them settle: Schedule
     // 11's tax on Schedule 12's carryover, which depends on whether that tax leaves the trust
     // subject to minimum tax.
+    //
+    // A round changed nothing when the same forms and slips with the same fields hold the values
+    // they held before it: the journal knows the values the round changed, so nothing is copied.
+    // Without the shortcuts, every value is copied before and after the round and compared.
+    bool const shortcuts = FieldChanges::shortcutsEnabled();
     std::vector<double> before;
     std::vector<double> after;
+    FieldChanges::RoundJournal::Opened journal(m_roundJournal);
     m_recalcSettled = false;
     for (int round = 1; round <= kMostRounds; ++round) {
         m_recalcRounds = round;
-        before.clear();
-        appendFieldValues(m_forms, before);
-        appendFieldValues(m_slips, before);
-        appendFieldValues(m_issuedSlips, before);
+        if (shortcuts) {
+            listRoundObjects(m_roundObjects);
+            m_roundJournal.beginRound();
+        } else {
+            before.clear();
+            appendFieldValues(m_forms, before);
+            appendFieldValues(m_slips, before);
+            appendFieldValues(m_issuedSlips, before);
+        }
         for (int pass = 0; pass <= 5; ++pass)
             CalculatePass(pass);
         CalculateAfterPasses();
         AutoFillIssuingT3Slips();
-        after.clear();
-        appendFieldValues(m_forms, after);
-        appendFieldValues(m_slips, after);
-        appendFieldValues(m_issuedSlips, after);
-        if (round >= kFirstRounds && sameValues(before, after)) {
+        bool unchanged = false;
+        if (shortcuts) {
+            listRoundObjects(m_roundObjectsAfter);
+            unchanged = m_roundObjectsAfter == m_roundObjects && m_roundJournal.roundChangedNothing();
+        } else {
+            after.clear();
+            appendFieldValues(m_forms, after);
+            appendFieldValues(m_slips, after);
+            appendFieldValues(m_issuedSlips, after);
+            unchanged = sameValues(before, after);
+        }
+        if (round >= kFirstRounds && unchanged) {
             m_recalcSettled = true;
             return;
         }
@@ -192,6 +211,17 @@ void IndividualTaxData::calculateTrustReturnRounds(TaxData_T3Ret &t3)
     qCWarning(lcRecalc).noquote() << QStringLiteral("The return still changed in round %1, the last of the "
                                                     "recalculation; its amounts are those that round left.")
                                          .arg(kMostRounds);
+}
+
+void IndividualTaxData::listRoundObjects(std::vector<std::pair<CTaxData_Form const *, size_t>> &objects)
+{
+    objects.clear();
+    for (std::vector<CTaxData_Form *> const *list : {&m_forms, &m_slips, &m_issuedSlips}) {
+        for (CTaxData_Form *object : *list) {
+            object->takeInFields();
+            objects.emplace_back(object, object->m_vecFields.size());
+        }
+    }
 }
 
 int IndividualTaxData::SyncBeforeCalculate()
@@ -227,9 +257,35 @@ int IndividualTaxData::AutoFillIssuingT3Slips()
     auto const *sch9 = static_cast<TaxData_Sch9 const *>(GetFormByID(FORM_SCH9));
     if (!sch9)
         return -1;
+    if (issuedSlipsFilledAlready(*sch9))
+        return 0;
     CAutoFillIssuingT3SlipObj fill(*sch9);
     EnumIssuedSlips(fill);
+    m_issuedSlipsFilledAt = FieldChanges::count();
+    m_issuedSlipsFilledFrom = sch9;
+    m_issuedSlipsFilledObjects = m_objectsAdded;
     return 0;
+}
+
+bool IndividualTaxData::issuedSlipsFilledAlready(CTaxData_Form const &sch9) const
+{
+    // The fill reads Schedule 9's amounts and each slip's share, and writes only the slip's boxes
+    // (through setByRecalc, whose marks last the whole recalculation): with none of them changed,
+    // it would write what the slips hold.
+    if (!FieldChanges::shortcutsEnabled() || m_issuedSlipsFilledAt == 0 || m_issuedSlipsFilledFrom != &sch9
+        || m_issuedSlipsFilledObjects != m_objectsAdded)
+        return false;
+    auto unchanged = [this](CTaxData_Form const &object) {
+        return object.fieldsTakenIn() && object.lastFieldChange() <= m_issuedSlipsFilledAt;
+    };
+    if (!unchanged(sch9))
+        return false;
+    for (CTaxData_Form const *form : m_forms) {
+        if ((form->getFormID() == FORM_SCH15 || form->getFormID() == FORM_SCH15_PARTB) && !unchanged(*form))
+            return false;
+    }
+    return std::all_of(m_issuedSlips.begin(), m_issuedSlips.end(),
+                       [&](CTaxData_Form const *slip) { return unchanged(*slip); });
 }
 
 int IndividualTaxData::CalculateSummary()

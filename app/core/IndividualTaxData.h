@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "CodeTables.h"
+#include "FieldChanges.h"
 #include "ReservedArea.h"
 #include "TaxDataForm.h"
 
@@ -303,6 +304,12 @@ private:
 
     // The recalculation's steps (app/calc).
     void calculateTrustReturnRounds(TaxData_T3Ret &t3);
+    // The forms, slips and issued slips with their field counts, each told to take its fields in.
+    void listRoundObjects(std::vector<std::pair<CTaxData_Form const *, size_t>> &objects);
+    // Whether filling the issued T3 slips from the Schedule 9 again would change nothing: it was
+    // filled in this recalculation from the same Schedule 9, and since then neither it, Schedule 15
+    // nor the issued slips changed, and nothing was added.
+    bool issuedSlipsFilledAlready(CTaxData_Form const &sch9) const;
     void calculateSlipsPass(TaxData_T3Ret &t3);
     void calculateIncomePass(TaxData_T3Ret &t3);
     void calculateFederalTaxPass(TaxData_T3Ret &t3);
@@ -334,6 +341,16 @@ private:
     // What the last recalculation of a trust return's rounds came to (RecalculationRounds).
     int m_recalcRounds = 0;
     bool m_recalcSettled = true;
+    // What the rounds of the recalculation keep from one to the next, memory included: the
+    // changes of the round, and the forms and slips with their field counts at its start and end.
+    FieldChanges::RoundJournal m_roundJournal;
+    std::vector<std::pair<CTaxData_Form const *, size_t>> m_roundObjects;
+    std::vector<std::pair<CTaxData_Form const *, size_t>> m_roundObjectsAfter;
+    // The last fill of the issued T3 slips from Schedule 9 in this recalculation: the change count
+    // it left (0 for none yet), the Schedule 9 it read and the objects added to the return by then.
+    quint64 m_issuedSlipsFilledAt = 0;
+    CTaxData_Form const *m_issuedSlipsFilledFrom = nullptr;
+    unsigned long m_issuedSlipsFilledObjects = 0;
 
     // Forms by id, in list order.
     mutable std::array<std::vector<CTaxData_Form *>, GLOBAL_FORMS_COUNT> m_formIndex;

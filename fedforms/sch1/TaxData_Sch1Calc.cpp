@@ -131,7 +131,7 @@ int TaxData_Sch1::ValidateAndCorrect()
     // The shares of sections 1 to 5 are amounts; a share above 100 would inflate the gains.
     for (Section section : {SmCorp, Farm, Shares, Bond, REDP}) {
         CFloatField &share = *m_sections[section].share;
-        share.m_value = std::max(0.0, std::min(100.0, share.m_value));
+        share.m_value = std::max(0.0, std::min(100.0, share.m_value.value()));
     }
     return 0;
 }

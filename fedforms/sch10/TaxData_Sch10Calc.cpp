@@ -29,7 +29,7 @@ int TaxData_Sch10::Calculate01()
     fld_TCPBalanceAgain = fld_TCPBalance.m_value;
     fld_TCCDesignatedAll_1 = fld_TCCDesignatedAll.m_value;
     fld_Line45 = fld_TCCDesignatedAll_1.m_value * 2.0;
-    fld_TCPGainsAll = std::max(0.0, std::min(fld_TCPBalanceAgain.m_value, fld_Line45.m_value));
+    fld_TCPGainsAll = std::max(0.0, std::min(fld_TCPBalanceAgain.m_value.value(), fld_Line45.m_value.value()));
 
     // Part C: the Part II.2 tax on the equity repurchased net of what was issued.
     fld_10310 = fld_10310_A.m_value - fld_10310_B.m_value;

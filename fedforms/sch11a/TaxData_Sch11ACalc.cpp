@@ -24,7 +24,7 @@ int TaxData_Sch11A::Calculate()
         if (fld_NetInc.m_value < limit)
             limit = fld_NetInc.m_value;
         fld_after_11124.m_value = limit;
-        fld_AllowableDonAmt.m_value = std::min(fld_11121.m_value, limit);
+        fld_AllowableDonAmt.m_value = std::min(fld_11121.m_value.value(), limit);
     }
 
     // Total donations and gifts (line 13) and the amount claimed (line 14).

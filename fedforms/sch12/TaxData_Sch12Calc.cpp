@@ -204,7 +204,7 @@ int TaxData_Sch12::CalculateMinimumTaxCarryover()
     if (isSubjectMinimumTax())
         fld_line70.m_value = 0.0;
 
-    const double maximum = std::min({fld_line70.m_value, fld_12680.m_value, carryoverRoom});
+    const double maximum = std::min({fld_line70.m_value.value(), fld_12680.m_value.value(), carryoverRoom});
     if (!(fld_ws_overwrite_line71.m_value && fld_CryOvrApplied.m_value <= maximum))
         fld_CryOvrApplied.m_value = maximum;
     fld_line72 = fld_12680.m_value - fld_CryOvrApplied.m_value;

@@ -48,6 +48,15 @@ bool LookupCCARate(double classNumber, bool keepEnteredRate, double &rate)
     return true;
 }
 
+bool LookupCCARate(double classNumber, bool keepEnteredRate, FieldValue<double> &rate)
+{
+    double found = rate;
+    if (!LookupCCARate(classNumber, keepEnteredRate, found))
+        return false;
+    rate = found;
+    return true;
+}
+
 bool IsNotCCAClass52(double classNumber)
 {
     return !(std::fabs(classNumber - 52) < kClassTolerance);

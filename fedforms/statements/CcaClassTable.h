@@ -27,6 +27,8 @@ extern FEDFORMS_EXPORT CCAClassRate const CCAClassRateTable[kCCAClassRateCount];
 // is when `keepEnteredRate` is set, when no class lies within 0.009 of the number, or when the
 // class has no fixed rate.
 FEDFORMS_EXPORT bool LookupCCARate(double classNumber, bool keepEnteredRate, double &rate);
+// The same into a field's value.
+FEDFORMS_EXPORT bool LookupCCARate(double classNumber, bool keepEnteredRate, FieldValue<double> &rate);
 
 // False for class 52 (within 0.009), true for every other number: the half-year rule applies to
 // every class but 52.

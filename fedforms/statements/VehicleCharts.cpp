@@ -69,7 +69,7 @@ void calculateChartC(VehicleChart &c, ChartCLimits const &limits)
     const double withTax = c.fld_GSTPSTHSTpercent.m_value / 100 + 1;
 
     c.fld_ws_chartC_baseamt5.m_value = limits.line5Base;
-    c.fld_chartC_5_a.m_value = std::max(withTax * limits.line5Base, c.fld_chartC_4.m_value);
+    c.fld_chartC_5_a.m_value = std::max(withTax * limits.line5Base, c.fld_chartC_4.m_value.value());
     c.fld_chartC_5 = c.fld_chartC_5_a.m_value * kListPriceFactor;
 
     c.fld_ws_chartC_baseamt6.m_value = limits.line6Base;
@@ -100,7 +100,7 @@ void calculateChartA(VehicleChart &c)
     } else if (totalKm > 0) {
         // Business kilometres above the total count as the total: the car cannot be used more
         // than wholly for the business.
-        const double businessKm = std::min(c.fld_chartA_1.m_value, totalKm);
+        const double businessKm = std::min(c.fld_chartA_1.m_value.value(), totalKm);
         c.fld_chartA_BusiPart = businessKm / totalKm * c.fld_chartA_TotalExp.m_value;
     } else {
         c.fld_chartA_BusiPart.m_value = 0;

@@ -98,7 +98,7 @@ void TaxData_T2125_New::calculateCostOfGoodsSold()
 // Expenses, line 9369 and the trust's share of it down to line 9945's base.
 void TaxData_T2125_New::calculateNetIncome()
 {
-    fld_cca.m_value = std::max(m_areaA.fld_a_cca.m_value, 0.0);
+    fld_cca.m_value = std::max(m_areaA.fld_a_cca.m_value.value(), 0.0);
     fld_exp_total = fld_exp_8521.m_value + fld_exp_8590.m_value + fld_exp_8760.m_value + fld_exp_9275.m_value
                     + fld_exp_9224.m_value + fld_exp_8690.m_value + fld_exp_8710.m_value + fld_exp_8960.m_value
                     + fld_exp_8871.m_value + fld_exp_8523.m_value + fld_exp_9281.m_value + fld_exp_8810.m_value

@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(form.fld_line72.m_value, 5000.0 - form.fld_CryOvrApplied.m_value);
         QTEST(form.fld_12690.m_value, "line103");
         // Basic federal tax for the year: the greater of Schedule 11's and the minimum amount.
-        QCOMPARE(form.fld_BasicFedTax.m_value, std::max(regularTax, form.fld_MinAmt.m_value));
+        QCOMPARE(form.fld_BasicFedTax.m_value, std::max(regularTax, form.fld_MinAmt.m_value.value()));
     }
 
     void creditsBelowTheMinimumAmount()

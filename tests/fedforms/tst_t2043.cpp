@@ -100,7 +100,7 @@ private slots:
         QTEST(row(9).m_value, "expenses");
 
         const int index = QStringList({"ON", "MB", "SK", "AB"}).indexOf(province);
-        auto line = [&](int code) { return static_cast<CFloatField *>(formField(form, "fld_" + std::to_string(code)))->m_value; };
+        auto line = [&](int code) -> double { return static_cast<CFloatField *>(formField(form, "fld_" + std::to_string(code)))->m_value; };
         QCOMPARE(line(67067 + index), rows[0]);
         QCOMPARE(line(67071 + index), rows[2]);
         QCOMPARE(line(67075), rows[1]);

@@ -1,12 +1,16 @@
+#include "FieldChanges.h"
 #include "Fields.h"
 #include "MyDataStream.h"
+#include "TaxDataForm.h"
 
 #include <QBuffer>
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -88,6 +92,171 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(double, expected);
         QCOMPARE(RoundFloatAtDecision(value, decimals), expected);
+    }
+
+    // The rounding of an amount already at its decimals takes a shorter way: it must give what
+    // the full rounding gives, bit for bit (the full rounding as it was is kept here to compare).
+    void roundingShortWayGivesTheFullResult()
+    {
+        auto fullRounding = [](double value, int decimals) {
+            if (!(std::fabs(value) < 4503599627370496.0))
+                return value;
+            double const factor = decimals == 2 ? 100.0 : 10000.0;
+            double const up = decimals == 2 ? 0.005001 : 0.00005001;
+            double const down = decimals == 2 ? 0.005 : 0.00005;
+            double const millions = static_cast<double>(static_cast<qint64>(value / 1000000.0)) * 1000000.0;
+            double const remainder = value - millions;
+            double const shifted = remainder > 0 ? remainder + up : remainder - down;
+            return millions + static_cast<double>(static_cast<qint64>(shifted * factor)) / factor;
+        };
+        auto sameBits = [](double a, double b) {
+            return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+        };
+        std::vector<double> values = {0.0, -0.0, 0.01, -0.01, 0.29, 1.1, 19.99, 999999.99, -999999.99, 1000000.0,
+                                      1000000.01, 12345678.9, 0.125, 1.005, 2.675, 1e-9, -1e-9, 0.0001, 99.9999,
+                                      std::nan(""), std::numeric_limits<double>::infinity()};
+        // Whole cents and hundredths of a cent over the whole range below a million and beyond,
+        // as sums and products of the calculations leave them.
+        std::mt19937_64 random(2025);
+        for (int i = 0; i < 200000; ++i) {
+            double const cents = static_cast<double>(static_cast<qint64>(random() % 400000000)) - 200000000.0;
+            values.push_back(cents / 100.0);
+            values.push_back(cents / 10000.0);
+            values.push_back(cents * 0.01);
+            values.push_back(cents / 100.0 * 1.13);
+            values.push_back(cents / 100.0 + 0.1 + 0.2);
+        }
+        for (int decimals : {2, 4}) {
+            for (double value : values) {
+                double const expected = fullRounding(value, decimals);
+                double const rounded = RoundFloatAtDecision(value, decimals);
+                if (!sameBits(rounded, expected))
+                    QFAIL(qPrintable(QStringLiteral("%1 at %2 decimals: %3 instead of %4")
+                                         .arg(value, 0, 'g', 17)
+                                         .arg(decimals)
+                                         .arg(rounded, 0, 'g', 17)
+                                         .arg(expected, 0, 'g', 17)));
+            }
+        }
+    }
+
+    // A store that changes a value counts once and stamps the form that took the field in; a
+    // store of the value held (an amount that is not a number included) counts nothing.
+    void changesAreCounted()
+    {
+        CTaxData_Form form;
+        CFloatField amount{{&form, "fld_amount"}, 5.0, 1};
+        CIntField code{{&form, "fld_code"}, 0, 3, FIELD_ATTR_NONE};
+        CFloatField outside(0.0, 2);
+        form.takeInFields();
+        QCOMPARE(amount.listedIn(), &form);
+        QVERIFY(!outside.listedIn());
+
+        quint64 const start = FieldChanges::count();
+        amount.m_value = 5.0;
+        code.m_value = 3;
+        amount = 5.0;
+        QCOMPARE(FieldChanges::count(), start);
+        amount.m_value += 1.0;
+        QCOMPARE(FieldChanges::count(), start + 1);
+        QCOMPARE(form.lastFieldChange(), start + 1);
+        ++code.m_value;
+        QCOMPARE(code.m_value, 4);
+        QCOMPARE(form.lastFieldChange(), start + 2);
+        outside.m_value = 3.0;
+        QCOMPARE(FieldChanges::count(), start + 3);
+        QCOMPARE(form.lastFieldChange(), start + 2);
+        amount.m_value = std::nan("");
+        quint64 const afterNaN = FieldChanges::count();
+        amount.m_value = std::nan("");
+        QCOMPARE(FieldChanges::count(), afterNaN);
+
+        // A copy is listed nowhere; an assignment keeps where the field is listed.
+        CFloatField copy(amount);
+        QVERIFY(!copy.listedIn());
+        amount = outside;
+        QCOMPARE(amount.listedIn(), &form);
+        QCOMPARE(amount.m_value, 3.0);
+    }
+
+    // A round changed nothing when every field it changed holds its value from before again.
+    void roundJournal()
+    {
+        CTaxData_Form form;
+        CFloatField amount{{&form, "fld_amount"}, 5.0, 1};
+        CBoolField flag{{&form, "fld_flag"}, 0, 0};
+        form.takeInFields();
+        FieldChanges::RoundJournal journal;
+        FieldChanges::RoundJournal::Opened opened(journal);
+
+        journal.beginRound();
+        QVERIFY(journal.roundChangedNothing());
+        amount.m_value = 0.0;
+        amount.m_value += 5.0;
+        flag.m_value = 1;
+        flag.m_value = 0;
+        QVERIFY(journal.roundChangedNothing());
+        amount.m_value = 6.0;
+        QVERIFY(!journal.roundChangedNothing());
+
+        journal.beginRound();
+        QVERIFY(journal.roundChangedNothing());
+        amount.m_value = std::nan("");
+        QVERIFY(!journal.roundChangedNothing());
+        journal.beginRound();
+        amount.m_value = 1.0;
+        amount.m_value = std::nan("");
+        QVERIFY(journal.roundChangedNothing());
+
+        // A form that took its fields in and is deleted in the round: the round changed.
+        journal.beginRound();
+        {
+            CTaxData_Form gone;
+            CFloatField line{{&gone, "fld_line"}, 0.0, 1};
+            gone.takeInFields();
+        }
+        QVERIFY(!journal.roundChangedNothing());
+    }
+
+    // The correction of a text that did not change since a correction left it as it was is
+    // skipped; a text with a run of four spaces takes two corrections, as before, and a text
+    // stored anew is corrected again, even when it is the same text.
+    void textCorrectedOnlyWhenChanged()
+    {
+        CStringField field(0, "", 80, kFieldFirstArchiveVersion);
+        field.m_value.m_str = QStringLiteral(" a    b ");
+        field.ValidateAndCorrect();
+        QCOMPARE(field.m_value.m_str, QStringLiteral("a  b"));
+        field.ValidateAndCorrect();
+        QCOMPARE(field.m_value.m_str, QStringLiteral("a b"));
+        field.ValidateAndCorrect();
+        QCOMPARE(field.m_value.m_str, QStringLiteral("a b"));
+        field.m_value.m_str.append(QStringLiteral("  "));
+        field.ValidateAndCorrect();
+        QCOMPARE(field.m_value.m_str, QStringLiteral("a b"));
+        field.m_value.m_str = QStringLiteral("c  d");
+        field.ValidateAndCorrect();
+        QCOMPARE(field.m_value.m_str, QStringLiteral("c d"));
+    }
+
+    // A form corrects its amounts when one of them changed since its last correction, its texts
+    // whenever they changed.
+    void formCorrectsWhatChanged()
+    {
+        CTaxData_Form form;
+        CFloatField amount{{&form, "fld_amount"}, -5.0, 1};
+        CStringField name{{&form, "fld_name"}, 0, " x ", 80, kFieldFirstArchiveVersion};
+        form.ValidateAndCorrect();
+        QCOMPARE(amount.m_value, 0.0);
+        QCOMPARE(name.m_value.m_str, QStringLiteral("x"));
+        amount.m_value = -7.0;
+        name.m_value.m_str = QStringLiteral(" y ");
+        form.ValidateAndCorrect();
+        QCOMPARE(amount.m_value, 0.0);
+        QCOMPARE(name.m_value.m_str, QStringLiteral("y"));
+        name.m_value.m_str = QStringLiteral(" z ");
+        form.ValidateAndCorrect();
+        QCOMPARE(name.m_value.m_str, QStringLiteral("z"));
     }
 
     void roundingKeepsNotANumber()

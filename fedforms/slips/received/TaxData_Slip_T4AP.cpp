@@ -35,8 +35,8 @@ int CSlipData_T4AP::Calculate02()
         if (box->m_value < 0.0)
             box->m_value = 0.0;
     }
-    box_21.m_value = std::clamp(box_21.m_value, 0.0, 12.0);
-    box_23.m_value = std::clamp(box_23.m_value, 0.0, 12.0);
+    box_21.m_value = std::clamp(box_21.m_value.value(), 0.0, 12.0);
+    box_23.m_value = std::clamp(box_23.m_value.value(), 0.0, 12.0);
     box_20 = box_14.m_value + box_15.m_value + box_16.m_value + box_17.m_value + box_18.m_value + box_19.m_value;
     return 0;
 }
