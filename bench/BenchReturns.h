@@ -334,7 +334,7 @@ inline void buildReturn(IndividualTaxData &document, int notes)
     }
     for (int row = 1; row <= 6; ++row) {
         for (std::string const chart : {"share", "bond", "land"}) {
-            auto column = [&](std::string const &name) -> double & {
+            auto column = [&](std::string const &name) -> FieldValue<double> & {
                 return giftAmounts.at("fld_" + chart + "_" + name + "_" + std::to_string(row))->m_value;
             };
             column("disposition") = row == 6 ? 0.0 : 1000.0 * row;

@@ -15,8 +15,6 @@ class CField;
 template <class T>
 class FieldValue
 {
-    static_assert(std::is_arithmetic<T>::value, "a field value is a number");
-
 public:
     FieldValue(CField *field, T value)
         : m_value(value)

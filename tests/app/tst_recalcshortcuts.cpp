@@ -163,7 +163,11 @@ private slots:
             {"a negative amount on a line that takes none", [](IndividualTaxData &d) { d.GetT3Ret()->fld_other_1.m_value = -250.0; }},
             {"an amount back to what it was", [](IndividualTaxData &d) { d.GetT3Ret()->fld_other_1.m_value = 12000.0; }},
             {"a slip added", [](IndividualTaxData &d) { firstAmount(*d.AddSlip(SLIP_T5, IndividualTaxData::kReceivedSlip)) = 500.0; }},
-            {"an issued slip removed", [](IndividualTaxData &d) { d.RemoveSlip(d.IssuedSlips().front()); }},
+            {"an issued slip removed",
+             [](IndividualTaxData &d) {
+                 if (!d.IssuedSlips().empty())
+                     d.RemoveSlip(d.IssuedSlips().front());
+             }},
             {"a form added", [](IndividualTaxData &d) { d.AddForm(FORM_SCH7); }},
             {"nothing", [](IndividualTaxData &) {}},
         };

@@ -1,4 +1,4 @@
-// QCOMPARE on a field's value compares the plain value it holds: amounts as Qt Test compares
+// QCOMPARE and QTEST on a field's value compare the plain value it holds: amounts as Qt Test compares
 // doubles (fuzzily), integers and flags exactly, with both values printed on a failure. Every test
 // program includes this first (tests/CMakeLists.txt), so the overloads are there wherever a test
 // compares a value.
@@ -36,6 +36,14 @@ inline bool qCompare(FieldValue<T> const &t1, FieldValue<T> const &t2, char cons
                      char const *expected, char const *file, int line)
 {
     return qCompare(static_cast<T>(t1), static_cast<T>(t2), actual, expected, file, line);
+}
+
+// QTEST on a field's value: the number against the column of the test data.
+template <class T>
+inline bool qTest(FieldValue<T> const &actual, char const *elementName, char const *actualStr, char const *expected,
+                  char const *file, int line)
+{
+    return qTest(static_cast<T>(actual), elementName, actualStr, expected, file, line);
 }
 
 } // namespace QTest
