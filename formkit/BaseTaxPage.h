@@ -56,6 +56,8 @@ public:
     CTaxData_Form *getFormData() const { return m_formData; }
     int getPageNumber() const { return m_pageNo; }
     QWidget *getOwnerWidget() const { return m_ownerWidget; }
+    // For a page made inside its holder: the widget its custom events go to from then on.
+    void setOwnerWidget(QWidget *owner) { m_ownerWidget = owner; }
     bool isSynced() const { return m_associated; }
 
 public slots:
@@ -105,8 +107,8 @@ public:
     CTaxData_Form *m_formData;
     int m_pageNo;
     QString m_title;
-    // The widget given as parent; custom events go here (the Qt parent changes when the page is
-    // put in its scrolling holder).
+    // The widget given as parent, or set by setOwnerWidget; custom events go here (the Qt parent
+    // is the scrolling holder once the page is in it).
     QWidget *m_ownerWidget;
     // Worksheet id -> the form that computes that line.
     std::map<int, ForwardTarget> m_forwardMap;

@@ -30,6 +30,17 @@ void ScrollTaxForm::setContent(QWidget *content)
 
 ScrollTaxForm::~ScrollTaxForm() = default;
 
+QWidget *ScrollTaxForm::pageParent() const
+{
+    return viewport();
+}
+
+void ScrollTaxForm::setPageStyleSheet(const QString &sheet)
+{
+    if (viewport()->styleSheet() != sheet)
+        viewport()->setStyleSheet(sheet);
+}
+
 void ScrollTaxForm::setBKColor(const QString &color)
 {
     m_bkColor = color;

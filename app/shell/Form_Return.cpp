@@ -293,8 +293,10 @@ void Form_Return::setPageFontSize(int points)
         return;
     m_fontPointSize = points;
     QString const sheet = pageStyleSheet();
-    for (BaseTaxPage *page : madePages())
-        page->setStyleSheet(sheet);
+    for (int i = 0; i < ui->tabPages->count(); ++i) {
+        if (auto *holder = qobject_cast<ScrollTaxForm *>(ui->tabPages->widget(i)))
+            holder->setPageStyleSheet(sheet);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -566,29 +568,34 @@ void Form_Return::makePage(int index)
     if (index < 0 || index >= m_pages.size() || index >= m_pageMakers.size() || m_pages[index] || !m_current)
         return;
     auto *holder = qobject_cast<ScrollTaxForm *>(ui->tabPages->widget(index));
+    if (!holder)
+        return;
+    // The page is made where it stays, under the style it keeps, so that each of its widgets is
+    // styled once, when it is first shown; moved in or restyled afterwards, every widget of it
+    // would be styled again.
+    holder->setPageStyleSheet(pageStyleSheet());
     UIPageMaker const &maker = m_pageMakers[index];
     BaseTaxPage *page = maker.made;
     QString failure;
     if (!page) {
         WaitCursor wait;
         try {
-            // The window owns the page until its holder takes it, as it does the pages a form makes
-            // all at once: events a page forwards go to the window.
-            page = maker.make ? maker.make(this) : nullptr;
+            page = maker.make ? maker.make(holder->pageParent()) : nullptr;
         } catch (std::exception const &e) {
             failure = QString::fromLocal8Bit(e.what());
         } catch (...) {
             failure = tr("unknown error");
         }
+        // Events a page forwards go to the window, as those of the pages a form makes all at once.
+        if (page)
+            page->setOwnerWidget(this);
     }
-    if (!page || !holder) {
+    if (!page) {
         if (!failure.isEmpty())
             shellPrompts().warning(this, tr("Not every page of %1 could be shown: %2")
                                              .arg(displayNameOf(*m_current), failure));
         return;
     }
-    // The page's own style goes on before it is inside its holder, so that it is styled once.
-    page->setStyleSheet(pageStyleSheet());
     holder->setContent(page);
     m_pages[index] = page;
     page->syncData();

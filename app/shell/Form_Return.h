@@ -155,6 +155,8 @@ public:
 
     // The point size of every widget on the pages.
     int pageFontSize() const;
+    // The style sheet of every page: the page font size, margins, buttons and frame lines.
+    QString pageStyleSheet() const;
     void setPageFontSize(int points);
 
 signals:
@@ -211,7 +213,6 @@ private:
     void updateResultText();
     void updateModifiedState();
     void takeSavedCopy();
-    QString pageStyleSheet() const;
     QTreeWidgetItem *findItem(CTaxData_Form *object) const;
     QTreeWidgetItem *addBranch(QString const &title, ItemKind kind);
     CTaxData_Form *objectOf(QTreeWidgetItem *item) const;
