@@ -40,11 +40,56 @@ bool isTie(double value, int decimals)
     return exponent + __builtin_ctzll(mantissa) == -(decimals + 1);
 }
 
+// The fixed form of an amount of up to 6 decimals whose scaled magnitude stays below 2^40,
+// written from its integer digits, when the digit after the last one kept is clearly not a tie:
+// the product of the magnitude and the power of ten is then within 2^-13 of the exact one, and
+// rounds as the exact one does. False, with nothing appended, for every other value.
+bool appendFixedShort(std::string &out, double value, int decimals)
+{
+    static constexpr double kScales[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    if (decimals > 6)
+        return false;
+    const double scaled = std::fabs(value) * kScales[decimals];
+    if (!(scaled < 1099511627776.0))
+        return false;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (fraction > 0.499 && fraction < 0.501)
+        return false;
+    std::uint64_t digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    char buffer[32];
+    char *const end = buffer + sizeof buffer;
+    char *p = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    if (decimals > 0)
+        *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    } while (digits != 0);
+    if (value < 0)
+        *--p = '-';
+    out.append(p, end);
+    return true;
+}
+
 } // namespace
 
 void appendLatin1(std::string &out, char const *text, size_t length, bool escape)
 {
-    for (size_t i = 0; i < length; ++i) {
+    // The common text, plain ASCII with nothing to escape, goes in at once.
+    size_t plain = 0;
+    while (plain < length) {
+        const auto c = static_cast<unsigned char>(text[plain]);
+        if (c >= 0x80 || (escape && (c == '"' || c == '&' || c == '\'' || c == '<' || c == '>')))
+            break;
+        ++plain;
+    }
+    out.append(text, plain);
+    for (size_t i = plain; i < length; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             if (escape)
@@ -84,6 +129,8 @@ bool appendFixed(std::string &out, double value, int decimals)
     if (value == 0)
         value = 0.0; // negative zero is written as zero
     // The longest fixed form of a double: 309 integer digits, a sign, a point and the decimals.
+    if (appendFixedShort(out, value, decimals))
+        return true;
     char buffer[400];
     if (!isTie(value, decimals)) {
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);

@@ -5,22 +5,31 @@
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
 
-FieldSlot::FieldSlot(CTaxData_Form *owner, char const *fieldName)
+FieldSlot::FieldSlot(CTaxData_Form *owner, FieldName fieldName)
     : list(&owner->m_vecFields)
-    , name(fieldName)
+    , name(std::move(fieldName))
 {
 }
 
-FieldSlot::FieldSlot(CWSBaseData *owner, char const *fieldName)
+FieldSlot::FieldSlot(CWSBaseData *owner, FieldName fieldName)
     : list(&owner->m_vecFields)
-    , name(fieldName)
+    , name(std::move(fieldName))
+{
+}
+
+FieldSlot::FieldSlot(CTaxData_Form *owner, std::string const &fieldName)
+    : FieldSlot(owner, FieldName(fieldName))
+{
+}
+
+FieldSlot::FieldSlot(CWSBaseData *owner, std::string const &fieldName)
+    : FieldSlot(owner, FieldName(fieldName))
 {
 }
 
 void FieldSlot::enrol(CField &field) const
 {
-    // Made in place and moved in: cheaper than assigning a text to the empty name.
-    field.m_name = std::string(name ? name : "");
+    field.m_name = name;
     list->push_back(&field);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CString.h"
+#include "FieldName.h"
 #include "FieldValue.h"
 #include "formkit_global.h"
 
@@ -19,15 +20,30 @@ class MyDataStream;
 // the stored body). Base-class fields come first, as their constructors run first.
 //
 //     CFloatField fld_8120{{this, "fld_8120"}, 0.0, 0};
+//
+// A literal name is shared by every instance of the form, never copied (FieldName); a name made at
+// run time is given as a std::string and copied.
 struct FORMKIT_EXPORT FieldSlot {
-    FieldSlot(CTaxData_Form *owner, char const *name);
-    FieldSlot(CWSBaseData *owner, char const *name);
+    template <size_t N>
+    FieldSlot(CTaxData_Form *owner, char const (&literal)[N])
+        : FieldSlot(owner, FieldName::fromStatic(literal, std::char_traits<char>::length(literal)))
+    {
+    }
+    template <size_t N>
+    FieldSlot(CWSBaseData *owner, char const (&literal)[N])
+        : FieldSlot(owner, FieldName::fromStatic(literal, std::char_traits<char>::length(literal)))
+    {
+    }
+    FieldSlot(CTaxData_Form *owner, std::string const &name);
+    FieldSlot(CWSBaseData *owner, std::string const &name);
+    FieldSlot(CTaxData_Form *owner, FieldName name);
+    FieldSlot(CWSBaseData *owner, FieldName name);
 
     // Names the field and appends it to the owner's list.
     void enrol(CField &field) const;
 
     std::vector<CField *> *list;
-    char const *name;
+    FieldName name;
 };
 
 // Gives a field kind a constructor that takes a FieldSlot before the kind's own arguments.
@@ -108,7 +124,7 @@ public:
     // True when the attribute carries the keep-blanks bit.
     bool KeepsBlanks() const;
 
-    std::string m_name;
+    FieldName m_name;
     std::string m_alias;
     // Lets an amount keep a negative value through correction.
     bool m_negativeAllowed;

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <tuple>
 #include <typeindex>
 #include <typeinfo>
@@ -342,63 +343,99 @@ public:
     explicit FieldNameIndex(CTaxData_Form const &form)
         : m_formerNames(form.m_mapFieldOldNames)
     {
-        struct Named {
-            std::string name;
-            Target target;
-        };
-        std::vector<Named> named;
-        int position = 0;
-        auto addNames = [&](std::string const &first, std::map<std::string, std::list<std::string>> const &formers) {
-            named.push_back({first, {position, 0}});
-            int rank = 0;
-            auto former = formers.find(first);
-            if (former != formers.end()) {
-                for (std::string const &oldName : former->second)
-                    named.push_back({oldName, {position, ++rank}});
-            }
-            return rank;
-        };
-        for (CField const *field : form.m_vecFields) {
-            m_names.push_back(field ? field->m_name : std::string());
-            m_present.push_back(field != nullptr);
-            if (field)
-                addNames(field->m_name, form.m_mapFieldOldNames);
-            ++position;
-        }
+        // The names as they are kept here: a field's name shares its text, former names are in
+        // the maps copied above, full names of record fields in m_fullNames (its room made first,
+        // so that none moves).
+        size_t recordFields = 0;
+        m_records.reserve(form.m_listSubRecords.size());
         for (CWSBaseData const *record : form.m_listSubRecords) {
-            m_records.push_back(record ? RecordNames{record->m_namePrefix, record->m_mapFieldOldNames, {}} : RecordNames{});
+            m_records.push_back(record ? RecordNames{record->m_namePrefix, record->m_mapFieldOldNames, {}, {}} : RecordNames{});
             if (!record)
                 continue;
             for (CField const *field : record->m_vecFields) {
-                m_records.back().names.push_back(field ? field->m_name : std::string());
-                if (field) {
-                    const int rank = addNames(CWSBaseData::fullFieldName(record->m_namePrefix, field->m_name),
-                                              record->m_mapFieldOldNames);
-                    named.push_back({field->m_name, {position, rank + 1}});
+                m_records.back().names.push_back(field ? field->m_name : FieldName());
+                m_records.back().present.push_back(field != nullptr);
+            }
+            recordFields += record->m_vecFields.size();
+        }
+        m_fullNames.reserve(recordFields);
+        m_names.reserve(form.m_vecFields.size());
+        for (CField const *field : form.m_vecFields) {
+            m_names.push_back(field ? field->m_name : FieldName());
+            m_present.push_back(field != nullptr);
+        }
+
+        struct Named {
+            std::string_view name;
+            Target target;
+        };
+        std::vector<Named> named;
+        named.reserve(m_names.size() + 2 * recordFields);
+        int position = 0;
+        auto addNames = [&](std::string_view first, std::map<std::string, std::list<std::string>> const &formers) {
+            named.push_back({first, {position, 0}});
+            int rank = 0;
+            if (!formers.empty()) {
+                auto former = formers.find(std::string(first));
+                if (former != formers.end()) {
+                    for (std::string const &oldName : former->second)
+                        named.push_back({oldName, {position, ++rank}});
+                }
+            }
+            return rank;
+        };
+        for (size_t i = 0; i < m_names.size(); ++i) {
+            if (m_present[i])
+                addNames(m_names[i].view(), m_formerNames);
+            ++position;
+        }
+        for (RecordNames const &record : m_records) {
+            for (size_t i = 0; i < record.names.size(); ++i) {
+                if (record.present[i]) {
+                    FieldName const &name = record.names[i];
+                    m_fullNames.push_back(CWSBaseData::fullFieldName(record.prefix, name.str()));
+                    const int rank = addNames(m_fullNames.back(), record.formerNames);
+                    named.push_back({name.view(), {position, rank + 1}});
                 }
                 ++position;
             }
         }
-        std::stable_sort(named.begin(), named.end(), [](Named const &a, Named const &b) { return a.name < b.name; });
+
+        // Each distinct name gets a slot; its targets lie together, in the order added.
         size_t capacity = 16;
         while (capacity < named.size() * 2)
             capacity *= 2;
         m_slots.resize(capacity);
         m_mask = capacity - 1;
-        for (size_t i = 0; i < named.size();) {
-            size_t j = i;
-            while (j < named.size() && named[j].name == named[i].name)
-                m_targets.push_back(named[j++].target);
-            const std::uint64_t h = hash(named[i].name.data(), named[i].name.size());
-            Slot &slot = m_slots[probe(named[i].name.data(), named[i].name.size(), h)];
-            slot.name = named[i].name;
-            slot.hash = h;
-            slot.used = true;
-            slot.begin = static_cast<int>(i);
-            slot.end = static_cast<int>(j);
-            i = j;
+        std::vector<size_t> slotOf(named.size());
+        for (size_t k = 0; k < named.size(); ++k) {
+            std::string_view name = named[k].name;
+            const std::uint64_t h = hash(name.data(), name.size());
+            const size_t i = probe(name.data(), name.size(), h);
+            Slot &slot = m_slots[i];
+            if (!slot.used) {
+                slot.name = name;
+                slot.hash = h;
+                slot.used = true;
+            }
+            ++slot.end; // counts the targets until the places are given below
+            slotOf[k] = i;
         }
+        int next = 0;
+        for (Slot &slot : m_slots) {
+            if (!slot.used)
+                continue;
+            slot.begin = next;
+            next += slot.end;
+            slot.end = slot.begin;
+        }
+        m_targets.resize(named.size());
+        for (size_t k = 0; k < named.size(); ++k)
+            m_targets[static_cast<size_t>(m_slots[slotOf[k]].end++)] = named[k].target;
     }
+
+    FieldNameIndex(FieldNameIndex const &) = delete;
+    FieldNameIndex &operator=(FieldNameIndex const &) = delete;
 
     // Whether the index was built from a form of the same field names, records and former names.
     bool fits(CTaxData_Form const &form) const
@@ -420,7 +457,7 @@ public:
                 return false;
             for (size_t i = 0; i < names.names.size(); ++i) {
                 CField const *field = record->m_vecFields[i];
-                if ((field ? field->m_name : std::string()) != names.names[i])
+                if ((field != nullptr) != names.present[i] || (field && field->m_name != names.names[i]))
                     return false;
             }
         }
@@ -437,7 +474,7 @@ public:
 
 private:
     struct Slot {
-        std::string name;
+        std::string_view name;
         std::uint64_t hash = 0;
         bool used = false;
         int begin = 0;
@@ -480,13 +517,15 @@ private:
     struct RecordNames {
         std::string prefix;
         std::map<std::string, std::list<std::string>> formerNames;
-        std::vector<std::string> names;
+        std::vector<FieldName> names;
+        std::vector<bool> present;
     };
 
-    std::vector<std::string> m_names;
+    std::vector<FieldName> m_names;
     std::vector<bool> m_present;
     std::vector<RecordNames> m_records;
     std::map<std::string, std::list<std::string>> m_formerNames;
+    std::vector<std::string> m_fullNames;
     std::vector<Slot> m_slots;
     size_t m_mask = 0;
     std::vector<Target> m_targets;

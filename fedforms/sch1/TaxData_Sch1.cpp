@@ -48,11 +48,17 @@ TaxData_Sch1::TaxData_Sch1()
     fld_ws_PUP_percent.m_value = 100.0;
     fld_ws_LPP_percent.m_value = 100.0;
 
-    for (int n = 1; n <= 11; ++n) {
-        const std::string row = std::to_string(n);
-        for (auto const &names : kFormerSharesNames)
-            addFieldOldName((names.first + row).c_str(), (names.second + row).c_str());
-    }
+    // The same former names for every Schedule 1: registered once, copied into each one.
+    static const std::map<std::string, std::list<std::string>> formerNames = [] {
+        CTaxData_Form names;
+        for (int n = 1; n <= 11; ++n) {
+            const std::string row = std::to_string(n);
+            for (auto const &pair : kFormerSharesNames)
+                names.addFieldOldName((pair.first + row).c_str(), (pair.second + row).c_str());
+        }
+        return names.m_mapFieldOldNames;
+    }();
+    m_mapFieldOldNames = formerNames;
     findSectionFields();
 }
 

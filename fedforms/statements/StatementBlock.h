@@ -59,7 +59,7 @@ inline std::string numbered(char const *prefix, int number)
 // Names the field and appends it to the owner's field list.
 inline void enrol(CTaxData_Form *owner, CField &field, std::string const &name)
 {
-    FieldSlot(owner, name.c_str()).enrol(field);
+    FieldSlot(owner, name).enrol(field);
 }
 
 // Additions under the half-year rule count for half in the year's base amount; a CCA rate is at

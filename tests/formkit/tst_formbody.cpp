@@ -450,7 +450,7 @@ private slots:
             }
         }
         for (double value : values) {
-            for (int decimals = 0; decimals <= 4; ++decimals) {
+            for (int decimals = 0; decimals <= 6; ++decimals) {
                 std::string direct;
                 QVERIFY(BodyText::appendFixed(direct, value, decimals));
                 const QString qt = QString::number(value, 'f', decimals);

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -99,6 +100,33 @@ private slots:
         QCOMPARE(int(record.m_vecFields.size()), 2);
         QCOMPARE(record.m_vecFields[1], static_cast<CField *>(&record.fld_b));
         QCOMPARE(record.fld_b.m_name, std::string("fld_b"));
+    }
+
+    // A declared field's name is its literal, shared by every instance of the form; a name made at
+    // run time or assigned later is a text of the field's own, which a later change of the source
+    // leaves alone.
+    void namesAreSharedNotCopied()
+    {
+        EnrolledForm first;
+        EnrolledForm second;
+        QVERIFY(first.fld_text.m_name.isStatic());
+        QCOMPARE(static_cast<void const *>(first.fld_text.m_name.data()),
+                 static_cast<void const *>(second.fld_text.m_name.data()));
+
+        std::string made = "fld_made_" + std::to_string(7);
+        CFloatField runTime{{&first, made}, 0.0, 0};
+        made = "changed";
+        QVERIFY(!runTime.m_name.isStatic());
+        QCOMPARE(runTime.m_name, std::string("fld_made_7"));
+        QCOMPARE(first.m_vecFields.back(), static_cast<CField *>(&runTime));
+
+        CFloatField copy(runTime);
+        runTime.m_name = std::string("fld_renamed");
+        QCOMPARE(copy.m_name, std::string("fld_made_7"));
+        QCOMPARE(runTime.m_name, std::string("fld_renamed"));
+        QCOMPARE(runTime.m_name + "_percent", std::string("fld_renamed_percent"));
+        QCOMPARE(std::strlen(runTime.m_name.c_str()), runTime.m_name.size());
+        QVERIFY(runTime.m_name.rfind("fld_", 0) == 0 && runTime.m_name.find("notused") == FieldName::npos);
     }
 
     void construction()
