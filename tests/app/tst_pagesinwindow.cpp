@@ -3,6 +3,9 @@
 // screen) with the form tree at the width it opens with, each tab shown in turn.
 // - A line that the recalculation sets is read-only from the page's first show.
 // - The page's amount column shows without sideways scrolling.
+// - A page looks the same whichever way it takes its style: made inside its holder under the page
+//   style, as the window makes it, or made elsewhere, styled, and then moved into a holder (as a
+//   page a form made all at once goes in); the two pictures of a few pages agree pixel for pixel.
 #include "../support/FactoryForms.h"
 #include "../support/TrustReturnData.h"
 #include "ScriptedPrompts.h"
@@ -20,6 +23,7 @@
 #include "StyledWidgets.h"
 #include "TaxDataForm.h"
 
+#include <QImage>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QTabWidget>
@@ -98,6 +102,22 @@ QString amountPastTheEdge(ScrollTaxForm &holder)
         .arg(holder.widget()->minimumSizeHint().width());
 }
 
+// Shows the main window at 1366 by 768 pixels (a laptop's screen) and opens in it a new return of
+// that data, recalculated as the main window's wizard leaves it; null when the return could not be
+// made or the window not shown.
+Form_Return *openNewReturn(MainWindow &main, CProvPluginLoader *loader, NewReturnData const &data)
+{
+    auto document = std::make_unique<IndividualTaxData>(loader);
+    if (document->InitNewReturn(data) != 0)
+        return nullptr;
+    document->CalculateAll();
+    main.resize(1366, 768);
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        return nullptr;
+    return main.showReturn(std::move(document));
+}
+
 } // namespace
 
 class TestPagesInWindow : public QObject
@@ -124,6 +144,8 @@ private slots:
 
     void everyPageAsFirstShown_data() { QVERIFY(m_factory->addRows(true) >= 3); }
     void everyPageAsFirstShown();
+    void sameLookEitherWay_data();
+    void sameLookEitherWay();
 
 private:
     std::unique_ptr<FactoryForms> m_factory;
@@ -135,21 +157,13 @@ void TestPagesInWindow::everyPageAsFirstShown()
     QFETCH(int, maker);
     QFETCH(int, id);
     bool const mainForm = Maker(maker) == Maker::Federal && isMainForm(id);
-    // A new calendar-year return in the form's province, of the kind when it is a main form,
-    // recalculated as the main window's wizard leaves it.
-    auto newDocument = std::make_unique<IndividualTaxData>(m_factory->loader());
+    // A new calendar-year return in the form's province, of the kind when it is a main form.
     NewReturnData data = calendarYearTrust(QStringLiteral("Maple Family Trust"),
                                            Maker(maker) == Maker::Provincial ? getFormProv(ENUMTYPE_FORM(id))
                                                                              : int(PROV_ON));
     data.returnKind = ENUMTYPE_FORM(mainForm ? id : FORM_T3RET);
-    QCOMPARE(newDocument->InitNewReturn(data), 0);
-    newDocument->CalculateAll();
-
     MainWindow main;
-    main.resize(1366, 768);
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    Form_Return *window = main.showReturn(std::move(newDocument));
+    Form_Return *window = openNewReturn(main, m_factory->loader(), data);
     QVERIFY(window);
     IndividualTaxData &document = *window->document();
 
@@ -213,6 +227,80 @@ void TestPagesInWindow::everyPageAsFirstShown()
             faults << line.second + QStringLiteral(" was open at first show, yet the recalculation sets it");
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestPagesInWindow::sameLookEitherWay_data()
+{
+    QTest::addColumn<int>("maker");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("province");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("trust return, page 1") << int(Maker::Federal) << int(FORM_T3RET) << int(PROV_ON) << 0;
+    QTest::newRow("trust return, page 3") << int(Maker::Federal) << int(FORM_T3RET) << int(PROV_ON) << 2;
+    QTest::newRow("Schedule 8") << int(Maker::Federal) << int(FORM_SCH8) << int(PROV_ON) << 0;
+    QTest::newRow("T3 slip") << int(Maker::Slip) << int(SLIP_T3) << int(PROV_ON) << 0;
+    QTest::newRow("T3BC") << int(Maker::Provincial) << int(FORM_BC_TAX) << int(PROV_BC) << 0;
+}
+
+void TestPagesInWindow::sameLookEitherWay()
+{
+    QFETCH(int, maker);
+    QFETCH(int, id);
+    QFETCH(int, province);
+    QFETCH(int, tab);
+
+    MainWindow main;
+    Form_Return *window =
+        openNewReturn(main, m_factory->loader(), calendarYearTrust(QStringLiteral("Maple Family Trust"), province));
+    QVERIFY(window);
+    CTaxData_Form *object = nullptr;
+    switch (Maker(maker)) {
+    case Maker::Federal:
+        if (id == FORM_T3RET)
+            object = window->document()->GetMainForm();
+        else
+            object = window->addForm(id);
+        break;
+    case Maker::Provincial:
+        object = window->addForm(id);
+        break;
+    case Maker::Slip:
+        object = window->addReceivedSlip(id);
+        break;
+    default:
+        break;
+    }
+    QVERIFY(object);
+    QVERIFY(window->selectObject(object));
+    QTabWidget *tabs = window->pageTabs();
+    QVERIFY(tab < tabs->count());
+    tabs->setCurrentIndex(tab);
+    auto *holder = qobject_cast<ScrollTaxForm *>(tabs->currentWidget());
+    QVERIFY(holder && holder->getCtntWgt());
+    QTRY_VERIFY(holder->getCtntWgt()->isVisible());
+
+    // The same page made beside the window's, styled on its own and then moved into a holder of
+    // the same size and place.
+    QList<UIPageMaker> makers;
+    object->getUIPageMakers(makers, window);
+    QVERIFY(tab < makers.size() && makers[tab].make);
+    BaseTaxPage *page = makers[tab].make(window);
+    QVERIFY(page);
+    page->setStyleSheet(window->pageStyleSheet());
+    auto *movedIn = new ScrollTaxForm(holder->getBKColor(), holder->parentWidget(), page);
+    page->syncData();
+    movedIn->setGeometry(holder->geometry());
+    movedIn->show();
+    QTRY_VERIFY(page->isVisible());
+    // Both laid out, their scroll bars set.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    QImage const made = holder->grab().toImage();
+    QImage const moved = movedIn->grab().toImage();
+    delete movedIn;
+    QCOMPARE(made.size(), moved.size());
+    QVERIFY2(made == moved, "the page drawn as the window makes it differs from the page styled before it went in");
 }
 
 QTEST_MAIN(TestPagesInWindow)
