@@ -80,8 +80,17 @@ bool appendFixedShort(std::string &out, double value, int decimals)
 
 void appendLatin1(std::string &out, char const *text, size_t length, bool escape)
 {
-    // The common text, plain ASCII with nothing to escape, goes in at once.
+    // The common text, plain ASCII with nothing to escape, goes in at once; without escaping,
+    // eight bytes are looked at a time.
     size_t plain = 0;
+    if (!escape) {
+        for (; plain + 8 <= length; plain += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text + plain, sizeof word);
+            if ((word & 0x8080808080808080ull) != 0)
+                break;
+        }
+    }
     while (plain < length) {
         const auto c = static_cast<unsigned char>(text[plain]);
         if (c >= 0x80 || (escape && (c == '"' || c == '&' || c == '\'' || c == '<' || c == '>')))

@@ -101,7 +101,7 @@ int CField::writeToString(CString &text)
 
 void CField::appendXmlElementStart(std::string &body) const
 {
-    body += "<f n=\"";
+    body.append("<f n=\"", 6);
     BodyText::appendLatin1(body, m_name.data(), m_name.size(), false);
     body += '"';
 }
@@ -113,7 +113,7 @@ int CField::appendXmlElement(std::string &body)
     appendXmlElementStart(body);
     body += '>';
     appendXmlValue(body);
-    body += "</f>";
+    body.append("</f>", 4);
     return 0;
 }
 

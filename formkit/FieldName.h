@@ -9,8 +9,8 @@
 
 // The name of a field. A field declared with a literal name (FieldSlot) points at the literal,
 // which every instance of its form shares: making and freeing a form copies and frees none of its
-// names. A name made at run time ("fld_a_Claim_" and a row number) or assigned later is kept in a
-// text of its own, which copies of the field share.
+// names. A name made at run time ("fld_a_Claim_" and a row number) or assigned later is kept once
+// for the program among the names so made, and shared by every field of that name.
 //
 // It reads like the std::string it replaces: compared with texts, searched (find, rfind), joined
 // (name + "_percent" is a std::string) and converted to a std::string where one is needed.

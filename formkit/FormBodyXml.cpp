@@ -385,8 +385,10 @@ public:
             return rank;
         };
         for (size_t i = 0; i < m_names.size(); ++i) {
-            if (m_present[i])
+            if (m_present[i]) {
                 addNames(m_names[i].view(), m_formerNames);
+                m_order.push_back({m_names[i].view(), position});
+            }
             ++position;
         }
         for (RecordNames const &record : m_records) {
@@ -396,6 +398,7 @@ public:
                     m_fullNames.push_back(CWSBaseData::fullFieldName(record.prefix, name.str()));
                     const int rank = addNames(m_fullNames.back(), record.formerNames);
                     named.push_back({name.view(), {position, rank + 1}});
+                    m_order.push_back({m_fullNames.back(), position});
                 }
                 ++position;
             }
@@ -432,6 +435,18 @@ public:
         m_targets.resize(named.size());
         for (size_t k = 0; k < named.size(); ++k)
             m_targets[static_cast<size_t>(m_slots[slotOf[k]].end++)] = named[k].target;
+
+        // A body can be read in field order when the first name of a field names that field
+        // alone: no two fields share it and it is no other field's former or bare name.
+        m_readsInOrder = true;
+        for (Slot const &slot : m_slots) {
+            if (!slot.used || slot.end - slot.begin < 2)
+                continue;
+            for (int t = slot.begin; t < slot.end; ++t) {
+                if (m_targets[static_cast<size_t>(t)].rank == 0)
+                    m_readsInOrder = false;
+            }
+        }
     }
 
     FieldNameIndex(FieldNameIndex const &) = delete;
@@ -463,6 +478,14 @@ public:
         }
         return form.m_mapFieldOldNames == m_formerNames;
     }
+
+    // The first names of the fields in body order, with their places among the body fields.
+    struct Ordered {
+        std::string_view name;
+        int field;
+    };
+    std::vector<Ordered> const &order() const { return m_order; }
+    bool readsInOrder() const { return m_readsInOrder; }
 
     std::pair<Target const *, Target const *> find(char const *name, size_t length) const
     {
@@ -529,6 +552,8 @@ private:
     std::vector<Slot> m_slots;
     size_t m_mask = 0;
     std::vector<Target> m_targets;
+    std::vector<Ordered> m_order;
+    bool m_readsInOrder = false;
 };
 
 // The index of a form's class (and form id), made at the first body read; a form whose field list
@@ -551,12 +576,41 @@ std::shared_ptr<FieldNameIndex const> indexFor(CTaxData_Form const &form)
     return index;
 }
 
+// A body that names the fields by their first names in field order, each once, as this program
+// writes it (fields left out keep their values): gives each named field its element's value and
+// returns true; returns false, with no field touched, for any other body. Where the index reads in
+// order, this is what the lookup of every name gives.
+bool applyInOrder(ScannedBody const &body, FieldNameIndex const &index, std::vector<CField *> const &fields)
+{
+    std::vector<FieldNameIndex::Ordered> const &order = index.order();
+    static thread_local std::vector<std::pair<size_t, size_t>> matched;
+    matched.clear();
+    size_t k = 0;
+    for (size_t e = 0; e < body.entries.size(); ++e) {
+        ScannedText const &name = body.entries[e].name;
+        const std::string_view text(body.begin(name), name.length);
+        while (k < order.size() && order[k].name != text)
+            ++k;
+        if (k == order.size())
+            return false;
+        matched.emplace_back(static_cast<size_t>(order[k].field), e);
+        ++k;
+    }
+    for (auto const &pair : matched) {
+        ScannedText const &value = body.entries[pair.second].value;
+        fields[pair.first]->readFromUtf8(body.begin(value), value.length);
+    }
+    return true;
+}
+
 // Gives each field of the form and of its worksheet records the value of the last element under
 // its first name the body holds (FieldNameIndex), as the name-to-value map does.
 void applyScannedBody(ScannedBody const &body, CTaxData_Form &form)
 {
     const std::shared_ptr<FieldNameIndex const> index = indexFor(form);
     std::vector<CField *> const fields = bodyFields(form);
+    if (index->readsInOrder() && applyInOrder(body, *index, fields))
+        return;
     const size_t count = fields.size();
     std::vector<int> chosen(count, -1);
     std::vector<int> rank(count, INT_MAX);

@@ -244,6 +244,16 @@ private slots:
             << QByteArray("<m><f>lost</f><g n=\"fld_name\">any tag</g></m>") << none << "any tag";
         QTest::newRow("escaped text") << QByteArray("<m><f n=\"fld_name\">a &lt; b &amp;&#38; c</f></m>")
                                       << none << "a < b && c";
+        // Bodies in field order, as the program writes them, read by the walk along the fields.
+        QTest::newRow("in field order, the rest left out")
+            << QByteArray("<m><f n=\"fld_flag\">1</f><f n=\"fld_name\">now</f><f n=\"fld_rate\">5</f></m>") << none
+            << "now";
+        QTest::newRow("in field order, then a later duplicate")
+            << QByteArray("<m><f n=\"fld_name\">one</f><f n=\"fld_amount\">1</f><f n=\"fld_name\">two</f></m>")
+            << none << "two";
+        QTest::newRow("another field's name as a former name")
+            << QByteArray("<m><f n=\"fld_flag\">1</f><f n=\"fld_note\">noted</f></m>") << QStringList{"fld_note"}
+            << "noted";
     }
 
     void namesInTheBody()

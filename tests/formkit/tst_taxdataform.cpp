@@ -103,8 +103,8 @@ private slots:
     }
 
     // A declared field's name is its literal, shared by every instance of the form; a name made at
-    // run time or assigned later is a text of the field's own, which a later change of the source
-    // leaves alone.
+    // run time or assigned later is kept once, whatever becomes of the text it was made from, and
+    // shared by every field of that name.
     void namesAreSharedNotCopied()
     {
         EnrolledForm first;
@@ -115,9 +115,11 @@ private slots:
 
         std::string made = "fld_made_" + std::to_string(7);
         CFloatField runTime{{&first, made}, 0.0, 0};
+        CFloatField again{{&second, made}, 0.0, 0};
         made = "changed";
         QVERIFY(!runTime.m_name.isStatic());
         QCOMPARE(runTime.m_name, std::string("fld_made_7"));
+        QCOMPARE(static_cast<void const *>(runTime.m_name.data()), static_cast<void const *>(again.m_name.data()));
         QCOMPARE(first.m_vecFields.back(), static_cast<CField *>(&runTime));
 
         CFloatField copy(runTime);
