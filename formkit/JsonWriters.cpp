@@ -6,6 +6,7 @@
 #include "Validators.h"
 
 #include <QString>
+#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>

@@ -8,6 +8,8 @@
 #include "services/SignaraClient.h"
 #include "services/WexrowClient.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 constexpr int kStatuses[] = {200, 201, 204, 301, 302, 304, 400, 401, 422, 500, 503, 0};

@@ -8,6 +8,8 @@
 #include "t3ret/TaxData_T3Base.h"
 #include "t3ret/TaxData_T3Ret.h"
 
+#include <nlohmann/json.hpp>
+
 CT2FormSetBasicInfoObj::CT2FormSetBasicInfoObj(IndividualTaxData &document)
     : m_document(document)
 {

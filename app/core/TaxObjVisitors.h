@@ -2,7 +2,7 @@
 
 #include "CodeTables.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class CTaxData_Form;
 class IndividualTaxData;

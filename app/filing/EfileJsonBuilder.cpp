@@ -16,6 +16,7 @@
 #include "t3ret/TaxData_T3Base.h"
 #include "t776/TaxData_T776New.h"
 
+#include <nlohmann/json.hpp>
 #include <functional>
 
 using ojson = nlohmann::ordered_json;

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <nlohmann/json.hpp>
 
 #include <utility>
 

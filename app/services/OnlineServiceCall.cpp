@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QUrl>
+#include <nlohmann/json.hpp>
 
 #include <vector>
 

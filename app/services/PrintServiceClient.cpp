@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+#include <nlohmann/json.hpp>
 
 namespace {
 

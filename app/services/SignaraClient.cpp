@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimeZone>
+#include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;
 

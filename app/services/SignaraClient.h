@@ -8,7 +8,7 @@
 #include <QPair>
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The Signara service: electronic-signature requests for form T183, their status, and the
 // report of a filing. Requests carry the Signara token as a bearer credential.

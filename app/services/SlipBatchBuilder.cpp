@@ -6,6 +6,8 @@
 #include "slips/issued/TaxData_Slip_Issuing_FilingInfo.h"
 #include "t3ret/TaxData_T3Base.h"
 
+#include <nlohmann/json.hpp>
+
 using ojson = nlohmann::ordered_json;
 
 int BuildT3SlipBatchJson(IndividualTaxData &document, ojson &batch)

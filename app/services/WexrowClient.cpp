@@ -3,6 +3,7 @@
 #include "services/OnlineServiceCall.h"
 
 #include <QCoreApplication>
+#include <nlohmann/json.hpp>
 
 QString CWexrowClient::batchUrl(QString const &baseUrl)
 {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The Wexrow slip-batch service: one POST of the issued T3 slips to
 // "<WexrowURL>/api/v1/slips/batch/create", with the Wexrow token as a bearer credential.

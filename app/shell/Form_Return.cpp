@@ -37,6 +37,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUrl>
+#include <nlohmann/json.hpp>
 
 #include <exception>
 #include <utility>

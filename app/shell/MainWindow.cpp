@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <nlohmann/json.hpp>
 
 namespace {
 

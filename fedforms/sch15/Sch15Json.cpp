@@ -4,6 +4,8 @@
 
 #include "JsonWriters.h"
 
+#include <nlohmann/json.hpp>
+
 using ojson = nlohmann::ordered_json;
 
 namespace {

@@ -8,6 +8,7 @@
 #include "PostCodeInfo.h"
 #include "Validators.h"
 
+#include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cmath>
 #include <limits>

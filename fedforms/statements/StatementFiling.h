@@ -4,7 +4,7 @@
 
 #include "NetfileLineMap.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <initializer_list>
 

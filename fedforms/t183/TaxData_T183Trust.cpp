@@ -4,6 +4,7 @@
 #include "JsonWriters.h"
 
 #include <QLocale>
+#include <nlohmann/json.hpp>
 
 TaxData_T183Trust::TaxData_T183Trust()
     : CTaxDataBase01(FORM_T183TRUST)

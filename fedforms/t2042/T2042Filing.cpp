@@ -6,6 +6,8 @@
 
 #include "NetfileLineMap.h"
 
+#include <nlohmann/json.hpp>
+
 using nlohmann::ordered_json;
 
 void TaxData_T2042New::WriteFreeData(unsigned char /*mode*/, NetfileGenObjParamStruct *param)

@@ -11,7 +11,7 @@
 #include "Fields.h"
 #include "TaxDataForm.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <list>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "t3ret/T3JsonText.h"
 
 #include <QString>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -4,12 +4,6 @@
 
 #include "t3rca/TaxForm_T3RCA_Pages.h"
 
-#include "ui_TaxForm_T3RCA_tab1.h"
-#include "ui_TaxForm_T3RCA_tab2.h"
-#include "ui_TaxForm_T3RCA_tab3.h"
-#include "ui_TaxForm_T3RCA_tab4.h"
-#include "ui_TaxForm_T3RCA_tab5.h"
-
 bool TaxData_T3RCA::listPageMakers(QList<UIPageMaker> &makers)
 {
     makers << pageMaker<TaxForm_T3RCA_tab1>(1, this)

@@ -5,6 +5,7 @@
 #include "t3ret/T3JsonText.h"
 
 #include <QObject>
+#include <nlohmann/json.hpp>
 
 namespace {
 

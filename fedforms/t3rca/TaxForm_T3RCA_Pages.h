@@ -12,6 +12,13 @@ class TaxForm_T3RCA_tab4;
 class TaxForm_T3RCA_tab5;
 } // namespace Ui
 
+// Each page is built in a source of its own, TaxForm_T3RCA_tab<n>.cpp.
+extern template class DesignedTaxPage<Ui::TaxForm_T3RCA_tab1>;
+extern template class DesignedTaxPage<Ui::TaxForm_T3RCA_tab2>;
+extern template class DesignedTaxPage<Ui::TaxForm_T3RCA_tab3>;
+extern template class DesignedTaxPage<Ui::TaxForm_T3RCA_tab4>;
+extern template class DesignedTaxPage<Ui::TaxForm_T3RCA_tab5>;
+
 // The five pages of the T3-RCA return, "Page 1" to "Page 5". Each widget is named as the field it
 // shows; the repeats of a line in the outer column (fld_b4_606_1, fld_616_1, fld_refundableTax_1,
 // fld_after644_1, fld_662_1) show it display-only.

@@ -6,6 +6,8 @@
 #include "Fields.h"
 #include "JsonWriters.h"
 
+#include <nlohmann/json.hpp>
+
 namespace t3json {
 
 std::string dateText(QDate const &date)

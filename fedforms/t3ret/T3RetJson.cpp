@@ -11,6 +11,8 @@
 #include "JsonWriters.h"
 #include "PostCodeInfo.h"
 
+#include <nlohmann/json.hpp>
+
 using nlohmann::ordered_json;
 using t3json::countryCode;
 using t3json::dateText;

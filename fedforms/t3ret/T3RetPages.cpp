@@ -8,12 +8,6 @@
 #include "t3ret/TaxForm_T3Ret_tab4.h"
 #include "t3ret/TaxForm_T3Ret_tab5.h"
 
-#include "ui_TaxForm_T3Ret_tab1.h"
-#include "ui_TaxForm_T3Ret_tab2.h"
-#include "ui_TaxForm_T3Ret_tab3.h"
-#include "ui_TaxForm_T3Ret_tab4.h"
-#include "ui_TaxForm_T3Ret_tab5.h"
-
 bool TaxData_T3Ret::listPageMakers(QList<UIPageMaker> &makers)
 {
     makers << pageMaker<TaxForm_T3Ret_tab1>("Identification", this)

@@ -9,6 +9,8 @@
 #include "AddressChecks.h"
 #include "JsonWriters.h"
 
+#include <nlohmann/json.hpp>
+
 using nlohmann::ordered_json;
 using t3json::dateText;
 using t3json::utf8;

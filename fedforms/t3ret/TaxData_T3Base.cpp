@@ -6,6 +6,8 @@
 
 #include "DateUtils.h"
 
+#include <nlohmann/json.hpp>
+
 TaxData_T3Base::TaxData_T3Base(ENUMTYPE_FORM kind)
     : CTaxData_Form(kind, FROM_FORM)
     , m_returnKind(kind)

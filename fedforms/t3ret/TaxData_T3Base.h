@@ -8,7 +8,7 @@
 #include "TaxDataForm.h"
 
 #include <QDate>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <list>
 #include <string>

@@ -5,6 +5,7 @@
 
 #include "t3ret/T3JsonText.h"
 
+#include <nlohmann/json.hpp>
 #include <cmath>
 
 using nlohmann::ordered_json;

@@ -31,6 +31,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;
 

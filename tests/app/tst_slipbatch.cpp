@@ -11,6 +11,7 @@
 #include "slips/issued/TaxData_Slip_T3_Issuing.h"
 
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 namespace {
 

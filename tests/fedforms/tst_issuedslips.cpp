@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;
 

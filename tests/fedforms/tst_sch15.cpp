@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;
 

@@ -4,6 +4,7 @@
 #include "statements/StatementYear.h"
 
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;
 

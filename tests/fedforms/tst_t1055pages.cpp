@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)

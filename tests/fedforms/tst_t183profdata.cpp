@@ -5,6 +5,7 @@
 #include "../support/TestFiles.h"
 
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;
 

@@ -8,6 +8,7 @@
 #include "NetfileLineMap.h"
 
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;
 

@@ -4,6 +4,7 @@
 #include "t183/TaxData_T183Trust.h"
 
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "../support/ReturnKindChecks.h"
 
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;
 using namespace returnchecks;

@@ -7,6 +7,7 @@
 #include "../support/ReturnKindChecks.h"
 
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 

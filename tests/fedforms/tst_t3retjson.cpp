@@ -3,6 +3,7 @@
 #include "../support/JsonChecks.h"
 
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 

@@ -6,6 +6,7 @@
 #include "NetfileLineMap.h"
 
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 

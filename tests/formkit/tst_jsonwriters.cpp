@@ -2,6 +2,7 @@
 #include "JsonWriters.h"
 
 #include <QtTest>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>

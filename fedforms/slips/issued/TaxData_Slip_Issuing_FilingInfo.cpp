@@ -3,6 +3,8 @@
 #include "AddressChecks.h"
 #include "JsonWriters.h"
 
+#include <nlohmann/json.hpp>
+
 using ojson = nlohmann::ordered_json;
 
 namespace {

@@ -3,6 +3,7 @@
 #include "JsonWriters.h"
 #include "sch9/TaxData_Sch9.h"
 
+#include <nlohmann/json.hpp>
 #include <cmath>
 
 using ojson = nlohmann::ordered_json;

@@ -6,7 +6,7 @@
 #include "Fields.h"
 #include "TaxDataBase01.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <list>
 

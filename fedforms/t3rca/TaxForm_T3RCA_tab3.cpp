@@ -8,3 +8,5 @@ void TaxForm_T3RCA_tab3::AssociateFormData()
         bindFloatViewsByName(this, *m_formData, {"fld_after_604", "fld_b4_606"});
     DesignedTaxPage::AssociateFormData();
 }
+
+template class DesignedTaxPage<Ui::TaxForm_T3RCA_tab3>;

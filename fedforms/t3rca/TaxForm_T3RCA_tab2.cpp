@@ -1,0 +1,5 @@
+#include "t3rca/TaxForm_T3RCA_Pages.h"
+
+#include "ui_TaxForm_T3RCA_tab2.h"
+
+template class DesignedTaxPage<Ui::TaxForm_T3RCA_tab2>;

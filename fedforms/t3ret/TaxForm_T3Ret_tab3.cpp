@@ -1,0 +1,5 @@
+#include "t3ret/TaxForm_T3Ret_tab3.h"
+
+#include "ui_TaxForm_T3Ret_tab3.h"
+
+template class DesignedTaxPage<Ui::TaxForm_T3Ret_tab3>;

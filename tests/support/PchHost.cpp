@@ -1,0 +1,5 @@
+// The test programs' precompiled header is compiled with this program, which does nothing.
+int main()
+{
+    return 0;
+}
