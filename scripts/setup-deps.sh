@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ ccache pkg-config time
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite
   nlohmann-json3-dev libtinyxml-dev qtkeychain-qt5-dev libbenchmark-dev
 )
