@@ -3,21 +3,24 @@
 # program, plug-ins, benchmark, fuzzing replays and every test program) with the compiler cache off,
 # and reports the build's user + system CPU seconds, its wall time and the twenty costliest objects.
 #
-#   scripts/build-cost.sh [-j JOBS] [-k] [BUILD_DIR]
+#   scripts/build-cost.sh [-j JOBS] [-k] [-t TARGET]... [BUILD_DIR]
 #
 # BUILD_DIR defaults to build-cost/ in the tree and is emptied first; -k keeps it afterwards (it is
 # removed otherwise). JOBS defaults to the number of cores this process may use, so
 # `taskset -c 0,1 scripts/build-cost.sh` measures a two-core build. The CPU seconds hardly depend on
-# the core count or on other work on the machine; the wall time does.
+# the core count or on other work on the machine; the wall time does. -t builds only the given
+# targets (with what they need), for a quicker comparison of one part of the build.
 set -euo pipefail
 
 jobs=""
 keep=0
-while getopts "j:k" opt; do
+targets=()
+while getopts "j:kt:" opt; do
   case "$opt" in
     j) jobs="$OPTARG" ;;
     k) keep=1 ;;
-    *) echo "usage: $0 [-j JOBS] [-k] [BUILD_DIR]" >&2; exit 2 ;;
+    t) targets+=(--target "$OPTARG") ;;
+    *) echo "usage: $0 [-j JOBS] [-k] [-t TARGET]... [BUILD_DIR]" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -44,7 +47,7 @@ cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$dir/conf
 
 # GNU time reports the CPU time of the whole tree of processes the build waited for.
 if ! /usr/bin/time -f "%U %S %e" -o "$timefile" \
-    cmake --build "$dir" --parallel "$jobs" >"$dir/build.log" 2>&1; then
+    cmake --build "$dir" --parallel "$jobs" "${targets[@]}" >"$dir/build.log" 2>&1; then
   grep -E "error|FAILED" "$dir/build.log" | head -40
   echo "build-cost: build failed (log $dir/build.log)" >&2
   exit 1
@@ -56,6 +59,7 @@ warnings=$(grep -c "warning:" "$dir/build.log" || true)
 
 echo "Commit:        $(git -C "$src" rev-parse --short HEAD 2>/dev/null || echo unknown)"
 echo "Jobs:          $jobs"
+echo "Targets:       ${targets[*]:-everything}"
 echo "Objects:       $objects"
 echo "Warnings:      $warnings"
 awk -v u="$user" -v s="$sys" -v w="$wall" 'BEGIN {

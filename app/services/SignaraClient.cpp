@@ -7,6 +7,8 @@
 #include <QTimeZone>
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 using ojson = nlohmann::ordered_json;
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 QString CWexrowClient::batchUrl(QString const &baseUrl)
 {
     return OnlineServiceCall::joinUrl(baseUrl, QStringLiteral("/api/v1/slips/batch/create"));

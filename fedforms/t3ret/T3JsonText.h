@@ -3,7 +3,7 @@
 #include "CString.h"
 
 #include <QDate>
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

@@ -45,6 +45,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 void makeTrustReturn(IndividualTaxData &document)

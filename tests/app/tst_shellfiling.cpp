@@ -46,6 +46,8 @@
 #include <QtTest>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 using ojson = nlohmann::ordered_json;
 
 namespace {

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
 

@@ -6,6 +6,8 @@
 #include <QtTest>
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 using nlohmann::ordered_json;
 
 namespace {
