@@ -144,7 +144,14 @@ public:
     // The form whose field list holds the field, once that form took its fields in
     // (CTaxData_Form::takeInFields); null until then, and for a copy.
     CTaxData_Form *listedIn() const { return m_listing.form; }
-    void setListedIn(CTaxData_Form *form) { m_listing.form = form; }
+    // An amount (`corrects`) also joins the form's list of amounts to correct at its first
+    // change after the form last corrected it.
+    void setListedIn(CTaxData_Form *form, bool corrects = false)
+    {
+        m_listing.form = form;
+        m_listing.corrects = corrects;
+    }
+    void setAwaitsCorrection(bool awaits) { m_listing.awaitsCorrection = awaits; }
 
 protected:
     // Reads or writes an int value as a signed 32-bit int, inside the version window only.
@@ -161,6 +168,8 @@ private:
     struct Listing {
         CTaxData_Form *form = nullptr;
         unsigned notedInRound = 0;
+        bool corrects = false;
+        bool awaitsCorrection = false;
         Listing() = default;
         Listing(Listing const &) {}
         Listing &operator=(Listing const &) { return *this; }

@@ -103,6 +103,10 @@ void CField::noteChange(double before)
     if (!m_listing.form)
         return;
     m_listing.form->noteFieldChange(s_count);
+    if (m_listing.corrects && !m_listing.awaitsCorrection) {
+        m_listing.awaitsCorrection = true;
+        m_listing.form->noteAmountToCorrect(this);
+    }
     if (s_journal && m_listing.notedInRound != s_round) {
         m_listing.notedInRound = s_round;
         s_journal->note(this, before);

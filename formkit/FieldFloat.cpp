@@ -45,12 +45,6 @@ CFloatField::CFloatField(CFloatField const &other)
 {
 }
 
-CFloatField &CFloatField::operator=(double value)
-{
-    m_value = RoundFloatAtDecision(value, p_for_corvel ? 0 : 2);
-    return *this;
-}
-
 CFloatField &CFloatField::operator=(CFloatField const &other)
 {
     m_value = other.m_value;
@@ -149,12 +143,6 @@ CPercentField::CPercentField(bool nonNegative, double value, int lineCode, bool 
     : CFloatField(nonNegative, value, lineCode, negativeAllowed, attribute, extra, firstVersion)
 {
     m_decimals = 4;
-}
-
-CPercentField &CPercentField::operator=(double value)
-{
-    m_value = RoundFloatAtDecision(value, 4);
-    return *this;
 }
 
 int CPercentField::ValidateAndCorrect()

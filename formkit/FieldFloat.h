@@ -30,7 +30,11 @@ public:
     static bool p_for_corvel;
 
     // Stores the amount rounded to cents (whole units while p_for_corvel is set).
-    CFloatField &operator=(double value);
+    CFloatField &operator=(double value)
+    {
+        m_value = p_for_corvel ? RoundFloatAtDecision(value, 0) : RoundToCents(value);
+        return *this;
+    }
     // Copies the value only, without rounding.
     CFloatField &operator=(CFloatField const &other);
     // True when the values differ by 0.009 or more. Two values that are not numbers are equal;
@@ -76,7 +80,11 @@ public:
                   ENUMTYPE_FIELD_ATTR attribute, int extra, unsigned int firstVersion);
 
     // Stores the value rounded to four decimals.
-    CPercentField &operator=(double value);
+    CPercentField &operator=(double value)
+    {
+        m_value = RoundToFourDecimals(value);
+        return *this;
+    }
     using CFloatField::operator=;
 
     // Below 0 becomes 0 and above 100 becomes 100, whatever the flags.

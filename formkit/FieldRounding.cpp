@@ -30,28 +30,13 @@ RoundingScale scaleFor(int decimals)
     }
 }
 
-// An amount below a million already at two or four decimals: its scaled value is whole and gives
-// the amount back. The cut below keeps such an amount as it is (within a million, the errors of
-// its sums stay far below the half unit it adds), so its result is the same: the amount, or +0
-// for -0.
-inline bool alreadyRounded(double value, double factor, double &rounded)
-{
-    if (!(std::fabs(value) < 1000000.0))
-        return false;
-    double const scaled = value * factor;
-    double const whole = static_cast<double>(static_cast<qint64>(scaled));
-    if (whole != scaled)
-        return false;
-    rounded = whole / factor;
-    return rounded == value;
-}
-
 } // namespace
 
 double RoundFloatAtDecision(double value, int decimals)
 {
     double rounded = 0.0;
-    if ((decimals == 2 && alreadyRounded(value, 100.0, rounded)) || (decimals == 4 && alreadyRounded(value, 10000.0, rounded)))
+    if ((decimals == 2 && amountAlreadyRounded(value, 100.0, rounded))
+        || (decimals == 4 && amountAlreadyRounded(value, 10000.0, rounded)))
         return rounded;
     if (!(std::fabs(value) < kNoFractionBound))
         return value; // no fraction left, or not a number

@@ -130,9 +130,18 @@ int CStringField::ValidateAndCorrect()
     if (KeepsBlanks())
         return 0;
     // A store into the text gives it characters of its own (the shared ones are copied before
-    // they are written to), so a text that still shares them holds what was found correct.
-    if (m_value.m_str.isSharedWith(m_corrected) && FieldChanges::shortcutsEnabled())
-        return 0;
+    // they are written to), so a text that still shares them holds what was found correct. A
+    // text stored anew with the same characters (a copy another form makes on every
+    // recalculation) is correct too, and shares them again. The empty text, which equals the
+    // null text kept after a correction that changed something, needs no correction either.
+    if (FieldChanges::shortcutsEnabled()) {
+        if (m_value.m_str.isSharedWith(m_corrected))
+            return 0;
+        if (m_value.m_str == m_corrected) {
+            m_corrected = m_value.m_str;
+            return 0;
+        }
+    }
     QString const before = m_value.m_str;
     m_value.m_str = m_value.m_str.trimmed();
     removeContinuousSpace(m_value);

@@ -226,19 +226,34 @@ void CTaxData_Form::Warning(std::list<CString> & /*warnings*/)
 int CTaxData_Form::ValidateAndCorrect()
 {
     takeInFields();
-    if (m_lastFieldChange > m_correctedAt || !FieldChanges::shortcutsEnabled()) {
-        // A change the correction makes stamps the form again: the next correction looks at
-        // every field once more, as it would have without the shortcut.
-        m_correctedAt = FieldChanges::count();
+    if (!m_correctedAll || !FieldChanges::shortcutsEnabled()) {
+        m_correctedAll = true;
+        forgetAmountsToCorrect();
         for (CField *field : m_vecFields) {
             if (field)
                 field->ValidateAndCorrect();
         }
-    } else {
-        for (CField *text : m_textFields)
-            text->ValidateAndCorrect();
+        return 0;
     }
+    // An amount the correction changes joins the list again, to be looked at once more by the
+    // next correction, as a full correction would.
+    size_t const count = m_amountsToCorrect.size();
+    for (size_t i = 0; i < count; ++i) {
+        CField *amount = m_amountsToCorrect[i];
+        amount->setAwaitsCorrection(false);
+        amount->ValidateAndCorrect();
+    }
+    m_amountsToCorrect.erase(m_amountsToCorrect.begin(), m_amountsToCorrect.begin() + static_cast<std::ptrdiff_t>(count));
+    for (CField *text : m_textFields)
+        text->ValidateAndCorrect();
     return 0;
+}
+
+void CTaxData_Form::forgetAmountsToCorrect()
+{
+    for (CField *amount : m_amountsToCorrect)
+        amount->setAwaitsCorrection(false);
+    m_amountsToCorrect.clear();
 }
 
 void CTaxData_Form::takeInFields()
@@ -246,17 +261,19 @@ void CTaxData_Form::takeInFields()
     if (m_fieldsTakenIn == m_vecFields.size())
         return;
     m_textFields.clear();
+    forgetAmountsToCorrect();
     for (CField *field : m_vecFields) {
         if (!field)
             continue;
-        field->setListedIn(this);
-        if (field->getFieldType() == FIELD_TYPE_STRING)
+        ENUMTYPE_FIELD const type = field->getFieldType();
+        field->setListedIn(this, type == FIELD_TYPE_FLOAT);
+        if (type == FIELD_TYPE_STRING)
             m_textFields.push_back(field);
     }
     m_fieldsTakenIn = m_vecFields.size();
     // What changed before the fields were told is unknown: count it all as changed.
     m_lastFieldChange = FieldChanges::count();
-    m_correctedAt = 0;
+    m_correctedAll = false;
 }
 
 void CTaxData_Form::clearRecalcMarks()

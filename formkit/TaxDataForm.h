@@ -105,9 +105,10 @@ public:
     virtual int resetForCalculation();
     virtual int Calculate02();
     virtual void Warning(std::list<CString> &warnings);
-    // Corrects every field in list order (worksheet records not included). A form whose amounts,
-    // integers and flags did not change since its last correction has only its texts looked at,
-    // each of which corrects itself only when it changed (FieldChanges.h).
+    // Corrects every field in list order (worksheet records not included). Once a form corrected
+    // every field, it corrects only the amounts that changed since (integers, flags and dates need
+    // no correction) and looks at its texts, each of which corrects itself only when it changed
+    // (FieldChanges.h).
     virtual int ValidateAndCorrect();
     // Tells every field of the list that the form lists it, so that its changes stamp the form and
     // reach the recalculation's journal (FieldChanges.h); does nothing more once they all know.
@@ -118,6 +119,8 @@ public:
     // Whether every field of the list was taken in.
     bool fieldsTakenIn() const { return m_fieldsTakenIn > 0 && m_fieldsTakenIn == m_vecFields.size(); }
     void noteFieldChange(quint64 count) { m_lastFieldChange = count; }
+    // Called for an amount of the list at its first change since the form last corrected it.
+    void noteAmountToCorrect(CField *amount) { m_amountsToCorrect.push_back(amount); }
     // Clears the mark of every line the last recalculation wrote (setByRecalc), worksheet records'
     // lines included; the recalculation does so before it writes again.
     void clearRecalcMarks();
@@ -170,11 +173,15 @@ public:
     int m_archiveMarker;
 
 private:
+    void forgetAmountsToCorrect();
+
     static CString s_formBodyKey;
     // Fields told by takeInFields, and of them the texts.
     size_t m_fieldsTakenIn = 0;
     std::vector<CField *> m_textFields;
+    // The amounts changed since the form last corrected them, each once.
+    std::vector<CField *> m_amountsToCorrect;
     quint64 m_lastFieldChange = 1;
-    // FieldChanges::count() when the last correction of every field began.
-    quint64 m_correctedAt = 0;
+    // Whether every field was corrected since the fields were taken in.
+    bool m_correctedAll = false;
 };
