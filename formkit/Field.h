@@ -141,6 +141,9 @@ public:
     // Called by the value (FieldValue) before a store changes it from `before`: counts the change
     // and tells the form that lists the field (FieldChanges.h).
     void noteChange(double before);
+    // Called by setByRecalc when it sets the mark: the form that lists the field keeps it among
+    // the marks to clear (CTaxData_Form::clearRecalcMarks).
+    void noteMarked();
     // The form whose field list holds the field, once that form took its fields in
     // (CTaxData_Form::takeInFields); null until then, and for a copy.
     CTaxData_Form *listedIn() const { return m_listing.form; }
@@ -197,6 +200,9 @@ FieldValue<T> &FieldValue<T>::operator=(T value)
 template <class F>
 F &setByRecalc(F &field)
 {
-    field.m_setByRecalc = true;
+    if (!field.m_setByRecalc) {
+        field.m_setByRecalc = true;
+        field.noteMarked();
+    }
     return field;
 }

@@ -112,3 +112,9 @@ void CField::noteChange(double before)
         s_journal->note(this, before);
     }
 }
+
+void CField::noteMarked()
+{
+    if (m_listing.form)
+        m_listing.form->noteMarkedField(this);
+}

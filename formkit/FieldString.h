@@ -28,6 +28,13 @@ public:
 
     // Copies the text only.
     CStringField &operator=(CStringField const &other);
+    // Stores the text unless the field holds the same characters already, so that a text stored
+    // again on every recalculation stays as its last correction found it.
+    void setText(QString const &text)
+    {
+        if (m_value.m_str != text)
+            m_value.m_str = text;
+    }
     // Compares the texts simplified (trimmed, inner runs of white space made one space),
     // case-sensitively.
     bool operator!=(CStringField const &other) const;

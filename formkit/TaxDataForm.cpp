@@ -262,6 +262,7 @@ void CTaxData_Form::takeInFields()
         return;
     m_textFields.clear();
     forgetAmountsToCorrect();
+    m_markedFields.clear();
     for (CField *field : m_vecFields) {
         if (!field)
             continue;
@@ -269,6 +270,8 @@ void CTaxData_Form::takeInFields()
         field->setListedIn(this, type == FIELD_TYPE_FLOAT);
         if (type == FIELD_TYPE_STRING)
             m_textFields.push_back(field);
+        if (field->m_setByRecalc)
+            m_markedFields.push_back(field);
     }
     m_fieldsTakenIn = m_vecFields.size();
     // What changed before the fields were told is unknown: count it all as changed.
@@ -278,10 +281,16 @@ void CTaxData_Form::takeInFields()
 
 void CTaxData_Form::clearRecalcMarks()
 {
-    for (CField *field : m_vecFields) {
-        if (field)
+    if (fieldsTakenIn() && FieldChanges::shortcutsEnabled()) {
+        for (CField *field : m_markedFields)
             field->m_setByRecalc = false;
+    } else {
+        for (CField *field : m_vecFields) {
+            if (field)
+                field->m_setByRecalc = false;
+        }
     }
+    m_markedFields.clear();
     for (CWSBaseData *record : m_listSubRecords) {
         for (CField *field : record->m_vecFields) {
             if (field)

@@ -122,8 +122,11 @@ public:
     // Called for an amount of the list at its first change since the form last corrected it.
     void noteAmountToCorrect(CField *amount) { m_amountsToCorrect.push_back(amount); }
     // Clears the mark of every line the last recalculation wrote (setByRecalc), worksheet records'
-    // lines included; the recalculation does so before it writes again.
+    // lines included; the recalculation does so before it writes again. Once the form took its
+    // fields in, it knows which of them are marked and clears only those.
     void clearRecalcMarks();
+    // Called for a field of the list when its mark is set.
+    void noteMarkedField(CField *field) { m_markedFields.push_back(field); }
     virtual int Validate(unsigned char mode, std::list<CString> &messages);
     virtual int IsEligibleForPurpose(unsigned char purpose, CString &message);
     virtual bool shouldSkipWriteNetfile();
@@ -181,6 +184,8 @@ private:
     std::vector<CField *> m_textFields;
     // The amounts changed since the form last corrected them, each once.
     std::vector<CField *> m_amountsToCorrect;
+    // The fields of the list whose mark is set, each once, once the fields were taken in.
+    std::vector<CField *> m_markedFields;
     quint64 m_lastFieldChange = 1;
     // Whether every field was corrected since the fields were taken in.
     bool m_correctedAll = false;

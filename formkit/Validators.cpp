@@ -357,8 +357,43 @@ CString GetRawPostcode(CString const &text)
     return GetCARawPostcode(text);
 }
 
+namespace {
+
+bool isUpperAscii(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+bool isDigitAscii(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// "A1A 1A1": the stored form of a postal code, which storing again leaves as it is.
+bool isStoredPostalCode(QString const &text)
+{
+    return text.size() == 7 && isUpperAscii(text[0]) && isDigitAscii(text[1]) && isUpperAscii(text[2])
+           && text[3] == QLatin1Char(' ') && isDigitAscii(text[4]) && isUpperAscii(text[5]) && isDigitAscii(text[6]);
+}
+
+// "T12345678": the stored form of a trust account number.
+bool isStoredTrustNumber(QString const &text)
+{
+    if (text.size() != 9 || (text[0] != QLatin1Char('T') && text[0] != QLatin1Char('A')))
+        return false;
+    for (int i = 1; i < 9; ++i) {
+        if (!isDigitAscii(text[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 CString StoredPostalCode(CString const &text)
 {
+    if (text.m_str.isEmpty() || isStoredPostalCode(text.m_str))
+        return text;
     static const QRegularExpression postalCode(
         QStringLiteral("^\\s*([A-Za-z][0-9][A-Za-z])[ -]?([0-9][A-Za-z][0-9])\\s*$"));
     const QRegularExpressionMatch match = postalCode.match(text.m_str);
@@ -369,6 +404,8 @@ CString StoredPostalCode(CString const &text)
 
 CString StoredTrustNumber(CString const &text)
 {
+    if (text.m_str.isEmpty() || isStoredTrustNumber(text.m_str))
+        return text;
     static const QRegularExpression trustNumber(QStringLiteral("^\\s*([TtAa][0-9]{8})\\s*$"));
     const QRegularExpressionMatch match = trustNumber.match(text.m_str);
     if (!match.hasMatch())

@@ -11,29 +11,33 @@
 #include <nlohmann/json.hpp>
 
 CT2FormSetBasicInfoObj::CT2FormSetBasicInfoObj(IndividualTaxData &document)
-    : m_document(document)
+    : m_main(document.GetMainForm())
+    , m_t3(document.GetT3Ret())
 {
+    // A trust return names the trust as its line does, empty or not; the other kinds as getName.
+    if (m_t3)
+        m_name = m_t3->fld_trust_name.m_value;
+    else if (m_main)
+        m_main->getName(m_name);
 }
 
 bool CT2FormSetBasicInfoObj::VisitForm(CTaxData_Form &form)
 {
     auto *trustForm = dynamic_cast<CTaxDataBase01 *>(&form);
-    TaxData_T3Base *main = m_document.GetMainForm();
-    if (!trustForm || !main)
+    if (!trustForm || !m_main)
         return true;
 
-    CString name;
-    main->getName(name);
-    setByRecalc(trustForm->fld_TrustName).m_value = name;
-    if (TaxData_T3Ret *t3 = m_document.GetT3Ret()) {
-        trustForm->m_province = t3->fld_trust_iprov.m_value;
-        setByRecalc(trustForm->fld_YearPrint).m_value = "2025";
-        setByRecalc(trustForm->fld_TrustNumber).m_value = t3->fld_trust_num.m_value;
-        setByRecalc(trustForm->fld_TrustName).m_value = t3->fld_trust_name.m_value;
-        setByRecalc(trustForm->fld_TaxYearStart).m_value = t3->fld_start_date.m_value;
-        setByRecalc(trustForm->fld_TaxYearEnd).m_value = t3->fld_end_date.m_value;
+    // The lines keep their texts when they hold them already, so that the correction of the
+    // next recalculation finds them as it left them.
+    setByRecalc(trustForm->fld_TrustName).setText(m_name.m_str);
+    if (m_t3) {
+        trustForm->m_province = m_t3->fld_trust_iprov.m_value;
+        setByRecalc(trustForm->fld_YearPrint).setText(QStringLiteral("2025"));
+        setByRecalc(trustForm->fld_TrustNumber).setText(m_t3->fld_trust_num.m_value.m_str);
+        setByRecalc(trustForm->fld_TaxYearStart).m_value = m_t3->fld_start_date.m_value;
+        setByRecalc(trustForm->fld_TaxYearEnd).m_value = m_t3->fld_end_date.m_value;
     }
-    trustForm->m_isGREorQDT = main->getTrustTypeLineCode() != 0;
+    trustForm->m_isGREorQDT = m_main->getTrustTypeLineCode() != 0;
     return true;
 }
 

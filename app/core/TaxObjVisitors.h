@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CString.h"
 #include "CodeTables.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -7,6 +8,8 @@
 class CTaxData_Form;
 class IndividualTaxData;
 class TaxData_Sch9;
+class TaxData_T3Base;
+class TaxData_T3Ret;
 class TaxData_TaxNote;
 struct NetfileGenObjParamStruct;
 
@@ -38,6 +41,8 @@ public:
 // CTaxDataBase01): the trust's name, and for a trust return also the province kept by the
 // document, the tax year "2025", the account number and the tax year's period; and the flag that
 // tells a graduated rate estate or a qualified disability trust.
+// The main form, the trust return and the name are found once, when the visitor is made: no
+// visit changes them.
 class CT2FormSetBasicInfoObj : public CEnumTaxFormObj
 {
 public:
@@ -45,7 +50,9 @@ public:
     bool VisitForm(CTaxData_Form &form) override;
 
 private:
-    IndividualTaxData &m_document;
+    TaxData_T3Base *m_main;
+    TaxData_T3Ret *m_t3;
+    CString m_name;
 };
 
 // Lets every form add its netfile lines to the shared record, except the forms that skip the
