@@ -54,6 +54,9 @@ public:
     // Unless the attribute keeps blanks: trims the text, then makes each pair of spaces one. A text
     // that is still the one a correction before left as it was is not looked at again.
     int ValidateAndCorrect() override;
+    // Whether the text is the one the last correction found correct (its characters still shared
+    // with what that correction kept), so that correcting it would change nothing.
+    bool correctedAlready() const { return m_value.m_str.isSharedWith(m_corrected); }
     // False for a field in the long form's size range while the long form is on; otherwise the
     // base rule.
     bool canFieldSavedInXML() const override;

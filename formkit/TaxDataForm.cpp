@@ -244,8 +244,10 @@ int CTaxData_Form::ValidateAndCorrect()
         amount->ValidateAndCorrect();
     }
     m_amountsToCorrect.erase(m_amountsToCorrect.begin(), m_amountsToCorrect.begin() + static_cast<std::ptrdiff_t>(count));
-    for (CField *text : m_textFields)
-        text->ValidateAndCorrect();
+    for (CStringField *text : m_textFields) {
+        if (!text->correctedAlready())
+            text->ValidateAndCorrect();
+    }
     return 0;
 }
 
@@ -269,7 +271,7 @@ void CTaxData_Form::takeInFields()
         ENUMTYPE_FIELD const type = field->getFieldType();
         field->setListedIn(this, type == FIELD_TYPE_FLOAT);
         if (type == FIELD_TYPE_STRING)
-            m_textFields.push_back(field);
+            m_textFields.push_back(static_cast<CStringField *>(field));
         if (field->m_setByRecalc)
             m_markedFields.push_back(field);
     }

@@ -15,6 +15,7 @@
 
 class BaseTaxPage;
 class CField;
+class CStringField;
 class CWSBaseData;
 class MyDataStream;
 class QWidget;
@@ -181,7 +182,7 @@ private:
     static CString s_formBodyKey;
     // Fields told by takeInFields, and of them the texts.
     size_t m_fieldsTakenIn = 0;
-    std::vector<CField *> m_textFields;
+    std::vector<CStringField *> m_textFields;
     // The amounts changed since the form last corrected them, each once.
     std::vector<CField *> m_amountsToCorrect;
     // The fields of the list whose mark is set, each once, once the fields were taken in.

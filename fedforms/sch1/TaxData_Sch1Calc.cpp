@@ -4,7 +4,10 @@
 // stores 0 directly.
 #include "sch1/TaxData_Sch1.h"
 
+#include "FieldChanges.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +19,27 @@ void floorAtZero(CFloatField &field)
         field.m_value = 0.0;
 }
 
+bool isZero(CFloatField const *field)
+{
+    return !field || field->m_value == 0.0;
+}
+
+// +0 exactly: what the calculation of an empty row stores (rounding gives +0 for -0).
+bool holdsPlusZero(CFloatField const *field)
+{
+    return !field || (field->m_value == 0.0 && !std::signbit(field->m_value.value()));
+}
+
+// A row with no amounts whose computed amounts hold +0 already: calculating it would store +0
+// over +0 and add nothing to the totals. Most rows of a schedule are such rows.
+template <class Row>
+bool emptyAndCalculated(Row const &row)
+{
+    return isZero(row.disposition) && isZero(row.costbase) && isZero(row.expenses) && isZero(row.number)
+           && holdsPlusZero(row.gain) && holdsPlusZero(row.dispositionShare) && holdsPlusZero(row.costbaseShare)
+           && holdsPlusZero(row.expensesShare) && holdsPlusZero(row.gainShare) && holdsPlusZero(row.numberShare);
+}
+
 } // namespace
 
 std::pair<double, double> TaxData_Sch1::calculateRows(Section section)
@@ -24,7 +48,10 @@ std::pair<double, double> TaxData_Sch1::calculateRows(Section section)
     const double share = fields.share->m_value;
     double proceeds = 0.0;
     double gains = 0.0;
+    bool const skipEmpty = FieldChanges::shortcutsEnabled() && std::isfinite(share);
     for (RowFields &row : fields.rows) {
+        if (skipEmpty && emptyAndCalculated(row))
+            continue;
         // The scaled copies come first: the scaled gain is the difference of the rounded copies,
         // which can be a cent away from the row gain times the share.
         *row.dispositionShare = row.disposition->m_value * share / 100.0;

@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -18,8 +19,11 @@ namespace {
 QString valueText(CField &field)
 {
     switch (field.getFieldType()) {
-    case FIELD_TYPE_FLOAT:
-        return QString::number(static_cast<CFloatField &>(field).m_value, 'g', 17);
+    case FIELD_TYPE_FLOAT: {
+        // Negative zero, which the number's text does not show, is told apart too.
+        double const value = static_cast<CFloatField &>(field).m_value;
+        return value == 0.0 && std::signbit(value) ? QStringLiteral("-0") : QString::number(value, 'g', 17);
+    }
     case FIELD_TYPE_INT:
         return QString::number(static_cast<CIntField &>(field).m_value);
     case FIELD_TYPE_BOOL:
@@ -167,6 +171,32 @@ private slots:
              [](IndividualTaxData &d) {
                  if (!d.IssuedSlips().empty())
                      d.RemoveSlip(d.IssuedSlips().front());
+             }},
+            {"an amount on an empty row of Schedule 1",
+             [](IndividualTaxData &d) {
+                 auto *sch1 = first<TaxData_Sch1>(d, FORM_SCH1);
+                 sch1->fld_ws_SmCorp_disposition_4.m_value = 880.0;
+                 sch1->fld_ws_SmCorp_costbase_4.m_value = 1000.0; // a loss
+             }},
+            {"the row emptied again",
+             [](IndividualTaxData &d) {
+                 auto *sch1 = first<TaxData_Sch1>(d, FORM_SCH1);
+                 sch1->fld_ws_SmCorp_disposition_4.m_value = -0.0;
+                 sch1->fld_ws_SmCorp_costbase_4.m_value = 0.0;
+             }},
+            {"an empty row's computed gain not at 0",
+             [](IndividualTaxData &d) { first<TaxData_Sch1>(d, FORM_SCH1)->fld_ws_SmCorp_gain_4.m_value = 5.0; }},
+            {"empty rows' computed amounts at -0",
+             [](IndividualTaxData &d) {
+                 auto *sch1 = first<TaxData_Sch1>(d, FORM_SCH1);
+                 sch1->fld_SmCorp_disposition_percent_4.m_value = -0.0;
+                 sch1->fld_ws_NonQ_gain_2.m_value = -0.0;
+             }},
+            {"a text stored anew with the same characters, and one with a run of spaces",
+             [](IndividualTaxData &d) {
+                 TaxData_T3Ret *t3 = d.GetT3Ret();
+                 t3->fld_trust_name.m_value = CString(QString(t3->fld_trust_name.m_value.m_str.data()));
+                 t3->fld_trustee_city.m_value = CString(QStringLiteral("  North    Bay"));
              }},
             {"a form added", [](IndividualTaxData &d) { d.AddForm(FORM_SCH7); }},
             {"nothing", [](IndividualTaxData &) {}},
