@@ -118,6 +118,48 @@ Form_Return *openNewReturn(MainWindow &main, CProvPluginLoader *loader, NewRetur
     return main.showReturn(std::move(document));
 }
 
+// Adds a form, slip or note to the open return as the window's menu adds it and returns it chosen
+// in the window: the main form and the result, which every return already has, are only chosen; a
+// slip the window has no action for is added to the return, which is then recalculated, as the
+// window does after each edit. Null when it could not be added or chosen.
+CTaxData_Form *addAsTheMenuDoes(Form_Return *window, Maker maker, int id, bool mainForm)
+{
+    IndividualTaxData &document = *window->document();
+    CTaxData_Form *object = nullptr;
+    switch (maker) {
+    case Maker::Federal:
+    case Maker::Provincial:
+        if (mainForm) {
+            object = document.GetMainForm();
+        } else if (id == FORM_SUMMARY) {
+            // Every return has it from its first recalculation, shown as the tree's "Result".
+            object = document.GetFormByID(FORM_SUMMARY);
+            window->selectResult();
+        } else {
+            object = window->addForm(id);
+        }
+        break;
+    case Maker::Slip:
+        object = window->addReceivedSlip(id);
+        break;
+    case Maker::IssuedSlip:
+        if (id == SLIP_ISSUING_T3) {
+            object = window->issueT3Slip();
+        } else {
+            object = document.AddSlip(ENUMTYPE_SLIP(id), IndividualTaxData::kIssuedSlip);
+            document.CalculateAll();
+            window->rebuildTree();
+            if (!window->selectObject(object))
+                return nullptr;
+        }
+        break;
+    case Maker::Note:
+        object = window->addNote();
+        break;
+    }
+    return object;
+}
+
 } // namespace
 
 class TestPagesInWindow : public QObject
@@ -167,39 +209,8 @@ void TestPagesInWindow::everyPageAsFirstShown()
     QVERIFY(window);
     IndividualTaxData &document = *window->document();
 
-    // Added as the menu adds it; a slip the window has no action for is added to the return,
-    // which is then recalculated, as the window does after each edit, before it is chosen.
-    CTaxData_Form *object = nullptr;
-    switch (Maker(maker)) {
-    case Maker::Federal:
-    case Maker::Provincial:
-        if (mainForm) {
-            object = document.GetMainForm();
-        } else if (id == FORM_SUMMARY) {
-            // Every return has it from its first recalculation, shown as the tree's "Result".
-            object = document.GetFormByID(FORM_SUMMARY);
-            window->selectResult();
-        } else {
-            object = window->addForm(id);
-        }
-        break;
-    case Maker::Slip:
-        object = window->addReceivedSlip(id);
-        break;
-    case Maker::IssuedSlip:
-        if (id == SLIP_ISSUING_T3) {
-            object = window->issueT3Slip();
-        } else {
-            object = document.AddSlip(ENUMTYPE_SLIP(id), IndividualTaxData::kIssuedSlip);
-            document.CalculateAll();
-            window->rebuildTree();
-            QVERIFY(window->selectObject(object));
-        }
-        break;
-    case Maker::Note:
-        object = window->addNote();
-        break;
-    }
+    // Added as the menu adds it.
+    CTaxData_Form *object = addAsTheMenuDoes(window, Maker(maker), id, mainForm);
     QVERIFY(object);
     QCOMPARE(window->currentObject(), object);
 
@@ -253,23 +264,8 @@ void TestPagesInWindow::sameLookEitherWay()
     Form_Return *window =
         openNewReturn(main, m_factory->loader(), calendarYearTrust(QStringLiteral("Maple Family Trust"), province));
     QVERIFY(window);
-    CTaxData_Form *object = nullptr;
-    switch (Maker(maker)) {
-    case Maker::Federal:
-        if (id == FORM_T3RET)
-            object = window->document()->GetMainForm();
-        else
-            object = window->addForm(id);
-        break;
-    case Maker::Provincial:
-        object = window->addForm(id);
-        break;
-    case Maker::Slip:
-        object = window->addReceivedSlip(id);
-        break;
-    default:
-        break;
-    }
+    CTaxData_Form *object =
+        addAsTheMenuDoes(window, Maker(maker), id, Maker(maker) == Maker::Federal && id == FORM_T3RET);
     QVERIFY(object);
     QVERIFY(window->selectObject(object));
     QTabWidget *tabs = window->pageTabs();
