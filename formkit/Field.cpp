@@ -5,32 +5,10 @@
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
 
-FieldSlot::FieldSlot(CTaxData_Form *owner, FieldName fieldName)
-    : list(&owner->m_vecFields)
-    , name(std::move(fieldName))
-{
-}
-
-FieldSlot::FieldSlot(CWSBaseData *owner, FieldName fieldName)
-    : list(&owner->m_vecFields)
-    , name(std::move(fieldName))
-{
-}
-
-FieldSlot::FieldSlot(CTaxData_Form *owner, std::string const &fieldName)
-    : FieldSlot(owner, FieldName(fieldName))
-{
-}
-
-FieldSlot::FieldSlot(CWSBaseData *owner, std::string const &fieldName)
-    : FieldSlot(owner, FieldName(fieldName))
-{
-}
-
 void FieldSlot::enrol(CField &field) const
 {
-    field.m_name = name;
-    list->push_back(&field);
+    field.m_name = isLiteral ? FieldName::fromStatic(text, size) : FieldName(std::string(text, size));
+    (form ? form->m_vecFields : record->m_vecFields).push_back(&field);
 }
 
 CField::CField(int lineCode, bool negativeAllowed, unsigned int firstVersion,

@@ -22,28 +22,47 @@ class MyDataStream;
 //     CFloatField fld_8120{{this, "fld_8120"}, 0.0, 0};
 //
 // A literal name is shared by every instance of the form, never copied (FieldName); a name made at
-// run time is given as a std::string and copied.
+// run time is given as a std::string and kept once for the program. A slot only points at the
+// name it is given, so it lives no longer than the expression that makes the field; it holds
+// nothing to free, which keeps a form's constructor, made of hundreds of these, small.
 struct FORMKIT_EXPORT FieldSlot {
     template <size_t N>
-    FieldSlot(CTaxData_Form *owner, char const (&literal)[N])
-        : FieldSlot(owner, FieldName::fromStatic(literal, std::char_traits<char>::length(literal)))
+    FieldSlot(CTaxData_Form *owner, char const (&literal)[N]) noexcept
+        : form(owner)
+        , text(literal)
+        , size(std::char_traits<char>::length(literal))
+        , isLiteral(true)
     {
     }
     template <size_t N>
-    FieldSlot(CWSBaseData *owner, char const (&literal)[N])
-        : FieldSlot(owner, FieldName::fromStatic(literal, std::char_traits<char>::length(literal)))
+    FieldSlot(CWSBaseData *owner, char const (&literal)[N]) noexcept
+        : record(owner)
+        , text(literal)
+        , size(std::char_traits<char>::length(literal))
+        , isLiteral(true)
     {
     }
-    FieldSlot(CTaxData_Form *owner, std::string const &name);
-    FieldSlot(CWSBaseData *owner, std::string const &name);
-    FieldSlot(CTaxData_Form *owner, FieldName name);
-    FieldSlot(CWSBaseData *owner, FieldName name);
+    FieldSlot(CTaxData_Form *owner, std::string const &name) noexcept
+        : form(owner)
+        , text(name.data())
+        , size(name.size())
+    {
+    }
+    FieldSlot(CWSBaseData *owner, std::string const &name) noexcept
+        : record(owner)
+        , text(name.data())
+        , size(name.size())
+    {
+    }
 
     // Names the field and appends it to the owner's list.
     void enrol(CField &field) const;
 
-    std::vector<CField *> *list;
-    FieldName name;
+    CTaxData_Form *form = nullptr;
+    CWSBaseData *record = nullptr;
+    char const *text;
+    size_t size;
+    bool isLiteral = false;
 };
 
 // Gives a field kind a constructor that takes a FieldSlot before the kind's own arguments.

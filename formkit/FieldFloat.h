@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 // The amount in a text as the user or a file gives it: every comma is removed and the rest read
 // as a number with a point. Text that is not a decimal number (the words "nan" and "inf" included)
 // reads as 0.
@@ -91,3 +93,9 @@ public:
     int ValidateAndCorrect() override;
     bool keepsNegative() const override;
 };
+
+// Whether the field holds an amount: one at least the zero tolerance away from zero.
+inline bool hasAmount(CFloatField const &field)
+{
+    return std::fabs(field.m_value) >= kAmountZeroTolerance;
+}

@@ -10,7 +10,6 @@ using ojson = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kYes = 0;
 constexpr int kNaturalPerson = 0;
 constexpr int kResidentOfUnitedStates = 1;
 constexpr int kResidentElsewhere = 2;

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kYes = 0;
 constexpr int kNo = 1;
 constexpr int kUnanswered = -1;
 constexpr int kAddEntity = 0;

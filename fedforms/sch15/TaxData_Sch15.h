@@ -27,6 +27,9 @@ class FEDFORMS_EXPORT TaxData_Sch15 : public CTaxDataBase01
     Q_OBJECT
 
 public:
+    // The value of a yes-or-no choice answered yes.
+    static constexpr int kYes = 0;
+
     explicit TaxData_Sch15(ENUMTYPE_FORM formId = FORM_SCH15);
     ~TaxData_Sch15() override;
 

@@ -4,12 +4,10 @@
 
 namespace {
 
-constexpr double kZeroTolerance = 0.009;
-
 // Whether the sum exceeds the total by a cent or more.
 bool exceeds(double sum, double total)
 {
-    return sum - total >= kZeroTolerance;
+    return sum - total >= kAmountZeroTolerance;
 }
 
 } // namespace
@@ -25,7 +23,7 @@ int TaxData_T2043::Validate(unsigned char /*mode*/, std::list<CString> &messages
 {
     const size_t before = messages.size();
     const bool creditClaimed =
-        std::fabs(fld_part5_5A.m_value) >= kZeroTolerance || std::fabs(fld_part5_5B.m_value) >= kZeroTolerance;
+        std::fabs(fld_part5_5A.m_value) >= kAmountZeroTolerance || std::fabs(fld_part5_5B.m_value) >= kAmountZeroTolerance;
     if (creditClaimed && exceeds(kEligibilityThreshold, fld_67061.m_value))
         messages.push_back(CString("If Field 67061 is less than $25000.0, credit amount on line 5A and 5B cannot be claimed."));
 

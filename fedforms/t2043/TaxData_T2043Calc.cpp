@@ -28,7 +28,6 @@ const ChartBColumn kChartB[] = {TAVREL_CHART_B_COLUMN(ON), TAVREL_CHART_B_COLUMN
 
 #undef TAVREL_CHART_B_COLUMN
 
-constexpr double kZeroTolerance = 0.009;
 
 } // namespace
 
@@ -50,8 +49,8 @@ int TaxData_T2043::Calculate01()
                                                   (this->*column.totalSalaries).m_value, 0.0) * 100.0;
         const double total = (this->*column.salaryShare).m_value + (this->*column.incomeShare).m_value;
         (this->*column.totalShare).m_value = total;
-        const bool bothTotals = (this->*column.totalGrossIncome).m_value >= kZeroTolerance
-                                && (this->*column.totalSalaries).m_value >= kZeroTolerance;
+        const bool bothTotals = (this->*column.totalGrossIncome).m_value >= kAmountZeroTolerance
+                                && (this->*column.totalSalaries).m_value >= kAmountZeroTolerance;
         (this->*column.expenseShare).m_value = bothTotals ? total * 0.5 : total;
         (this->*column.expenses).m_value = (this->*column.expenseShare).m_value * fld_ChartA_line6.m_value / 100.0;
     }

@@ -24,8 +24,6 @@ constexpr Expense kPersonalPortions[TaxData_T776New::kExpenseLines] = {
     &TaxData_T776New::fld_personalexp_13,
 };
 
-constexpr double kWholePercent = 100.0;
-
 } // namespace
 
 TaxData_T776New::TaxData_T776New()

@@ -40,6 +40,8 @@ public:
     static constexpr int kPartnership = 1;
     static constexpr int kCoOwner = 2;
     static constexpr int kExpenseLines = 13;
+    // A share of the whole, in percent.
+    static constexpr double kWholePercent = 100.0;
 
     TaxData_T776New();
     ~TaxData_T776New() override;

@@ -9,12 +9,6 @@
 using statement_block::capAt;
 using statement_block::raiseToZero;
 
-namespace {
-
-constexpr double kWholePercent = 100.0;
-
-} // namespace
-
 int TaxData_T776New::Calculate01()
 {
     for (CcaPropertyArea *area : {&m_areaB, &m_areaC, &m_areaD, &m_areaE})

@@ -1,4 +1,5 @@
 #include "slips/issued/TaxData_Slip_Issuing_FilingInfo.h"
+#include "slips/issued/IssuedSlipMessages.h"
 
 #include "AddressChecks.h"
 #include "JsonWriters.h"
@@ -9,9 +10,7 @@ using ojson = nlohmann::ordered_json;
 
 namespace {
 
-const char *const kAnswerFormat = "Please answer %s";
-const char *const kEmptyOrInvalidFormat = "%s in [%s] is empty or invalid.";
-const char *const kPlace = "Filing Info. Slip";
+const char *const kFilingInfoPlace = "Filing Info. Slip";
 
 constexpr int kFrench = 1;
 enum AccountOption { kTrustAccount = 0, kProgramAccount = 1, kRepresentative = 2 };
@@ -47,7 +46,7 @@ int TaxData_Slip_Issuing_FilingInfo::Validate(unsigned char /*mode*/, std::list<
         messages.push_back(CString().sprintf2023(kAnswerFormat, subject));
     };
     auto emptyOrInvalid = [&messages](char const *subject) {
-        messages.push_back(CString().sprintf2023(kEmptyOrInvalidFormat, subject, kPlace));
+        messages.push_back(CString().sprintf2023(kEmptyOrInvalidFormat, subject, kFilingInfoPlace));
     };
     if (box_lang.m_value < 0)
         answer("language option of the transmitter");

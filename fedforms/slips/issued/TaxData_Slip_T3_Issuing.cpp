@@ -1,4 +1,5 @@
 #include "slips/issued/TaxData_Slip_T3_Issuing.h"
+#include "slips/issued/IssuedSlipMessages.h"
 
 #include "JsonWriters.h"
 #include "sch9/TaxData_Sch9.h"
@@ -10,9 +11,7 @@ using ojson = nlohmann::ordered_json;
 
 namespace {
 
-const char *const kAnswerFormat = "Please answer %s";
-const char *const kEmptyOrInvalidFormat = "%s in [%s] is empty or invalid.";
-const char *const kPlace = "Slip";
+const char *const kSlipPlace = "Slip";
 
 constexpr int kPerson = 0;
 constexpr int kCorporation = 1;
@@ -99,7 +98,7 @@ int TaxData_Slip_T3_Issuing::Validate(unsigned char /*mode*/, std::list<CString>
     const size_t before = messages.size();
     auto missing = [&messages](CStringField const &text, char const *subject) {
         if (text.IsEmptyIfRemoveBlank())
-            messages.push_back(CString().sprintf2023(kEmptyOrInvalidFormat, subject, kPlace));
+            messages.push_back(CString().sprintf2023(kEmptyOrInvalidFormat, subject, kSlipPlace));
     };
     if (box_EntityType.m_value < 0)
         messages.push_back(CString().sprintf2023(kAnswerFormat, "Recipient type"));

@@ -33,11 +33,6 @@ constexpr std::pair<Box, Box> kClaims[] = {
     {&TaxData_Slip_T3::box_51, &TaxData_Slip_T3::box_51_percent},
 };
 
-bool hasAmount(CFloatField const &box)
-{
-    return std::fabs(box.m_value) >= kAmountZeroTolerance;
-}
-
 } // namespace
 
 TaxData_Slip_T3::TaxData_Slip_T3(ENUMTYPE_FROM from)

@@ -8,15 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-bool hasAmount(CFloatField const &box)
-{
-    return std::fabs(box.m_value) >= kAmountZeroTolerance;
-}
-
-} // namespace
-
 CSlipData_T4AP::CSlipData_T4AP(ENUMTYPE_FROM from)
     : CSlipTaxDataBase01(SLIP_T4AP, from)
 {

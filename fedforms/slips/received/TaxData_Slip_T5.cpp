@@ -10,11 +10,6 @@ namespace {
 
 using T5 = TaxData_Slip_T5;
 
-bool hasAmount(CFloatField const &box)
-{
-    return std::fabs(box.m_value) >= kAmountZeroTolerance;
-}
-
 } // namespace
 
 T5::Claim const T5::kClaims[17] = {
