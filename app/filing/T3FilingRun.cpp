@@ -14,7 +14,7 @@
 
 namespace {
 
-QString tr(char const *text)
+QString trFilingRun(char const *text)
 {
     return QCoreApplication::translate("CT3FilingRun", text);
 }
@@ -38,26 +38,26 @@ QString CT3FilingRun::filingUrl() const
 bool CT3FilingRun::checkReady(QString &message)
 {
     if (!m_document.GetMainForm() || CT3FilingTransmitter::filingPath(m_document.GetReturnKind()).isEmpty()) {
-        message = tr("This return cannot be filed over the Internet.");
+        message = trFilingRun("This return cannot be filed over the Internet.");
         return false;
     }
     if (!m_document.GetT183()) {
-        message = tr("Form[%1] is not in the tax return.").arg(QStringLiteral("183"));
+        message = trFilingRun("Form[%1] is not in the tax return.").arg(QStringLiteral("183"));
         return false;
     }
     if (m_options.filingHost.trimmed().isEmpty() || !m_options.credentials.isComplete()) {
-        message = tr("Enter the transmitter's and the tax preparer's EFILE numbers and passwords, and the "
-                     "filing host, in the preferences before filing.");
+        message = trFilingRun("Enter the transmitter's and the tax preparer's EFILE numbers and passwords, and the "
+                              "filing host, in the preferences before filing.");
         return false;
     }
     if (!CT3FilingTransmitter::carriesCredentialsSafely(filingUrl())) {
-        message = tr("The filing host in the preferences must be an https address: the filing carries the "
-                     "EFILE passwords.");
+        message = trFilingRun("The filing host in the preferences must be an https address: the filing carries the "
+                              "EFILE passwords.");
         return false;
     }
     CString eligibility;
     if (m_document.IsEligibleForPurpose(kInternetFiling, eligibility) != 0) {
-        message = eligibility.m_str.isEmpty() ? tr("This return cannot be filed over the Internet.")
+        message = eligibility.m_str.isEmpty() ? trFilingRun("This return cannot be filed over the Internet.")
                                               : eligibility.m_str;
         return false;
     }
@@ -96,7 +96,7 @@ bool CT3FilingRun::buildRequest(QString &message)
 {
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     if (m_document.BuildT3EfileJson(kInternetFiling, root, m_options.credentials) != 0) {
-        message = tr("The filing request cannot be built for this return.");
+        message = trFilingRun("The filing request cannot be built for this return.");
         return false;
     }
     m_body = root.dump();

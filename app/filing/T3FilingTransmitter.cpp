@@ -11,7 +11,7 @@
 
 namespace {
 
-QString tr(char const *text)
+QString trTransmitter(char const *text)
 {
     return QCoreApplication::translate("CT3FilingTransmitter", text);
 }
@@ -70,7 +70,7 @@ CT3FilingTransmitter::Result CT3FilingTransmitter::transmit(QString const &url, 
 {
     if (!carriesCredentialsSafely(url)) {
         Result refused;
-        refused.message = tr("The filing is sent only over an encrypted (https) connection; %1 is not one.")
+        refused.message = trTransmitter("The filing is sent only over an encrypted (https) connection; %1 is not one.")
                               .arg(QUrl(url).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
         return refused;
     }
@@ -86,9 +86,9 @@ CT3FilingTransmitter::Result CT3FilingTransmitter::judge(CServiceResult const &o
         result.mayHaveReached = outcome.requestSent;
         result.message = !outcome.cancelled ? outcome.message
                          : outcome.requestSent
-                             ? tr("The filing was cancelled while waiting for the service. The return may "
-                                  "already have reached it: check with the service before sending it again.")
-                             : tr("The filing was cancelled before the return was sent.");
+                             ? trTransmitter("The filing was cancelled while waiting for the service. The return may "
+                                             "already have reached it: check with the service before sending it again.")
+                             : trTransmitter("The filing was cancelled before the return was sent.");
         return result;
     }
     auto const &reply = outcome.reply;
@@ -106,17 +106,17 @@ CT3FilingTransmitter::Result CT3FilingTransmitter::judge(CServiceResult const &o
         result.message = OnlineServiceCall::serviceReason(reply);
     }
     if (result.message.isEmpty())
-        result.message = tr("The filing service answered without a confirmation number.");
+        result.message = trTransmitter("The filing service answered without a confirmation number.");
     return result;
 }
 
 QString CT3FilingTransmitter::resultText(Result const &result)
 {
     if (result.accepted)
-        return tr("The return was accepted. Confirmation number: %1").arg(result.confirmationNumber);
+        return trTransmitter("The return was accepted. Confirmation number: %1").arg(result.confirmationNumber);
     if (result.cancelled)
         return result.message;
-    return tr("The return was not accepted: %1").arg(result.message);
+    return trTransmitter("The return was not accepted: %1").arg(result.message);
 }
 
 bool CT3FilingTransmitter::appendFilingLog(QString const &logPath, QDateTime const &at, int returnKind,

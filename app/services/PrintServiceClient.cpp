@@ -18,7 +18,7 @@
 
 namespace {
 
-QString tr(char const *text)
+QString trPrintService(char const *text)
 {
     return QCoreApplication::translate("CPrintServiceClient", text);
 }
@@ -62,16 +62,16 @@ CPrintServiceClient::Result CPrintServiceClient::printReturnFile(QString const &
 {
     Result result;
     if (serviceUrl.trimmed().isEmpty()) {
-        result.message = tr("No print service is set in the preferences.");
+        result.message = trPrintService("No print service is set in the preferences.");
         return result;
     }
     if (pdfFolder.trimmed().isEmpty()) {
-        result.message = tr("No PDF folder is set in the preferences.");
+        result.message = trPrintService("No PDF folder is set in the preferences.");
         return result;
     }
     QFileInfo const returnFile(returnFilePath);
     if (!returnFile.isFile()) {
-        result.message = tr("The return file %1 cannot be opened.").arg(QDir::toNativeSeparators(returnFilePath));
+        result.message = trPrintService("The return file %1 cannot be opened.").arg(QDir::toNativeSeparators(returnFilePath));
         return result;
     }
 
@@ -97,13 +97,13 @@ CPrintServiceClient::Result CPrintServiceClient::printReturnFile(QString const &
                                                          client.replyBody().constData()
                                                              + client.replyBody().size(),
                                                          nullptr, false);
-        result.message = tr("The print service did not deliver the PDF: %1")
+        result.message = trPrintService("The print service did not deliver the PDF: %1")
                              .arg(OnlineServiceCall::failureText(client.httpStatus(), client.errorString(), reply));
         return result;
     }
     QByteArray const pdf = download.data();
     if (!pdf.startsWith("%PDF-")) {
-        result.message = tr("The print service did not answer with a PDF document.");
+        result.message = trPrintService("The print service did not answer with a PDF document.");
         return result;
     }
     // Only a whole document replaces the one printed before.
@@ -119,14 +119,14 @@ CPrintServiceClient::Result CPrintServiceClient::printReturnFile(QString const &
     // A printed return is the trust's private record: the folder made for it and the file are
     // the owner's only.
     if (!folder.exists() && !OwnerOnlyFiles::makeFolders(folder.absolutePath())) {
-        result.message = tr("The PDF folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder.absolutePath()));
+        result.message = trPrintService("The PDF folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder.absolutePath()));
         return result;
     }
     QString const target = folder.absoluteFilePath(sanitizedPdfName(baseName));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         || file.write(pdf) != pdf.size() || !file.commit()) {
-        result.message = tr("The PDF cannot be written to %1: %2")
+        result.message = trPrintService("The PDF cannot be written to %1: %2")
                              .arg(QDir::toNativeSeparators(target), file.errorString());
         return result;
     }

@@ -13,7 +13,7 @@ using ojson = nlohmann::ordered_json;
 
 namespace {
 
-QString tr(char const *text)
+QString trSignara(char const *text)
 {
     return QCoreApplication::translate("CSignaraClient", text);
 }
@@ -27,11 +27,11 @@ CSignaraClient::RequestResult CSignaraClient::requestESignature(
     RequestResult result;
     QString const url = OnlineServiceCall::joinUrl(baseUrl, QStringLiteral("/api/v1/esign/requests"));
     if (url.isEmpty()) {
-        result.message = tr("No Signara service is set in the preferences.");
+        result.message = trSignara("No Signara service is set in the preferences.");
         return result;
     }
     if (!QFileInfo(pdfPath).isFile()) {
-        result.message = tr("The document to sign cannot be found.");
+        result.message = trSignara("The document to sign cannot be found.");
         return result;
     }
     CServiceResult const outcome = OnlineServiceCall::postMultipart(
@@ -48,7 +48,7 @@ CSignaraClient::RequestResult CSignaraClient::requestESignature(
     }
     result.message = OnlineServiceCall::serviceReason(reply);
     if (result.message.isEmpty())
-        result.message = tr("Signara answered without a request id.");
+        result.message = trSignara("Signara answered without a request id.");
     return result;
 }
 
@@ -61,12 +61,12 @@ CSignaraClient::StatusResult CSignaraClient::checkESignatureStatus(QString const
     bool isNumber = false;
     qint64 const srId = srIdText.trimmed().toLongLong(&isNumber);
     if (!isNumber) {
-        result.message = tr("The E-Signature request id \"%1\" is not valid.").arg(srIdText.trimmed());
+        result.message = trSignara("The E-Signature request id \"%1\" is not valid.").arg(srIdText.trimmed());
         return result;
     }
     QString const url = OnlineServiceCall::joinUrl(baseUrl, QStringLiteral("/api/v1/esign/status"));
     if (url.isEmpty()) {
-        result.message = tr("No Signara service is set in the preferences.");
+        result.message = trSignara("No Signara service is set in the preferences.");
         return result;
     }
     CServiceResult const outcome =
@@ -84,7 +84,7 @@ CSignaraClient::StatusResult CSignaraClient::judgeStatus(ojson const &reply)
     if (!reply.is_object() || !reply.contains("status") || !reply["status"].is_string()) {
         result.message = OnlineServiceCall::serviceReason(reply);
         if (result.message.isEmpty())
-            result.message = tr("Signara answered without a status.");
+            result.message = trSignara("Signara answered without a status.");
         return result;
     }
     result.ok = true;
@@ -94,7 +94,7 @@ CSignaraClient::StatusResult CSignaraClient::judgeStatus(ojson const &reply)
         result.completedAtUtc = parseUtc(QString::fromStdString(reply["completed_at_utc"].get<std::string>()));
         result.completed = result.completedAtUtc.isValid();
         if (!result.completed)
-            result.message = tr("Signara gave a signing time that cannot be read.");
+            result.message = trSignara("Signara gave a signing time that cannot be read.");
     }
     return result;
 }
@@ -104,7 +104,7 @@ bool CSignaraClient::reportFiling(QString const &baseUrl, QString const &token, 
 {
     QString const url = OnlineServiceCall::joinUrl(baseUrl, QStringLiteral("/api/v1/filing-reports"));
     if (url.isEmpty()) {
-        message = tr("No Signara service is set in the preferences.");
+        message = trSignara("No Signara service is set in the preferences.");
         return false;
     }
     return judgeReport(OnlineServiceCall::postJson(url, report.dump(), token, timeoutMs), message);
@@ -121,7 +121,7 @@ bool CSignaraClient::judgeReport(CServiceResult const &outcome, QString &message
         return true;
     message = OnlineServiceCall::serviceReason(reply);
     if (message.isEmpty())
-        message = tr("Signara answered without confirming that it received the report.");
+        message = trSignara("Signara answered without confirming that it received the report.");
     return false;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString tr(char const *text)
+QString trSignature(char const *text)
 {
     return QCoreApplication::translate("CT183ESignature", text);
 }
@@ -21,7 +21,7 @@ constexpr int kRequestIdField = 10002;
 
 QString notInitiated()
 {
-    return tr("Form T183 E-Signature request has not been initiated!");
+    return trSignature("Form T183 E-Signature request has not been initiated!");
 }
 
 } // namespace
@@ -31,7 +31,7 @@ bool CT183ESignature::printT183(IndividualTaxData &document, QString const &retu
                                 QString &message)
 {
     if (!document.GetT183()) {
-        message = tr("Form[%1] is not in the tax return.").arg(QStringLiteral("183"));
+        message = trSignature("Form[%1] is not in the tax return.").arg(QStringLiteral("183"));
         return false;
     }
     CPrintServiceClient::Result const printed = CPrintServiceClient::printReturnFile(
@@ -68,16 +68,16 @@ bool CT183ESignature::sendForSignature(IndividualTaxData &document, QString cons
 {
     TaxData_T183Trust *t183 = document.GetT183();
     if (!t183) {
-        message = tr("Form[%1] is not in the tax return.").arg(QStringLiteral("183"));
+        message = trSignature("Form[%1] is not in the tax return.").arg(QStringLiteral("183"));
         return false;
     }
     QString const signer = signerName(document);
     if (signer.isEmpty()) {
-        message = tr("Form T183 names no trustee to sign it.");
+        message = trSignature("Form T183 names no trustee to sign it.");
         return false;
     }
     if (!isEmailAddress(signerEmail)) {
-        message = tr("\"%1\" is not an e-mail address.").arg(signerEmail.trimmed());
+        message = trSignature("\"%1\" is not an e-mail address.").arg(signerEmail.trimmed());
         return false;
     }
     QByteArray const email = signerEmail.trimmed().toLatin1();
@@ -91,14 +91,14 @@ bool CT183ESignature::sendForSignature(IndividualTaxData &document, QString cons
          {"signer_email", email}},
         services.timeoutMs);
     if (!sent.ok) {
-        message = tr("The E-Signature request was not accepted: %1").arg(sent.message);
+        message = trSignature("The E-Signature request was not accepted: %1").arg(sent.message);
         return false;
     }
     if (document.SetFormDataByFieldNum(FORM_T183TRUST, kRequestIdField, CString(QString::number(sent.srId))) != 0) {
-        message = tr("The E-Signature request id cannot be kept in the return.");
+        message = trSignature("The E-Signature request id cannot be kept in the return.");
         return false;
     }
-    message = tr("Form T183 was sent to %1 (%2) for E-Signature (request %3).")
+    message = trSignature("Form T183 was sent to %1 (%2) for E-Signature (request %3).")
                   .arg(signer, signerEmail.trimmed())
                   .arg(sent.srId);
     return true;
@@ -120,18 +120,18 @@ bool CT183ESignature::checkESignatureStatus(IndividualTaxData &document, Service
     CSignaraClient::StatusResult const status =
         CSignaraClient::checkESignatureStatus(services.signaraUrl, services.signaraToken, id, services.timeoutMs);
     if (!status.ok) {
-        message = tr("The E-Signature status cannot be obtained: %1").arg(status.message);
+        message = trSignature("The E-Signature status cannot be obtained: %1").arg(status.message);
         return false;
     }
     if (!status.completed) {
-        message = status.message.isEmpty() ? tr("E-Signature status: %1").arg(status.status) : status.message;
+        message = status.message.isEmpty() ? trSignature("E-Signature status: %1").arg(status.status) : status.message;
         return false;
     }
     TaxData_T183Trust *t183 = document.GetT183();
     QDateTime const local = status.completedAtUtc.toLocalTime();
     t183->fld_ws_ESignedDate.m_value = local;
     t183->fld_ws_bESigned.m_value = 1;
-    message = tr("Form T183 was signed on %1.")
+    message = trSignature("Form T183 was signed on %1.")
                   .arg(QLocale::c().toString(local, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     return true;
 }
