@@ -1,5 +1,7 @@
 #include "ScrollTaxForm.h"
 
+#include "StyledWidgets.h"
+
 #include <QScrollBar>
 
 namespace {
@@ -37,8 +39,12 @@ QWidget *ScrollTaxForm::pageParent() const
 
 void ScrollTaxForm::setPageStyleSheet(const QString &sheet)
 {
-    if (viewport()->styleSheet() != sheet)
-        viewport()->setStyleSheet(sheet);
+    // The styled inputs of the page take their look from here (see SharedInputLook).
+    QString const withInputs = sheet + SharedInputLook::rules();
+    if (viewport()->styleSheet() != withInputs) {
+        SharedInputLook::markHolder(viewport());
+        viewport()->setStyleSheet(withInputs);
+    }
 }
 
 void ScrollTaxForm::setBKColor(const QString &color)

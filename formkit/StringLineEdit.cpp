@@ -3,6 +3,7 @@
 #include "CustomEvents.h"
 #include "FieldFloat.h"
 #include "InputRefusal.h"
+#include "StyledWidgets.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -56,7 +57,8 @@ StringLineEdit::StringLineEdit(QWidget *parent)
 
 void StringLineEdit::applyStyle()
 {
-    setStyleSheet(kLineEditStyle.arg(m_kind == KIND_PLAIN ? kPlainHover : kLinkedHover));
+    const bool plain = m_kind == KIND_PLAIN;
+    SharedInputLook::apply(this, plain ? "plain" : "linked", kLineEditStyle.arg(plain ? kPlainHover : kLinkedHover));
 }
 
 void StringLineEdit::setMaxLen(int maxLen)
@@ -130,6 +132,8 @@ void StringLineEdit::focusOutEvent(QFocusEvent *e)
 // handling: the program's shortcuts stay active while an edit of a page has the focus.
 bool StringLineEdit::event(QEvent *e)
 {
+    if (e->type() == QEvent::Polish)
+        SharedInputLook::settle(this);
     return QWidget::event(e);
 }
 
@@ -255,6 +259,8 @@ bool DoubleLineEdit::acceptTypedAmount()
 
 bool DoubleLineEdit::event(QEvent *e)
 {
+    if (e->type() == QEvent::Polish)
+        SharedInputLook::settle(this);
     return QWidget::event(e);
 }
 

@@ -29,21 +29,100 @@ int s_calendarYear = 0;
 
 } // namespace
 
+namespace SharedInputLook {
+
+namespace {
+const char *const kHolderMark = "sharedInputLookHolder";
+const char *const kKind = "inputLook";
+} // namespace
+
+QString rules()
+{
+    // Each the own style sheet of its kind (see the constants above and StringLineEdit) with the
+    // kind in every selector: the rules weigh alike among themselves, keep their order and come
+    // after the page's own.
+    return QStringLiteral(
+        "\nUnderlineLabel[inputLook=\"underline\"] { border-width: 1px; border-style: dotted; "
+        "border-color: white white black white; }\n"
+        "StyledCheckBox[inputLook=\"check\"]:checked{color:blue}\n"
+        "StringLineEdit[inputLook=\"plain\"], StringLineEdit[inputLook=\"linked\"] { border-width: 1px; "
+        "border-style: solid; border-color: white white black white; }\n"
+        "StringLineEdit[inputLook=\"plain\"]:hover { border: 1px solid #808080; background-color:#DEAC37; "
+        "border-radius: 2px; }\n"
+        "StringLineEdit[inputLook=\"linked\"]:hover { border: 1px solid #808080; background-color:#3EAC37; "
+        "border-radius: 2px; }\n"
+        "StringLineEdit[inputLook=\"plain\"]:disabled, StringLineEdit[inputLook=\"linked\"]:disabled "
+        "{background:#C0C0C0;color:black;}\n"
+        "StringLineEdit[inputLook=\"plain\"]:read-only, StringLineEdit[inputLook=\"linked\"]:read-only "
+        "{color:#324aa8;}\n");
+}
+
+void markHolder(QWidget *holder)
+{
+    holder->setProperty(kHolderMark, true);
+}
+
+void apply(QWidget *input, char const *kind, QString const &ownSheet)
+{
+    if (!input->testAttribute(Qt::WA_WState_Polished) && input->styleSheet().isEmpty()) {
+        for (QWidget *up = input->parentWidget(); up; up = up->parentWidget()) {
+            if (up->property(kHolderMark).toBool()) {
+                input->setProperty(kKind, QString::fromLatin1(kind));
+                return;
+            }
+            // A style sheet on the way would weigh more than the holder's rules.
+            if (!up->styleSheet().isEmpty() || up->isWindow())
+                break;
+        }
+    }
+    drop(input);
+    input->setStyleSheet(ownSheet);
+}
+
+void settle(QWidget *input)
+{
+    if (!input->styleSheet().isEmpty())
+        drop(input);
+}
+
+void drop(QWidget *input)
+{
+    if (input->property(kKind).isValid())
+        input->setProperty(kKind, QVariant());
+}
+
+} // namespace SharedInputLook
+
 UnderlineLabel::UnderlineLabel(QWidget *parent)
     : QLabel(parent)
 {
-    setStyleSheet(kUnderlineLabelStyle);
+    SharedInputLook::apply(this, "underline", kUnderlineLabelStyle);
+}
+
+bool UnderlineLabel::event(QEvent *e)
+{
+    if (e->type() == QEvent::Polish)
+        SharedInputLook::settle(this);
+    return QLabel::event(e);
 }
 
 StyledCheckBox::StyledCheckBox(QWidget *parent)
     : QCheckBox(parent)
 {
-    setStyleSheet(kCheckBoxStyle);
+    SharedInputLook::apply(this, "check", kCheckBoxStyle);
 }
 
 void StyledCheckBox::makeBold()
 {
+    SharedInputLook::drop(this);
     setStyleSheet(kCheckBoxBoldStyle);
+}
+
+bool StyledCheckBox::event(QEvent *e)
+{
+    if (e->type() == QEvent::Polish)
+        SharedInputLook::settle(this);
+    return QCheckBox::event(e);
 }
 
 StyledComboBox::StyledComboBox(QWidget *parent)

@@ -9,6 +9,28 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 
+// The look of the styled inputs of a page, shared. Qt parses a widget's own style sheet for that
+// widget alone, so thousands of inputs each setting the same text parse it thousands of times. An
+// input made under a widget whose style sheet holds rules() (its holder marks it with
+// markHolder) takes its look from those rules through a property naming its kind; made anywhere
+// else, or under another style sheet on the way to the holder, it sets the same look as its own
+// style sheet. Either way it looks the same.
+namespace SharedInputLook {
+// The rules of every kind, to go after the rules of the page style sheet.
+FORMKIT_EXPORT QString rules();
+// Marks the widget whose style sheet holds rules().
+FORMKIT_EXPORT void markHolder(QWidget *holder);
+// Gives the input the look of `kind` (a kind of rules()) from its holder, or `ownSheet` as its own
+// style sheet where no holder's rules reach it. An input already polished takes its own sheet.
+FORMKIT_EXPORT void apply(QWidget *input, char const *kind, QString const &ownSheet);
+// Drops the shared look of an input given its own style sheet before it is polished (a designer
+// form sets it after the input's constructor): as an own sheet always did, that sheet alone
+// stands. Called on the input's Polish event, before Qt polishes it.
+FORMKIT_EXPORT void settle(QWidget *input);
+// Leaves the shared look (the input's own style sheet follows).
+FORMKIT_EXPORT void drop(QWidget *input);
+} // namespace SharedInputLook
+
 // A label with a dotted line under its text.
 class FORMKIT_EXPORT UnderlineLabel : public QLabel
 {
@@ -16,6 +38,9 @@ class FORMKIT_EXPORT UnderlineLabel : public QLabel
 
 public:
     explicit UnderlineLabel(QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *e) override;
 };
 
 // The check box of the pages: blue text while checked; makeBold() also frames an unchecked
@@ -27,6 +52,9 @@ class FORMKIT_EXPORT StyledCheckBox : public QCheckBox
 public:
     explicit StyledCheckBox(QWidget *parent = nullptr);
     void makeBold();
+
+protected:
+    bool event(QEvent *e) override;
 };
 
 // The combo box base: item data is an int in the user role. The wheel never changes the
