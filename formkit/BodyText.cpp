@@ -116,17 +116,33 @@ void appendEscaped(std::string &out, QString const &text)
 {
     const QChar *chars = text.constData();
     const int size = text.size();
+    // Runs of plain characters gather in a buffer and go in at once.
+    char plain[256];
+    size_t gathered = 0;
     for (int i = 0; i < size; ++i) {
         const ushort unit = chars[i].unicode();
         if (unit >= 0x80) {
+            out.append(plain, gathered);
             // The rest through Qt's own encoder, which decides what becomes of a lone surrogate.
             const QByteArray rest = QStringView(text).mid(i).toUtf8();
             for (char c : rest)
                 appendEscapedByte(out, c);
             return;
         }
-        appendEscapedByte(out, static_cast<char>(unit));
+        const char c = static_cast<char>(unit);
+        if (c == '"' || c == '&' || c == '\'' || c == '<' || c == '>') {
+            out.append(plain, gathered);
+            gathered = 0;
+            appendEscapedByte(out, c);
+            continue;
+        }
+        plain[gathered++] = c;
+        if (gathered == sizeof plain) {
+            out.append(plain, gathered);
+            gathered = 0;
+        }
     }
+    out.append(plain, gathered);
 }
 
 bool appendFixed(std::string &out, double value, int decimals)
@@ -135,8 +151,15 @@ bool appendFixed(std::string &out, double value, int decimals)
         return false;
     if (decimals < 0)
         decimals = 0;
-    if (value == 0)
+    if (value == 0) {
+        // Zero (negative zero too) at the decimals most amounts have, the commonest value.
+        static constexpr char kZeros[] = "0.000000";
+        if (decimals <= 6) {
+            out.append(kZeros, decimals == 0 ? 1 : static_cast<size_t>(decimals) + 2);
+            return true;
+        }
         value = 0.0; // negative zero is written as zero
+    }
     // The longest fixed form of a double: 309 integer digits, a sign, a point and the decimals.
     if (appendFixedShort(out, value, decimals))
         return true;

@@ -5,6 +5,9 @@
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
 
+#include <cstdint>
+#include <cstring>
+
 void FieldSlot::enrol(CField &field) const
 {
     field.m_name = isLiteral ? FieldName::fromStatic(text, size) : FieldName(std::string(text, size));
@@ -79,17 +82,48 @@ int CField::writeToString(CString &text)
 
 void CField::appendXmlElementStart(std::string &body) const
 {
+    appendXmlElementStart(body, "\"", 1);
+}
+
+void CField::appendXmlElementStart(std::string &body, char const *close, size_t closeLength) const
+{
+    // A name of plain ASCII (every name the program gives) goes in with the bytes around it in
+    // one step; any other through the Latin-1 conversion.
+    constexpr size_t kRoom = 256;
+    char const *name = m_name.data();
+    const size_t length = m_name.size();
+    if (length + 6 + closeLength <= kRoom) {
+        bool ascii = true;
+        size_t i = 0;
+        for (; i + 8 <= length; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, name + i, sizeof word);
+            if ((word & 0x8080808080808080ull) != 0)
+                ascii = false;
+        }
+        for (; i < length; ++i) {
+            if (static_cast<unsigned char>(name[i]) >= 0x80)
+                ascii = false;
+        }
+        if (ascii) {
+            char start[kRoom];
+            std::memcpy(start, "<f n=\"", 6);
+            std::memcpy(start + 6, name, length);
+            std::memcpy(start + 6 + length, close, closeLength);
+            body.append(start, 6 + length + closeLength);
+            return;
+        }
+    }
     body.append("<f n=\"", 6);
-    BodyText::appendLatin1(body, m_name.data(), m_name.size(), false);
-    body += '"';
+    BodyText::appendLatin1(body, name, length, false);
+    body.append(close, closeLength);
 }
 
 int CField::appendXmlElement(std::string &body)
 {
     if (!canFieldSavedInXML())
         return -1;
-    appendXmlElementStart(body);
-    body += '>';
+    appendXmlElementStart(body, "\">", 2);
     appendXmlValue(body);
     body.append("</f>", 4);
     return 0;

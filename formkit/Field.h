@@ -182,6 +182,8 @@ protected:
     QString valueText();
     // Appends `<f n="name"` (the name's Latin-1 bytes as UTF-8), without the closing `>`.
     void appendXmlElementStart(std::string &body) const;
+    // The same, closed by the given bytes instead of the `"` alone.
+    void appendXmlElementStart(std::string &body, char const *close, size_t closeLength) const;
     CField &operator=(CField const &) = default;
 
 private:

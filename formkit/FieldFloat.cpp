@@ -3,7 +3,10 @@
 #include "BodyText.h"
 #include "MyDataStream.h"
 
+#include <QtEndian>
+
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -90,6 +93,27 @@ void CFloatField::Serialize(unsigned int version, MyDataStream &ar)
     }
     double value = 0;
     ar >> value;
+    m_value = version > kLastSinglePrecisionVersion ? value : static_cast<double>(static_cast<float>(value));
+}
+
+int CFloatField::archiveBytes(unsigned int version) const
+{
+    return IsInArchiveWindow(version) ? 8 : 0;
+}
+
+void CFloatField::writeArchive(char *out) const
+{
+    const double value = m_value.value();
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    qToLittleEndian(bits, out);
+}
+
+void CFloatField::readArchive(unsigned int version, char const *in)
+{
+    const quint64 bits = qFromLittleEndian<quint64>(in);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
     m_value = version > kLastSinglePrecisionVersion ? value : static_cast<double>(static_cast<float>(value));
 }
 

@@ -52,6 +52,11 @@ public:
     // An 8-byte double. Archives up to version 65713 narrowed amounts to single precision: the
     // 8 bytes read from them pass through a float.
     void Serialize(unsigned int version, MyDataStream &ar) override;
+    // The bytes the amount takes in the archive of the version: 8, or 0 outside its window.
+    int archiveBytes(unsigned int version) const;
+    // The 8 bytes as Serialize writes and reads them, for a version within the window.
+    void writeArchive(char *out) const;
+    void readArchive(unsigned int version, char const *in);
     // A negative value becomes 0 when the field is non-negative and negatives are not allowed.
     int ValidateAndCorrect() override;
     // Whether correction leaves a negative value as it is.

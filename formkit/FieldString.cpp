@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <cstring>
+
 bool CStringField::p_for_large_size_serialize = false;
 unsigned int CStringField::p_for_large_size_serialize_version = 0;
 unsigned int CStringField::p_for_large_size_serialize_size = 0;
@@ -123,6 +125,28 @@ void CStringField::Serialize(unsigned int version, MyDataStream &ar)
     if (zero >= 0)
         bytes.truncate(zero);
     m_value.m_str = QString::fromUtf8(bytes);
+}
+
+int CStringField::fixedArchiveBytes(unsigned int version) const
+{
+    if (!IsInArchiveWindow(version))
+        return 0;
+    if (usesLongForm(version))
+        return -1;
+    return m_maxLength > 0 ? m_maxLength : 0;
+}
+
+void CStringField::writeFixedArchive(char *out) const
+{
+    const QByteArray bytes = cutUtf8Bytes(m_value.m_str.toUtf8(), m_maxLength);
+    std::memcpy(out, bytes.constData(), static_cast<size_t>(bytes.size()));
+    std::memset(out + bytes.size(), 0, static_cast<size_t>(m_maxLength - bytes.size()));
+}
+
+void CStringField::readFixedArchive(char const *in)
+{
+    char const *zero = static_cast<char const *>(std::memchr(in, '\0', static_cast<size_t>(m_maxLength)));
+    m_value.m_str = QString::fromUtf8(in, zero ? static_cast<int>(zero - in) : m_maxLength);
 }
 
 int CStringField::ValidateAndCorrect()

@@ -51,6 +51,13 @@ public:
     // count larger than what the stream still holds is refused: the stream's status becomes
     // ReadCorruptData and the text stays as it was.
     void Serialize(unsigned int version, MyDataStream &ar) override;
+    // The bytes the field takes in the archive of the version when Serialize stores it in a fixed
+    // width (0 outside its window or without a maximum length), or -1 for the long form.
+    int fixedArchiveBytes(unsigned int version) const;
+    // The fixed form as Serialize writes and reads it, in fixedArchiveBytes(version) bytes, for a
+    // version in which that is not -1.
+    void writeFixedArchive(char *out) const;
+    void readFixedArchive(char const *in);
     // Unless the attribute keeps blanks: trims the text, then makes each pair of spaces one. A text
     // that is still the one a correction before left as it was is not looked at again.
     int ValidateAndCorrect() override;

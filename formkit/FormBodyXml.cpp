@@ -748,16 +748,45 @@ void CTaxData_Form::Serialize(unsigned int version, CString const &key, MyDataSt
         ar.setStatus(QDataStream::ReadCorruptData);
 }
 
+namespace {
+
+// The bytes a body is scrambled with: the key's UTF-8 form up to its first zero byte, as
+// CT1EncryptedMemoryBlock takes it; made again only when the key changes.
+QByteArray const &scramblingKey(CString const &key)
+{
+    static thread_local QString lastKey;
+    static thread_local QByteArray bytes;
+    static thread_local bool made = false;
+    if (!made || !(key.m_str == lastKey) || key.m_str.isNull() != lastKey.isNull()) {
+        bytes = key.m_str.toUtf8();
+        const int zero = bytes.indexOf('\0');
+        if (zero >= 0)
+            bytes.truncate(zero);
+        lastKey = key.m_str;
+        made = true;
+    }
+    return bytes;
+}
+
+} // namespace
+
 void CTaxData_Form::WriteFormBody(CString const &key, MyDataStream &ar)
 {
     ar << static_cast<qint32>(m_archiveMarker);
-    CT1EncryptedMemoryBlock block(key);
-    // One text reused body after body, so that its room is made once.
+    // One text reused body after body, so that its room is made once; it is scrambled in place
+    // and written as a counted block, as CT1EncryptedMemoryBlock writes it.
     static thread_local std::string text;
     text.clear();
     appendFormBodyText(text, m_vecFields, m_listSubRecords);
-    block.Append(text.data(), static_cast<int>(text.size()));
-    block.WriteToReturnArchive(ar);
+    if (text.size() > static_cast<size_t>(INT_MAX)) {
+        // No count can describe it: the save fails rather than store an empty body.
+        ar.setStatus(QDataStream::WriteFailed);
+        return;
+    }
+    QByteArray const &keyBytes = scramblingKey(key);
+    const int size = static_cast<int>(text.size());
+    abcTwo(&text[0], size, keyBytes.constData(), keyBytes.size());
+    ar.WriteCountedBytes(text.data(), size);
 }
 
 int CTaxData_Form::ReadFormBody(unsigned int version, CString const &key, MyDataStream &ar)
@@ -772,9 +801,19 @@ int CTaxData_Form::ReadFormBody(unsigned int version, CString const &key, MyData
     if (version < kFirstXmlBodyVersion)
         return -1;
 
-    CT1EncryptedMemoryBlock block(key);
-    block.ReadFromReturnArchive(ar);
-    return readFormBodyText(block.m_data, block.GetContentSize(), *this) ? 0 : kBodyDamaged;
+    // The counted block as CT1EncryptedMemoryBlock reads it, into room reused body after body.
+    static thread_local std::vector<char> block;
+    qint32 count = 0;
+    int length = 0;
+    if (ar.ReadByteCount(count) && count > 0 && ar.status() == QDataStream::Ok) {
+        if (block.size() < static_cast<size_t>(count))
+            block.resize(static_cast<size_t>(count));
+        const int delivered = ar.Read(block.data(), count);
+        length = delivered > 0 ? delivered : 0;
+    }
+    QByteArray const &keyBytes = scramblingKey(key);
+    abcTwo(block.data(), length, keyBytes.constData(), keyBytes.size());
+    return readFormBodyText(block.data(), length, *this) ? 0 : kBodyDamaged;
 }
 
 void CTaxData_Form::setFormBodyKey(CString const &key)

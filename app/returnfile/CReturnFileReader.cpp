@@ -104,7 +104,7 @@ int CReturnFileReader::read(IndividualTaxData &document, CString &message)
     // A file that ends with a trailer must match its digest; the body of the file ends where the
     // trailer begins.
     qint64 contentEnd = file.size();
-    switch (ReturnFile::checkTrailer(file)) {
+    switch (ReturnFile::checkTrailer(content)) {
     case ReturnFile::Trailer::Damaged:
         return damaged(message);
     case ReturnFile::Trailer::Intact:

@@ -78,7 +78,10 @@ bool CReturnFileWriter::write(IndividualTaxData &document, CString &message)
     }
     // Unbuffered: every write reaches the file at once, so that a full disk or a file-size limit
     // is seen, with its reason, here and never passed over when the file is closed.
-    const bool newFile = !QFileInfo::exists(m_path);
+    const QFileInfo former(m_path);
+    const bool newFile = !former.exists();
+    // The size the return had when last saved, so that its new content rarely outgrows its room.
+    const qint64 formerSize = newFile ? 0 : former.size();
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         message = cannotWrite(m_path, writeErrorText(m_file));
         return false;
@@ -89,7 +92,10 @@ bool CReturnFileWriter::write(IndividualTaxData &document, CString &message)
     document.MoveSummaryFirst();
 
     // The return is assembled in memory, so that the trailer can carry the digest of all of it.
+    // Room for the content and its trailer, as much again as the file held before and an eighth
+    // more: growing the content as it is written would copy it each time.
     QByteArray content;
+    content.reserve(static_cast<int>(qBound<qint64>(64 * 1024, formerSize + formerSize / 8 + 4096, ReturnFile::kMaxFileBytes)));
     QBuffer buffer(&content);
     buffer.open(QIODevice::WriteOnly);
     MyDataStream ar(&buffer);

@@ -78,6 +78,8 @@ enum class Trailer {
 };
 // Checks the end of an open, readable file; the file's position is left anywhere.
 Trailer checkTrailer(QIODevice &file);
+// The same for a whole file held in memory, digested where it lies.
+Trailer checkTrailer(QByteArray const &content);
 
 // Error codes of the reader and writer.
 constexpr int kOk = 0;

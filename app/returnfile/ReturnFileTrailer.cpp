@@ -57,4 +57,17 @@ Trailer checkTrailer(QIODevice &file)
     return digestBytes(digest) == trailer.mid(kTrailerMarkerSize) ? Trailer::Intact : Trailer::Damaged;
 }
 
+Trailer checkTrailer(QByteArray const &content)
+{
+    const qint64 size = content.size();
+    if (size < kTrailerSize
+        || std::memcmp(content.constData() + size - kTrailerSize, kTrailerMarker, kTrailerMarkerSize) != 0)
+        return Trailer::Absent;
+    SHA256 digest;
+    digest.add(content.constData(), static_cast<unsigned int>(size - kTrailerSize));
+    return digestBytes(digest) == content.mid(static_cast<int>(size - kTrailerSize + kTrailerMarkerSize))
+               ? Trailer::Intact
+               : Trailer::Damaged;
+}
+
 } // namespace ReturnFile

@@ -60,6 +60,65 @@ void StructForMoreS3EquityTransaction::serializeEntry(unsigned int version, MyDa
         member.second->Serialize(version, ar);
 }
 
+int StructForMoreS3EquityTransaction::fixedArchiveBytes(unsigned int version)
+{
+    int bytes = 0;
+    for (auto const &member : members()) {
+        CField const *field = member.second;
+        int width = -1;
+        if (field->getFieldType() == FIELD_TYPE_FLOAT)
+            width = static_cast<CFloatField const *>(field)->archiveBytes(version);
+        else if (field->getFieldType() == FIELD_TYPE_STRING)
+            width = static_cast<CStringField const *>(field)->fixedArchiveBytes(version);
+        if (width < 0)
+            return -1;
+        bytes += width;
+    }
+    return bytes;
+}
+
+void StructForMoreS3EquityTransaction::writeArchive(unsigned int version, char *out)
+{
+    for (auto const &member : members()) {
+        CField const *field = member.second;
+        if (field->getFieldType() == FIELD_TYPE_FLOAT) {
+            auto const *amount = static_cast<CFloatField const *>(field);
+            if (amount->archiveBytes(version) > 0) {
+                amount->writeArchive(out);
+                out += 8;
+            }
+        } else {
+            auto const *text = static_cast<CStringField const *>(field);
+            const int width = text->fixedArchiveBytes(version);
+            if (width > 0) {
+                text->writeFixedArchive(out);
+                out += width;
+            }
+        }
+    }
+}
+
+void StructForMoreS3EquityTransaction::readArchive(unsigned int version, char const *in)
+{
+    for (auto const &member : members()) {
+        CField *field = member.second;
+        if (field->getFieldType() == FIELD_TYPE_FLOAT) {
+            auto *amount = static_cast<CFloatField *>(field);
+            if (amount->archiveBytes(version) > 0) {
+                amount->readArchive(version, in);
+                in += 8;
+            }
+        } else {
+            auto *text = static_cast<CStringField *>(field);
+            const int width = text->fixedArchiveBytes(version);
+            if (width > 0) {
+                text->readFixedArchive(in);
+                in += width;
+            }
+        }
+    }
+}
+
 void StructForMoreS3EquityTransaction::calculateRow(double sharePercent)
 {
     fld_gain = fld_disposition.m_value - fld_costbase.m_value - fld_expenses.m_value;

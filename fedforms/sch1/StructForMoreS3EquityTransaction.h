@@ -56,6 +56,14 @@ struct FEDFORMS_EXPORT StructForMoreS3EquityTransaction {
     bool entryValuesDiffer(StructForMoreS3EquityTransaction const &other) const;
     // Stores or loads the twelve members in order, each within its archive window.
     void serializeEntry(unsigned int version, MyDataStream &ar);
+    // The bytes serializeEntry moves in the archive of the version when each member has a fixed
+    // width there, as every member has unless the long text form covers the name or the year;
+    // -1 otherwise. The entries of a schedule then go to and from the archive as one block.
+    int fixedArchiveBytes(unsigned int version);
+    // The bytes serializeEntry writes, into fixedArchiveBytes(version) bytes, and the values it
+    // reads from them; only for a version in which that is not -1.
+    void writeArchive(unsigned int version, char *out);
+    void readArchive(unsigned int version, char const *in);
     // The gain and the amounts scaled by the section's share (in percent), each stored rounded to
     // cents; the scaled gain is the difference of the rounded scaled amounts.
     void calculateRow(double sharePercent);

@@ -209,8 +209,24 @@ void TaxData_Sch1::Serialize(unsigned int version, CString const &key, MyDataStr
         // The body's count announces exactly the entries that follow it.
         fld_ws_moreentry.m_value = moreEquityEntryCount();
         CTaxDataBase01::Serialize(version, key, ar);
-        for (StructForMoreS3EquityTransaction &entry : m_moreEquityEntries)
-            entry.serializeEntry(version, ar);
+        if (m_moreEquityEntries.empty())
+            return;
+        // Entries of a fixed width go out as one block, the same bytes as one member at a time.
+        const int width = m_moreEquityEntries.front().fixedArchiveBytes(version);
+        if (width < 0) {
+            for (StructForMoreS3EquityTransaction &entry : m_moreEquityEntries)
+                entry.serializeEntry(version, ar);
+            return;
+        }
+        static thread_local std::vector<char> block;
+        block.resize(m_moreEquityEntries.size() * static_cast<size_t>(width));
+        char *out = block.data();
+        for (StructForMoreS3EquityTransaction &entry : m_moreEquityEntries) {
+            entry.writeArchive(version, out);
+            out += width;
+        }
+        if (!block.empty())
+            ar.Write(block.data(), static_cast<int>(block.size()));
         return;
     }
 
@@ -229,8 +245,26 @@ void TaxData_Sch1::Serialize(unsigned int version, CString const &key, MyDataStr
         return;
     }
     std::vector<StructForMoreS3EquityTransaction> entries(static_cast<size_t>(std::max<qint64>(count, 0)));
-    for (StructForMoreS3EquityTransaction &entry : entries)
-        entry.serializeEntry(version, ar);
+    const int width = entries.empty() ? -1 : entries.front().fixedArchiveBytes(version);
+    if (width < 0) {
+        for (StructForMoreS3EquityTransaction &entry : entries)
+            entry.serializeEntry(version, ar);
+    } else if (width > 0) {
+        // Entries of a fixed width come in as one block, read as one member at a time would be.
+        static thread_local std::vector<char> block;
+        block.resize(entries.size() * static_cast<size_t>(width));
+        const int size = static_cast<int>(block.size());
+        if (ar.Read(block.data(), size) != size) {
+            ar.setStatus(QDataStream::ReadPastEnd);
+            FreeMoreEquityEntries();
+            return;
+        }
+        char const *in = block.data();
+        for (StructForMoreS3EquityTransaction &entry : entries) {
+            entry.readArchive(version, in);
+            in += width;
+        }
+    }
     setMoreEquityEntries(std::move(entries));
 }
 

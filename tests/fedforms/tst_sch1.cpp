@@ -325,6 +325,103 @@ private slots:
         QCOMPARE(loaded.moreEquityEntry(0).fld_expenses.m_value, 12.345);
     }
 
+    // The entries go to and from the archive as one block: the same bytes, and the same values
+    // read, as one member at a time through the stream, in each archive version's layout.
+    void entryBlockMatchesMemberByMember_data()
+    {
+        QTest::addColumn<unsigned int>("version");
+        QTest::addColumn<int>("width");
+        QTest::newRow("current") << kVersion << 132;
+        QTest::newRow("share-scaled amounts first stored")
+            << StructForMoreS3EquityTransaction::kShareScaledVersion << 132;
+        QTest::newRow("before the share-scaled amounts")
+            << StructForMoreS3EquityTransaction::kShareScaledVersion - 1 << 92;
+        QTest::newRow("amounts in single precision") << 65713u << 92;
+    }
+    void entryBlockMatchesMemberByMember()
+    {
+        QFETCH(unsigned int, version);
+        QFETCH(int, width);
+        TaxData_Sch1 schedule;
+        fillEntries(schedule, 4);
+        // A name cut within a character, one of exactly the width, an empty one; amounts that
+        // single precision changes, a negative one and a large one.
+        schedule.moreEquityEntry(0).fld_name.m_value = QString(38, QLatin1Char('x')) + QStringLiteral("\u00e9\u00e9");
+        schedule.moreEquityEntry(1).fld_name.m_value = QString(40, QLatin1Char('y'));
+        schedule.moreEquityEntry(2).fld_name.m_value = QString();
+        schedule.moreEquityEntry(2).fld_year.m_value = QStringLiteral("2019\u20ac\u20ac\u20ac\u20ac");
+        schedule.moreEquityEntry(1).fld_costbase.m_value = 0.1;
+        schedule.moreEquityEntry(2).fld_gain.m_value = -12345.678;
+        schedule.moreEquityEntry(3).fld_disposition.m_value = 1e15 + 0.25;
+
+        QByteArray memberwise;
+        {
+            QBuffer buffer(&memberwise);
+            buffer.open(QIODevice::WriteOnly);
+            MyDataStream ar(&buffer);
+            for (int i = 0; i < 4; ++i)
+                schedule.moreEquityEntry(i).serializeEntry(version, ar);
+        }
+        QByteArray block(4 * width, '\x55');
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(schedule.moreEquityEntry(i).fixedArchiveBytes(version), width);
+            schedule.moreEquityEntry(i).writeArchive(version, block.data() + i * width);
+        }
+        QCOMPARE(block, memberwise);
+
+        QBuffer source(&memberwise);
+        source.open(QIODevice::ReadOnly);
+        MyDataStream ar(&source);
+        for (int i = 0; i < 4; ++i) {
+            StructForMoreS3EquityTransaction byMember;
+            StructForMoreS3EquityTransaction fromBlock;
+            byMember.serializeEntry(version, ar);
+            fromBlock.readArchive(version, memberwise.constData() + i * width);
+            auto expected = byMember.members();
+            auto actual = fromBlock.members();
+            for (size_t m = 0; m < expected.size(); ++m) {
+                CField *want = expected[m].second;
+                CField *got = actual[m].second;
+                if (want->getFieldType() == FIELD_TYPE_FLOAT)
+                    QCOMPARE(static_cast<CFloatField *>(got)->m_value.value(),
+                             static_cast<CFloatField *>(want)->m_value.value());
+                else
+                    QCOMPARE(static_cast<CStringField *>(got)->m_value.m_str,
+                             static_cast<CStringField *>(want)->m_value.m_str);
+            }
+        }
+        QCOMPARE(ar.status(), QDataStream::Ok);
+        QVERIFY(source.atEnd());
+    }
+
+    // Where the long text form covers the name, the entries go member by member, and read back.
+    void entriesWithLongTextsGoMemberByMember()
+    {
+        const bool wasOn = CStringField::p_for_large_size_serialize;
+        const unsigned int firstVersion = CStringField::p_for_large_size_serialize_version;
+        const unsigned int size = CStringField::p_for_large_size_serialize_size;
+        CStringField::setLargeSizeSerializeOption(kVersion, 40);
+        TaxData_Sch1 schedule;
+        fillEntries(schedule, 2);
+        // Texts at their longest, so that the entries take no fewer bytes than in the fixed form.
+        for (int i = 0; i < 2; ++i) {
+            schedule.moreEquityEntry(i).fld_name.m_value = QString(40, QLatin1Char('a' + i));
+            schedule.moreEquityEntry(i).fld_year.m_value = QStringLiteral("2010-12-31 ");
+        }
+        const int width = schedule.moreEquityEntry(0).fixedArchiveBytes(kVersion);
+        const QByteArray bytes = writeFormBody(schedule);
+        TaxData_Sch1 loaded;
+        const QDataStream::Status status = readFormBody(loaded, bytes);
+        CStringField::p_for_large_size_serialize = wasOn;
+        CStringField::p_for_large_size_serialize_version = firstVersion;
+        CStringField::p_for_large_size_serialize_size = size;
+        QCOMPARE(width, -1);
+        QCOMPARE(status, QDataStream::Ok);
+        QCOMPARE(loaded.moreEquityEntryCount(), 2);
+        QCOMPARE(loaded.moreEquityEntry(1).fld_name.m_value.m_str, QString(40, QLatin1Char('b')));
+        QVERIFY(!(loaded != schedule));
+    }
+
     void storedCountsThatCannotBeRead_data()
     {
         QTest::addColumn<int>("count");
