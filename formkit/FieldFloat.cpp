@@ -13,6 +13,12 @@ namespace {
 // Last archive version whose amounts were narrowed to single precision.
 constexpr unsigned int kLastSinglePrecisionVersion = 65713;
 
+// An amount as read from an archive of the version: those up to kLastSinglePrecisionVersion kept
+// it in single precision.
+double archivedAmount(unsigned int version, double value)
+{
+    return version > kLastSinglePrecisionVersion ? value : static_cast<double>(static_cast<float>(value));
+}
 
 } // namespace
 
@@ -93,7 +99,7 @@ void CFloatField::Serialize(unsigned int version, MyDataStream &ar)
     }
     double value = 0;
     ar >> value;
-    m_value = version > kLastSinglePrecisionVersion ? value : static_cast<double>(static_cast<float>(value));
+    m_value = archivedAmount(version, value);
 }
 
 int CFloatField::archiveBytes(unsigned int version) const
@@ -114,7 +120,7 @@ void CFloatField::readArchive(unsigned int version, char const *in)
     const quint64 bits = qFromLittleEndian<quint64>(in);
     double value = 0;
     std::memcpy(&value, &bits, sizeof value);
-    m_value = version > kLastSinglePrecisionVersion ? value : static_cast<double>(static_cast<float>(value));
+    m_value = archivedAmount(version, value);
 }
 
 int CFloatField::ValidateAndCorrect()

@@ -112,19 +112,15 @@ void CStringField::Serialize(unsigned int version, MyDataStream &ar)
     }
     if (m_maxLength <= 0)
         return;
+    QByteArray bytes(m_maxLength, '\0');
     if (ar.IsStoring()) {
-        QByteArray bytes = cutUtf8Bytes(m_value.m_str.toUtf8(), m_maxLength);
-        bytes.append(QByteArray(m_maxLength - bytes.size(), '\0'));
+        writeFixedArchive(bytes.data());
         ar.Write(bytes.constData(), bytes.size());
         return;
     }
-    QByteArray bytes(m_maxLength, '\0');
-    int const delivered = ar.Read(bytes.data(), m_maxLength);
-    bytes.truncate(delivered > 0 ? delivered : 0);
-    int const zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    m_value.m_str = QString::fromUtf8(bytes);
+    // What a short stream does not deliver stays zero and ends the text there.
+    ar.Read(bytes.data(), m_maxLength);
+    readFixedArchive(bytes.constData());
 }
 
 int CStringField::fixedArchiveBytes(unsigned int version) const

@@ -750,18 +750,15 @@ void CTaxData_Form::Serialize(unsigned int version, CString const &key, MyDataSt
 
 namespace {
 
-// The bytes a body is scrambled with: the key's UTF-8 form up to its first zero byte, as
-// CT1EncryptedMemoryBlock takes it; made again only when the key changes.
+// The bytes a body is scrambled with (CT1EncryptedMemoryBlock::keyBytes), made again only when the
+// key changes.
 QByteArray const &scramblingKey(CString const &key)
 {
     static thread_local QString lastKey;
     static thread_local QByteArray bytes;
     static thread_local bool made = false;
     if (!made || !(key.m_str == lastKey) || key.m_str.isNull() != lastKey.isNull()) {
-        bytes = key.m_str.toUtf8();
-        const int zero = bytes.indexOf('\0');
-        if (zero >= 0)
-            bytes.truncate(zero);
+        bytes = CT1EncryptedMemoryBlock::keyBytes(key);
         lastKey = key.m_str;
         made = true;
     }
@@ -801,19 +798,12 @@ int CTaxData_Form::ReadFormBody(unsigned int version, CString const &key, MyData
     if (version < kFirstXmlBodyVersion)
         return -1;
 
-    // The counted block as CT1EncryptedMemoryBlock reads it, into room reused body after body.
-    static thread_local std::vector<char> block;
-    qint32 count = 0;
-    int length = 0;
-    if (ar.ReadByteCount(count) && count > 0 && ar.status() == QDataStream::Ok) {
-        if (block.size() < static_cast<size_t>(count))
-            block.resize(static_cast<size_t>(count));
-        const int delivered = ar.Read(block.data(), count);
-        length = delivered > 0 ? delivered : 0;
-    }
+    // The counted block, read into room reused body after body, then unscrambled.
+    static thread_local CMemoryBlock block;
+    const int length = block.ReadFromReturnArchive(ar);
     QByteArray const &keyBytes = scramblingKey(key);
-    abcTwo(block.data(), length, keyBytes.constData(), keyBytes.size());
-    return readFormBodyText(block.data(), length, *this) ? 0 : kBodyDamaged;
+    abcTwo(block.m_data, length, keyBytes.constData(), keyBytes.size());
+    return readFormBodyText(block.m_data, length, *this) ? 0 : kBodyDamaged;
 }
 
 void CTaxData_Form::setFormBodyKey(CString const &key)

@@ -183,11 +183,17 @@ int CMemoryBlock::LoadFile(char const *path)
 }
 
 CT1EncryptedMemoryBlock::CT1EncryptedMemoryBlock(CString const &key)
-    : m_key(key.m_str.toUtf8())
+    : m_key(keyBytes(key))
 {
-    int const zero = m_key.indexOf('\0');
+}
+
+QByteArray CT1EncryptedMemoryBlock::keyBytes(CString const &key)
+{
+    QByteArray bytes = key.m_str.toUtf8();
+    int const zero = bytes.indexOf('\0');
     if (zero >= 0)
-        m_key.truncate(zero);
+        bytes.truncate(zero);
+    return bytes;
 }
 
 int CT1EncryptedMemoryBlock::ReadFromReturnArchive(MyDataStream &ar)

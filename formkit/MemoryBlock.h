@@ -59,12 +59,16 @@ public:
     int m_length;
 };
 
-// A block scrambled with a repeating key on its way to and from the archive; the form bodies use it.
+// A block scrambled with a repeating key on its way to and from the archive. The form bodies are
+// scrambled the same way, in buffers of their own (CTaxData_Form::WriteFormBody, ReadFormBody).
 class CT1EncryptedMemoryBlock : public CMemoryBlock
 {
 public:
-    // The key is the UTF-8 form of the text up to its first zero byte.
+    // The key is the UTF-8 form of the text up to its first zero byte (keyBytes).
     explicit CT1EncryptedMemoryBlock(CString const &key);
+
+    // The bytes a text scrambles with: its UTF-8 form up to its first zero byte.
+    static QByteArray keyBytes(CString const &key);
 
     // Reads as a plain block, then unscrambles the content.
     int ReadFromReturnArchive(MyDataStream &ar) override;

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class QIODevice;
-
 // The return file (*.d25), written and read through MyDataStream (little-endian, 32-bit ints):
 //
 //   int32 archive version (66048 written)
@@ -76,9 +74,7 @@ enum class Trailer {
     Intact,  // it does, and the digest matches every byte before it
     Damaged  // it does, but the digest differs (or the file could not be read)
 };
-// Checks the end of an open, readable file; the file's position is left anywhere.
-Trailer checkTrailer(QIODevice &file);
-// The same for a whole file held in memory, digested where it lies.
+// Checks the end of a whole file held in memory, digested where it lies.
 Trailer checkTrailer(QByteArray const &content);
 
 // Error codes of the reader and writer.

@@ -60,16 +60,26 @@ void StructForMoreS3EquityTransaction::serializeEntry(unsigned int version, MyDa
         member.second->Serialize(version, ar);
 }
 
+namespace {
+
+// The width each member takes in the archive of the version, in archive order: 8 for an amount,
+// the fixed width of a text, 0 for a member outside its window, -1 for a text in its long form.
+int fixedWidth(CField const *field, unsigned int version)
+{
+    if (field->getFieldType() == FIELD_TYPE_FLOAT)
+        return static_cast<CFloatField const *>(field)->archiveBytes(version);
+    if (field->getFieldType() == FIELD_TYPE_STRING)
+        return static_cast<CStringField const *>(field)->fixedArchiveBytes(version);
+    return -1;
+}
+
+} // namespace
+
 int StructForMoreS3EquityTransaction::fixedArchiveBytes(unsigned int version)
 {
     int bytes = 0;
     for (auto const &member : members()) {
-        CField const *field = member.second;
-        int width = -1;
-        if (field->getFieldType() == FIELD_TYPE_FLOAT)
-            width = static_cast<CFloatField const *>(field)->archiveBytes(version);
-        else if (field->getFieldType() == FIELD_TYPE_STRING)
-            width = static_cast<CStringField const *>(field)->fixedArchiveBytes(version);
+        const int width = fixedWidth(member.second, version);
         if (width < 0)
             return -1;
         bytes += width;
@@ -81,20 +91,14 @@ void StructForMoreS3EquityTransaction::writeArchive(unsigned int version, char *
 {
     for (auto const &member : members()) {
         CField const *field = member.second;
-        if (field->getFieldType() == FIELD_TYPE_FLOAT) {
-            auto const *amount = static_cast<CFloatField const *>(field);
-            if (amount->archiveBytes(version) > 0) {
-                amount->writeArchive(out);
-                out += 8;
-            }
-        } else {
-            auto const *text = static_cast<CStringField const *>(field);
-            const int width = text->fixedArchiveBytes(version);
-            if (width > 0) {
-                text->writeFixedArchive(out);
-                out += width;
-            }
-        }
+        const int width = fixedWidth(field, version);
+        if (width <= 0)
+            continue;
+        if (field->getFieldType() == FIELD_TYPE_FLOAT)
+            static_cast<CFloatField const *>(field)->writeArchive(out);
+        else
+            static_cast<CStringField const *>(field)->writeFixedArchive(out);
+        out += width;
     }
 }
 
@@ -102,20 +106,14 @@ void StructForMoreS3EquityTransaction::readArchive(unsigned int version, char co
 {
     for (auto const &member : members()) {
         CField *field = member.second;
-        if (field->getFieldType() == FIELD_TYPE_FLOAT) {
-            auto *amount = static_cast<CFloatField *>(field);
-            if (amount->archiveBytes(version) > 0) {
-                amount->readArchive(version, in);
-                in += 8;
-            }
-        } else {
-            auto *text = static_cast<CStringField *>(field);
-            const int width = text->fixedArchiveBytes(version);
-            if (width > 0) {
-                text->readFixedArchive(in);
-                in += width;
-            }
-        }
+        const int width = fixedWidth(field, version);
+        if (width <= 0)
+            continue;
+        if (field->getFieldType() == FIELD_TYPE_FLOAT)
+            static_cast<CFloatField *>(field)->readArchive(version, in);
+        else
+            static_cast<CStringField *>(field)->readFixedArchive(in);
+        in += width;
     }
 }
 
