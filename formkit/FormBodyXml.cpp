@@ -327,11 +327,84 @@ std::vector<CField *> bodyFields(CTaxData_Form const &form)
     return fields;
 }
 
+// Former names (a form's or a worksheet record's), copied into one block of text, kept to tell
+// whether another form of the class registered the same ones and to be looked up by the index.
+// The views stay where they are when the copy is moved.
+class FormerNamesCopy
+{
+public:
+    using Map = std::map<std::string, std::list<std::string>>;
+
+    struct Entry {
+        std::string_view name;
+        size_t first; // its former names: m_formers[first, first + count)
+        size_t count;
+    };
+
+    FormerNamesCopy() = default;
+    explicit FormerNamesCopy(Map const &formers)
+    {
+        size_t bytes = 0;
+        size_t count = 0;
+        for (auto const &entry : formers) {
+            bytes += entry.first.size();
+            for (std::string const &former : entry.second)
+                bytes += former.size();
+            count += entry.second.size();
+        }
+        m_text.resize(bytes);
+        m_entries.reserve(formers.size());
+        m_formers.reserve(count);
+        size_t offset = 0;
+        auto copy = [&](std::string const &text) {
+            std::memcpy(m_text.data() + offset, text.data(), text.size());
+            std::string_view const view(m_text.data() + offset, text.size());
+            offset += text.size();
+            return view;
+        };
+        for (auto const &entry : formers) {
+            m_entries.push_back({copy(entry.first), m_formers.size(), entry.second.size()});
+            for (std::string const &former : entry.second)
+                m_formers.push_back(copy(former));
+        }
+    }
+
+    std::vector<Entry> const &entries() const { return m_entries; }
+    std::string_view former(size_t i) const { return m_formers[i]; }
+
+    bool sameAs(Map const &formers) const
+    {
+        if (formers.size() != m_entries.size())
+            return false;
+        size_t e = 0;
+        for (auto const &entry : formers) {
+            Entry const &mine = m_entries[e++];
+            if (mine.name != entry.first || mine.count != entry.second.size())
+                return false;
+            size_t f = mine.first;
+            for (std::string const &former : entry.second) {
+                if (m_formers[f++] != former)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::vector<char> m_text;
+    std::vector<Entry> m_entries;
+    std::vector<std::string_view> m_formers;
+};
+
 // Field names and former names -> positions in the body fields of a form (bodyFields), built
 // once per form class. A field of the form is found under its name, then under its former names
 // in the order registered; a field of a worksheet record under its full name (the record's prefix,
 // "_" and its name), then under the former names the record registered for that full name, then
 // under its name alone.
+//
+// A field's name is a literal or is kept for the whole run (FieldName): the index holds views of
+// the names where they lie, and copies only the full names of record fields and the former names,
+// which belong to the form.
 class FieldNameIndex
 {
 public:
@@ -343,110 +416,114 @@ public:
     explicit FieldNameIndex(CTaxData_Form const &form)
         : m_formerNames(form.m_mapFieldOldNames)
     {
-        // The names as they are kept here: a field's name shares its text, former names are in
-        // the maps copied above, full names of record fields in m_fullNames (its room made first,
-        // so that none moves).
+        const size_t formFields = form.m_vecFields.size();
+        m_names.reserve(formFields);
+        for (CField const *field : form.m_vecFields)
+            m_names.push_back(field ? field->m_name.view() : std::string_view());
+
         size_t recordFields = 0;
+        size_t fullNameBytes = 0;
+        size_t formerCount = 0;
+        for (auto const &entry : form.m_mapFieldOldNames)
+            formerCount += entry.second.size();
         m_records.reserve(form.m_listSubRecords.size());
         for (CWSBaseData const *record : form.m_listSubRecords) {
-            m_records.push_back(record ? RecordNames{record->m_namePrefix, record->m_mapFieldOldNames, {}, {}} : RecordNames{});
+            m_records.emplace_back();
             if (!record)
                 continue;
+            RecordNames &names = m_records.back();
+            names.present = true;
+            names.prefix = record->m_namePrefix;
+            names.formerNames = FormerNamesCopy(record->m_mapFieldOldNames);
+            names.names.reserve(record->m_vecFields.size());
             for (CField const *field : record->m_vecFields) {
-                m_records.back().names.push_back(field ? field->m_name : FieldName());
-                m_records.back().present.push_back(field != nullptr);
+                names.names.push_back(field ? field->m_name.view() : std::string_view());
+                if (field)
+                    fullNameBytes += record->m_namePrefix.size() + 1 + field->m_name.size();
             }
             recordFields += record->m_vecFields.size();
+            for (auto const &entry : record->m_mapFieldOldNames)
+                formerCount += entry.second.size();
         }
-        m_fullNames.reserve(recordFields);
-        m_names.reserve(form.m_vecFields.size());
-        for (CField const *field : form.m_vecFields) {
-            m_names.push_back(field ? field->m_name : FieldName());
-            m_present.push_back(field != nullptr);
-        }
+        // The full names go into one text whose room is made first, so that none moves.
+        m_fullNames.reserve(fullNameBytes);
 
-        struct Named {
-            std::string_view name;
-            Target target;
-        };
-        std::vector<Named> named;
-        named.reserve(m_names.size() + 2 * recordFields);
+        // Twice as many slots as names, first, former and bare ones.
+        const size_t nameCount = formFields + 2 * recordFields + formerCount;
+        size_t capacity = 16;
+        while (capacity < nameCount * 2)
+            capacity *= 2;
+        m_slots.resize(capacity);
+        m_mask = capacity - 1;
+        m_nodes.reserve(nameCount);
+        m_order.reserve(formFields + recordFields);
+
+        // First names, in body order.
         int position = 0;
-        auto addNames = [&](std::string_view first, std::map<std::string, std::list<std::string>> const &formers) {
-            named.push_back({first, {position, 0}});
-            int rank = 0;
-            if (!formers.empty()) {
-                auto former = formers.find(std::string(first));
-                if (former != formers.end()) {
-                    for (std::string const &oldName : former->second)
-                        named.push_back({oldName, {position, ++rank}});
-                }
-            }
-            return rank;
-        };
-        for (size_t i = 0; i < m_names.size(); ++i) {
-            if (m_present[i]) {
-                addNames(m_names[i].view(), m_formerNames);
-                m_order.push_back({m_names[i].view(), position});
+        for (std::string_view name : m_names) {
+            if (name.data()) {
+                add(name, {position, 0});
+                m_order.push_back({name, position});
             }
             ++position;
         }
+        std::vector<int> recordStarts; // the position of each record's first field
+        recordStarts.reserve(m_records.size() + 1);
         for (RecordNames const &record : m_records) {
-            for (size_t i = 0; i < record.names.size(); ++i) {
-                if (record.present[i]) {
-                    FieldName const &name = record.names[i];
-                    m_fullNames.push_back(CWSBaseData::fullFieldName(record.prefix, name.str()));
-                    const int rank = addNames(m_fullNames.back(), record.formerNames);
-                    named.push_back({name.view(), {position, rank + 1}});
-                    m_order.push_back({m_fullNames.back(), position});
+            recordStarts.push_back(position);
+            for (std::string_view name : record.names) {
+                if (name.data()) {
+                    const size_t start = m_fullNames.size();
+                    m_fullNames += record.prefix;
+                    m_fullNames += '_';
+                    m_fullNames.append(name.data(), name.size());
+                    const std::string_view fullName(m_fullNames.data() + start, m_fullNames.size() - start);
+                    add(fullName, {position, 0});
+                    m_order.push_back({fullName, position});
                 }
                 ++position;
             }
         }
+        recordStarts.push_back(position);
 
-        // Each distinct name gets a slot; its targets lie together, in the order added.
-        size_t capacity = 16;
-        while (capacity < named.size() * 2)
-            capacity *= 2;
-        m_slots.resize(capacity);
-        m_mask = capacity - 1;
-        std::vector<size_t> slotOf(named.size());
-        for (size_t k = 0; k < named.size(); ++k) {
-            std::string_view name = named[k].name;
-            const std::uint64_t h = hash(name.data(), name.size());
-            const size_t i = probe(name.data(), name.size(), h);
-            Slot &slot = m_slots[i];
-            if (!slot.used) {
-                slot.name = name;
-                slot.hash = h;
-                slot.used = true;
+        // Former names, each given to the fields whose first name it was registered under: the
+        // form's to the form's fields, a record's to that record's.
+        addFormerNames(m_formerNames, 0, static_cast<int>(formFields));
+        for (size_t r = 0; r < m_records.size(); ++r)
+            addFormerNames(m_records[r].formerNames, recordStarts[r], recordStarts[r + 1]);
+        // A record field's bare name, after all of its former names.
+        position = static_cast<int>(formFields);
+        for (RecordNames const &record : m_records) {
+            for (std::string_view name : record.names) {
+                if (name.data())
+                    add(name, {position, kBareNameRank});
+                ++position;
             }
-            ++slot.end; // counts the targets until the places are given below
-            slotOf[k] = i;
         }
+
+        // The targets of each slot laid together in the order added. A body can be read in field
+        // order when the first name of a field names that field alone: no two fields share it and
+        // it is no other field's former or bare name.
+        m_targets.resize(m_nodes.size());
+        m_readsInOrder = true;
         int next = 0;
         for (Slot &slot : m_slots) {
             if (!slot.used)
                 continue;
+            int node = slot.begin; // the last added; each links to the one added before it
+            const int count = slot.end;
             slot.begin = next;
-            next += slot.end;
-            slot.end = slot.begin;
-        }
-        m_targets.resize(named.size());
-        for (size_t k = 0; k < named.size(); ++k)
-            m_targets[static_cast<size_t>(m_slots[slotOf[k]].end++)] = named[k].target;
-
-        // A body can be read in field order when the first name of a field names that field
-        // alone: no two fields share it and it is no other field's former or bare name.
-        m_readsInOrder = true;
-        for (Slot const &slot : m_slots) {
-            if (!slot.used || slot.end - slot.begin < 2)
-                continue;
-            for (int t = slot.begin; t < slot.end; ++t) {
-                if (m_targets[static_cast<size_t>(t)].rank == 0)
+            slot.end = next + count;
+            next = slot.end;
+            for (int t = slot.end; node >= 0; node = m_nodes[static_cast<size_t>(node)].previous) {
+                Target const &target = m_nodes[static_cast<size_t>(node)].target;
+                m_targets[static_cast<size_t>(--t)] = target;
+                if (count > 1 && target.rank == 0)
                     m_readsInOrder = false;
             }
         }
+        m_nodes.clear();
+        m_nodes.shrink_to_fit();
     }
 
     FieldNameIndex(FieldNameIndex const &) = delete;
@@ -459,24 +536,23 @@ public:
         if (fields.size() != m_names.size() || form.m_listSubRecords.size() != m_records.size())
             return false;
         for (size_t i = 0; i < fields.size(); ++i) {
-            if ((fields[i] != nullptr) != m_present[i] || (fields[i] && fields[i]->m_name != m_names[i]))
+            if (!sameName(fields[i], m_names[i]))
                 return false;
         }
         size_t r = 0;
         for (CWSBaseData const *record : form.m_listSubRecords) {
             RecordNames const &names = m_records[r++];
-            if (!record)
+            if (!record || !names.present)
                 return false;
             if (record->m_namePrefix != names.prefix || record->m_vecFields.size() != names.names.size()
-                || record->m_mapFieldOldNames != names.formerNames)
+                || !names.formerNames.sameAs(record->m_mapFieldOldNames))
                 return false;
             for (size_t i = 0; i < names.names.size(); ++i) {
-                CField const *field = record->m_vecFields[i];
-                if ((field != nullptr) != names.present[i] || (field && field->m_name != names.names[i]))
+                if (!sameName(record->m_vecFields[i], names.names[i]))
                     return false;
             }
         }
-        return form.m_mapFieldOldNames == m_formerNames;
+        return m_formerNames.sameAs(form.m_mapFieldOldNames);
     }
 
     // The first names of the fields in body order, with their places among the body fields.
@@ -496,13 +572,70 @@ public:
     }
 
 private:
+    // Below every former name of a record field, however many it has.
+    static constexpr int kBareNameRank = INT_MAX / 2;
+
     struct Slot {
         std::string_view name;
         std::uint64_t hash = 0;
         bool used = false;
-        int begin = 0;
+        // While the index is made, the last node added and the count of nodes; then the range of
+        // the slot's targets.
+        int begin = -1;
         int end = 0;
     };
+
+    struct Node {
+        Target target;
+        int previous; // the node added before it to the same slot, or -1
+    };
+
+    // The name stands for no field (null) or for a field of that name.
+    static bool sameName(CField const *field, std::string_view name)
+    {
+        if (!field)
+            return name.data() == nullptr;
+        if (!name.data())
+            return false;
+        std::string_view const own = field->m_name.view();
+        return (own.data() == name.data() && own.size() == name.size()) || own == name;
+    }
+
+    void add(std::string_view name, Target target)
+    {
+        const std::uint64_t h = hash(name.data(), name.size());
+        Slot &slot = m_slots[probe(name.data(), name.size(), h)];
+        if (!slot.used) {
+            slot.name = name;
+            slot.hash = h;
+            slot.used = true;
+        }
+        m_nodes.push_back({target, slot.begin});
+        slot.begin = static_cast<int>(m_nodes.size() - 1);
+        ++slot.end;
+    }
+
+    // Gives the former names of each first name to the fields in [first, last) of that first name.
+    void addFormerNames(FormerNamesCopy const &formers, int first, int last)
+    {
+        std::vector<int> fields;
+        for (FormerNamesCopy::Entry const &entry : formers.entries()) {
+            Slot const &slot = m_slots[probe(entry.name.data(), entry.name.size(), hash(entry.name.data(), entry.name.size()))];
+            if (!slot.used)
+                continue;
+            fields.clear();
+            for (int node = slot.begin; node >= 0; node = m_nodes[static_cast<size_t>(node)].previous) {
+                Target const &target = m_nodes[static_cast<size_t>(node)].target;
+                if (target.rank == 0 && target.field >= first && target.field < last)
+                    fields.push_back(target.field);
+            }
+            // In the order the fields were added, as their former names were before.
+            for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
+                for (size_t k = 0; k < entry.count; ++k)
+                    add(formers.former(entry.first + k), {*field, static_cast<int>(k) + 1});
+            }
+        }
+    }
 
     // Eight bytes at a time: a name is hashed once per element read.
     static std::uint64_t hash(char const *name, size_t length)
@@ -538,19 +671,19 @@ private:
     }
 
     struct RecordNames {
+        bool present = false;
         std::string prefix;
-        std::map<std::string, std::list<std::string>> formerNames;
-        std::vector<FieldName> names;
-        std::vector<bool> present;
+        FormerNamesCopy formerNames;
+        std::vector<std::string_view> names; // null for no field
     };
 
-    std::vector<FieldName> m_names;
-    std::vector<bool> m_present;
+    FormerNamesCopy m_formerNames;
+    std::vector<std::string_view> m_names; // null for no field
     std::vector<RecordNames> m_records;
-    std::map<std::string, std::list<std::string>> m_formerNames;
-    std::vector<std::string> m_fullNames;
+    std::string m_fullNames;
     std::vector<Slot> m_slots;
     size_t m_mask = 0;
+    std::vector<Node> m_nodes;
     std::vector<Target> m_targets;
     std::vector<Ordered> m_order;
     bool m_readsInOrder = false;
