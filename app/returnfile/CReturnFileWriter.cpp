@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QObject>
 
@@ -183,11 +184,17 @@ void CReturnFileWriter::removeLeftoverCopies() const
     const QFileInfo target(m_path);
     const QString name = target.fileName();
     const QDir folder = target.absoluteDir();
-    const QStringList candidates =
-        folder.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    // The folder's files are told by their names alone: a name filter would be made into a pattern
+    // on every save, and would read a "[", "*" or "?" in the return's own name as part of one.
+    QStringList candidates;
+    QDirIterator files(folder.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (files.hasNext()) {
+        files.next();
+        const QString candidate = files.fileName();
+        if (isLeftoverCopyName(candidate, name))
+            candidates << candidate;
+    }
     for (const QString &candidate : candidates) {
-        if (!isLeftoverCopyName(candidate, name))
-            continue;
         // Only a file that begins like a return file of this program's year is one of its copies.
         QFile copy(folder.filePath(candidate));
         if (!copy.open(QIODevice::ReadOnly))

@@ -2,6 +2,7 @@
 
 #include <string>
 
+using statement_block::columnName;
 using statement_block::enrol;
 
 namespace {
@@ -9,11 +10,6 @@ namespace {
 CFloatField amountOfKind(StatementAmountKind kind, int lineCode)
 {
     return CFloatField(true, 0.0, lineCode, kind.mayBeNegative, FIELD_ATTR_NONE, 0, kind.firstVersion);
-}
-
-std::string columnName(char const *prefix, int column, int row)
-{
-    return prefix + std::to_string(column) + "_" + std::to_string(row);
 }
 
 } // namespace

@@ -32,6 +32,9 @@
 #include "Field.h"
 #include "FieldBool.h"
 #include "FieldFloat.h"
+#include "FieldName.h"
+#include "TaxDataForm.h"
+#include "fedforms_global.h"
 
 #include <string>
 
@@ -50,16 +53,20 @@ struct OverrideLine {
 
 namespace statement_block {
 
-// "fld_a_Claim_" and 18 give "fld_a_Claim_18".
-inline std::string numbered(char const *prefix, int number)
-{
-    return prefix + std::to_string(number);
-}
+// The name of a numbered field: `prefix` (a literal) and the number, "fld_a_Claim_" and 18 giving
+// "fld_a_Claim_18". Each is made once for the run and then shared by every statement that names a
+// field so, which keeps the making of a statement's hundreds of numbered fields cheap.
+FEDFORMS_EXPORT FieldName const &numbered(char const *prefix, int number);
+
+// `prefix` (a literal), the column, "_" and the row: "fld_b_", 3 and 2 give "fld_b_3_2"; made once
+// for the run likewise.
+FEDFORMS_EXPORT FieldName const &columnName(char const *prefix, int column, int row);
 
 // Names the field and appends it to the owner's field list.
-inline void enrol(CTaxData_Form *owner, CField &field, std::string const &name)
+inline void enrol(CTaxData_Form *owner, CField &field, FieldName const &name)
 {
-    FieldSlot(owner, name).enrol(field);
+    field.m_name = name;
+    owner->m_vecFields.push_back(&field);
 }
 
 // Additions under the half-year rule count for half in the year's base amount; a CCA rate is at

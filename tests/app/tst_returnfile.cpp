@@ -1057,15 +1057,28 @@ private slots:
     }
 
     // A save killed between linking its temporary copy and renaming it leaves "<name>.XXXXXX";
-    // the next save of that return removes it, and nothing that only looks like one.
+    // the next save of that return removes it, and nothing that only looks like one. A return's
+    // name is taken as it is, never as a pattern.
+    void leftoverCopiesGoWithTheNextSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lookalike"); // what a pattern made of the name would also take
+        QTest::newRow("plain") << "Willow.d25" << "Willow.d26";
+        QTest::newRow("brackets") << "Willow [1].d25" << "Willow 1.d25";
+        QTest::newRow("wildcards") << "Willow*?.d25" << "Willow-x.d25";
+    }
     void leftoverCopiesGoWithTheNextSave()
     {
-        const QString file = saveSample("Willow.d25");
+        QFETCH(QString, name);
+        QFETCH(QString, lookalike);
+        const QString file = saveSample(name);
         const QByteArray saved = readText(file);
-        const QString leftover = path("Willow.d25.kTbQwZ");
-        const QString backup = path("Willow.d25.backup");
-        const QString foreign = path("Willow.d25.mNoPqR");
+        const QString leftover = path(name + ".kTbQwZ");
+        const QString backup = path(name + ".backup");
+        const QString foreign = path(name + ".mNoPqR");
         const QString otherReturns = path("Aspen.d25.kTbQwZ");
+        const QString lookalikeCopy = path(lookalike + ".kTbQwZ");
+        writeAll(lookalikeCopy, saved);
         writeAll(leftover, saved);
         writeAll(backup, saved);
         writeAll(foreign, "notes about the Willow trust\n");
@@ -1076,7 +1089,7 @@ private slots:
         QCOMPARE(document.LoadReturnFile(file, message), 0);
         QCOMPARE(document.SaveReturnFile(file, message), 0);
         QVERIFY(!QFile::exists(leftover));
-        for (const QString &kept : {backup, foreign, otherReturns})
+        for (const QString &kept : {backup, foreign, otherReturns, lookalikeCopy})
             QVERIFY2(QFile::exists(kept), qPrintable(kept));
     }
 };

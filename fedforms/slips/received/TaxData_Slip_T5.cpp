@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -28,9 +29,16 @@ TaxData_Slip_T5::TaxData_Slip_T5(ENUMTYPE_FROM from)
     : CReceivedCurrencySlip(SLIP_T5, from)
 {
     addFieldOldName("box_percent", "fld_percent");
-    // Named after their box, as the page shows them; they stay out of the field list.
-    for (Claim const &claim : kClaims)
-        (this->*claim.claimed).m_name = (this->*claim.box).m_name + "_percent";
+    // Named after their box, as the page shows them; they stay out of the field list. The boxes'
+    // names are the same on every slip, so the claimed lines' names are made once for the run.
+    static const std::vector<FieldName> claimedNames = [this] {
+        std::vector<FieldName> names;
+        for (Claim const &claim : kClaims)
+            names.emplace_back((this->*claim.box).m_name + "_percent");
+        return names;
+    }();
+    for (size_t i = 0; i < claimedNames.size(); ++i)
+        (this->*kClaims[i].claimed).m_name = claimedNames[i];
 }
 
 TaxData_Slip_T5::~TaxData_Slip_T5() = default;
