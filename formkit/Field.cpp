@@ -93,18 +93,23 @@ void CField::appendXmlElementStart(std::string &body, char const *close, size_t 
     char const *name = m_name.data();
     const size_t length = m_name.size();
     if (length + 6 + closeLength <= kRoom) {
-        bool ascii = true;
-        size_t i = 0;
-        for (; i + 8 <= length; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, name + i, sizeof word);
-            if ((word & 0x8080808080808080ull) != 0)
-                ascii = false;
+        // Eight bytes at a time, the last eight (read again in part) ending the name.
+        std::uint64_t bits = 0;
+        if (length >= 8) {
+            size_t i = 0;
+            for (; i + 8 <= length; i += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, name + i, sizeof word);
+                bits |= word;
+            }
+            std::uint64_t last;
+            std::memcpy(&last, name + length - 8, sizeof last);
+            bits |= last;
+        } else {
+            for (size_t i = 0; i < length; ++i)
+                bits |= static_cast<unsigned char>(name[i]);
         }
-        for (; i < length; ++i) {
-            if (static_cast<unsigned char>(name[i]) >= 0x80)
-                ascii = false;
-        }
+        const bool ascii = (bits & 0x8080808080808080ull) == 0;
         if (ascii) {
             char start[kRoom];
             std::memcpy(start, "<f n=\"", 6);

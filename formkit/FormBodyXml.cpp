@@ -649,9 +649,15 @@ private:
             h ^= h >> 32;
         }
         if (i < length) {
+            // The last bytes: the last eight of the name where it has as many, its bytes so far
+            // read again in part.
             std::uint64_t word = 0;
-            for (size_t k = 0; i + k < length; ++k)
-                word |= std::uint64_t(static_cast<unsigned char>(name[i + k])) << (8 * k);
+            if (length >= 8) {
+                std::memcpy(&word, name + length - 8, 8);
+            } else {
+                for (size_t k = 0; k < length; ++k)
+                    word |= std::uint64_t(static_cast<unsigned char>(name[k])) << (8 * k);
+            }
             h = (h ^ word) * 0xc4ceb9fe1a85ec53ull;
         }
         h ^= h >> 33;

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 int abcTwo(char *data, int length, char const *key, int keyLength)
 {
     if (!data || !key || keyLength < 1)
@@ -21,16 +25,29 @@ int abcTwo(char *data, int length, char const *key, int keyLength)
     char pattern[kPatternRoom];
     char const *source = key;
     if (keyLength <= kPatternRoom) {
-        // Only as much of the pattern as the data reaches.
-        const int used = length < patternLength ? length : patternLength;
-        for (int i = 0; i < used; i += keyLength)
-            std::memcpy(pattern + i, key, static_cast<size_t>(keyLength));
+        // Only as much of the pattern as the data reaches (whole keys), made by doubling what is
+        // already there.
+        const int reached = length < patternLength ? length : patternLength;
+        const int used = (reached + keyLength - 1) / keyLength * keyLength;
+        std::memcpy(pattern, key, static_cast<size_t>(keyLength));
+        for (int filled = keyLength; filled < used;) {
+            const int step = filled < used - filled ? filled : used - filled;
+            std::memcpy(pattern + filled, pattern, static_cast<size_t>(step));
+            filled += step;
+        }
         source = pattern;
     }
     for (long long start = 0; start < length; start += patternLength) {
         const int run = static_cast<int>(length - start < patternLength ? length - start : patternLength);
         char *chunk = data + start;
         int k = 0;
+#ifdef __SSE2__
+        for (; k + 16 <= run; k += 16) {
+            const __m128i word = _mm_loadu_si128(reinterpret_cast<__m128i const *>(chunk + k));
+            const __m128i mask = _mm_loadu_si128(reinterpret_cast<__m128i const *>(source + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(chunk + k), _mm_xor_si128(word, mask));
+        }
+#endif
         for (; k + 8 <= run; k += 8) {
             std::uint64_t word;
             std::uint64_t mask;

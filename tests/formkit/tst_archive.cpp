@@ -164,6 +164,41 @@ private slots:
         QCOMPARE(block.m_capacity, CMemoryBlock::kGrowStep); // nothing allocated for the count
     }
 
+    // Byte i is combined with key byte i % keyLength, whatever the lengths: across the repeated
+    // pattern's end, keys longer than the pattern's room, runs not a multiple of eight or sixteen.
+    void scrambleIsByteByByte_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("keyLength");
+        QTest::newRow("empty") << 0 << 9;
+        QTest::newRow("shorter than the key") << 5 << 9;
+        QTest::newRow("one sixteen and one") << 17 << 9;
+        QTest::newRow("just short of a pattern") << 503 << 9;
+        QTest::newRow("a pattern and one") << 505 << 9;
+        QTest::newRow("patterns and a part") << 1300 << 9;
+        QTest::newRow("key of one byte") << 1000 << 1;
+        QTest::newRow("key of seven") << 1000 << 7;
+        QTest::newRow("key filling the room") << 1500 << 512;
+        QTest::newRow("key beyond the room") << 1500 << 513;
+    }
+    void scrambleIsByteByByte()
+    {
+        QFETCH(int, length);
+        QFETCH(int, keyLength);
+        QByteArray data(length, '\0');
+        for (int i = 0; i < length; ++i)
+            data[i] = char(i * 7 + 3);
+        QByteArray key(keyLength, '\0');
+        for (int i = 0; i < keyLength; ++i)
+            key[i] = char(i * 13 + 101);
+        QByteArray scrambled = data;
+        QCOMPARE(abcTwo(scrambled.data(), length, key.constData(), keyLength), length);
+        for (int i = 0; i < length; ++i) {
+            if (scrambled.at(i) != char(data.at(i) ^ key.at(i % keyLength)))
+                QFAIL(qPrintable(QStringLiteral("byte %1 differs").arg(i)));
+        }
+    }
+
     void repeatingKeyScramble()
     {
         QByteArray data;
