@@ -7,7 +7,14 @@ namespace {
 
 QString fromLatin1OrEmpty(char const *text)
 {
-    return text ? QString::fromLatin1(text) : QString();
+    if (!text)
+        return QString();
+    // The empty text, which most text fields start with, shares the one made here.
+    if (*text == '\0') {
+        static const QString empty = QString::fromLatin1("");
+        return empty;
+    }
+    return QString::fromLatin1(text);
 }
 
 // Cuts a byte string at its first zero byte.

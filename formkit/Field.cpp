@@ -8,10 +8,18 @@
 #include <cstdint>
 #include <cstring>
 
+namespace {
+constexpr size_t kFirstFieldsRoom = 64;
+} // namespace
+
 void FieldSlot::enrol(CField &field) const
 {
     field.m_name = isLiteral ? FieldName::fromStatic(text, size) : FieldName(std::string(text, size));
-    (form ? form->m_vecFields : record->m_vecFields).push_back(&field);
+    std::vector<CField *> &fields = form ? form->m_vecFields : record->m_vecFields;
+    // Room for a form's first fields at once, rather than growing from one.
+    if (fields.capacity() == 0)
+        fields.reserve(kFirstFieldsRoom);
+    fields.push_back(&field);
 }
 
 CField::CField(int lineCode, bool negativeAllowed, unsigned int firstVersion,

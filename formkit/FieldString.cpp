@@ -213,6 +213,9 @@ int CStringField::toString(CString &text)
 
 void CStringField::appendXmlValue(std::string &body)
 {
+    // An empty text (null or not) is left as it is and writes nothing.
+    if (m_value.m_str.isEmpty())
+        return;
     m_value.m_str = m_value.m_str.trimmed();
     BodyText::appendEscaped(body, cutToMaxLength(m_value.m_str));
 }

@@ -77,8 +77,14 @@ void trimSpaces(std::string &text)
 
 void removeContinuousSpace(CString &text)
 {
-    // Most texts have no double space: they are left alone, without a copy.
-    if (!text.m_str.contains(QLatin1String("  ")))
+    // Most texts have no double space: they are left alone, without a copy, found so by one look
+    // at each character.
+    QChar const *characters = text.m_str.constData();
+    const int length = text.m_str.size();
+    bool doubled = false;
+    for (int i = 1; i < length && !doubled; ++i)
+        doubled = characters[i].unicode() == ' ' && characters[i - 1].unicode() == ' ';
+    if (!doubled)
         return;
     text.m_str.replace(QLatin1String("  "), QLatin1String(" "));
 }

@@ -21,6 +21,29 @@ class TestStringHelpers : public QObject
     Q_OBJECT
 
 private slots:
+    // A run of spaces loses one of each two, wherever it stands; a text without two spaces in a
+    // row is kept as it is.
+    void continuousSpaces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("one space") << " " << " ";
+        QTest::newRow("two spaces only") << "  " << " ";
+        QTest::newRow("at the start") << "  a" << " a";
+        QTest::newRow("at the end") << "a  " << "a ";
+        QTest::newRow("single spaces") << "a b c" << "a b c";
+        QTest::newRow("tab and space") << "a\t b" << "a\t b";
+        QTest::newRow("after an accent") << QString::fromUtf8("\xc3\xa9  b") << QString::fromUtf8("\xc3\xa9 b");
+    }
+    void continuousSpaces()
+    {
+        QFETCH(QString, text);
+        CString value(text);
+        removeContinuousSpace(value);
+        QTEST(value.m_str, "corrected");
+    }
+
     void textHelpers()
     {
         QCOMPARE(stricmp("Abc", "aBC"), 0);
