@@ -92,6 +92,7 @@ int CSqliteDBManager::open(QString const &path)
 
 void CSqliteDBManager::close()
 {
+    m_statements.clear();
     if (QSqlDatabase::contains(m_connectionName)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -124,17 +125,27 @@ bool CSqliteDBManager::exec(QString const &sql, QVariantList const &values) cons
         m_lastError = QObject::tr("The store is not open.");
         return false;
     }
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    if (!query.prepare(sql)) {
-        m_lastError = query.lastError().text();
-        return false;
+    // A statement is prepared once while the store is open and run again with new values.
+    auto statement = m_statements.find(sql);
+    if (statement == m_statements.end()) {
+        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+        if (!query.prepare(sql)) {
+            m_lastError = query.lastError().text();
+            return false;
+        }
+        statement = m_statements.insert(sql, query);
     }
-    for (QVariant const &value : values)
-        query.addBindValue(value);
+    QSqlQuery &query = statement.value();
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
     if (!query.exec()) {
         m_lastError = query.lastError().text();
+        // Prepared anew next time, against the tables as they are then.
+        m_statements.erase(statement);
         return false;
     }
+    // Done with its rows, so that it holds nothing of the database between two runs.
+    query.finish();
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -76,4 +78,6 @@ private:
     QString m_connectionName;
     QString m_path;
     mutable QString m_lastError;
+    // The statements run through exec, by their text, prepared on their first run while open.
+    mutable QHash<QString, QSqlQuery> m_statements;
 };

@@ -17,6 +17,7 @@ private slots:
     void historyRows();
     void historyAndRecentFileTogether();
     void valuesAreBoundNotSpliced();
+    void statementsFollowTheOpenStore();
     void cannotOpen_data();
     void cannotOpen();
 };
@@ -119,6 +120,32 @@ void TestSqliteStore::historyAndRecentFileTogether()
     // The store goes on working after the rollback.
     QVERIFY(store.addHistory(QLatin1String(CSqliteDBManager::EventPrint), QStringLiteral("/returns/c.d25")));
     QCOMPARE(store.history().size(), 3);
+}
+
+// A statement run again takes its new values, and goes to the database open at the time: after
+// the store is opened on another file, rows go to that file alone.
+void TestSqliteStore::statementsFollowTheOpenStore()
+{
+    QTemporaryDir dir;
+    CSqliteDBManager store;
+    QCOMPARE(store.open(dir.filePath(QStringLiteral("first.db"))), 0);
+    for (char const *file : {"/returns/a.d25", "/returns/b.d25"})
+        QVERIFY(store.addHistoryAndRecentFile(QLatin1String(CSqliteDBManager::EventOpen), QLatin1String(file),
+                                              QLatin1String(file)));
+    QCOMPARE(store.recentFiles(), (QStringList{"/returns/b.d25", "/returns/a.d25"}));
+
+    QCOMPARE(store.open(dir.filePath(QStringLiteral("second.db"))), 0);
+    QVERIFY(store.addHistoryAndRecentFile(QLatin1String(CSqliteDBManager::EventSave), QStringLiteral("/returns/c.d25"),
+                                          QStringLiteral("/returns/c.d25")));
+    QCOMPARE(store.recentFiles(), QStringList{"/returns/c.d25"});
+    QCOMPARE(store.history().size(), 1);
+
+    QCOMPARE(store.open(dir.filePath(QStringLiteral("first.db"))), 0);
+    QCOMPARE(store.recentFiles(), (QStringList{"/returns/b.d25", "/returns/a.d25"}));
+    QList<CSqliteDBManager::HistoryRow> const rows = store.history();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).detail, QStringLiteral("/returns/b.d25"));
+    QCOMPARE(rows.at(1).detail, QStringLiteral("/returns/a.d25"));
 }
 
 void TestSqliteStore::valuesAreBoundNotSpliced()
