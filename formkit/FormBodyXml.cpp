@@ -19,7 +19,6 @@
 #include <mutex>
 #include <string_view>
 #include <tuple>
-#include <typeindex>
 #include <typeinfo>
 
 #ifdef __SSE2__
@@ -699,10 +698,12 @@ private:
 // differs from the one the index was made from gets an index of its own.
 std::shared_ptr<FieldNameIndex const> indexFor(CTaxData_Form const &form)
 {
-    using Key = std::tuple<std::type_index, int, int>;
+    // The class by the address of its type information: comparing addresses costs no comparison
+    // of names, and a class known under two addresses only gets two indexes, each checked by fits.
+    using Key = std::tuple<std::uintptr_t, int, int>;
     static std::mutex mutex;
     static std::map<Key, std::shared_ptr<FieldNameIndex const>> indexes;
-    const Key key{std::type_index(typeid(form)), form.m_formID, form.m_from};
+    const Key key{reinterpret_cast<std::uintptr_t>(&typeid(form)), form.m_formID, form.m_from};
     {
         std::lock_guard<std::mutex> lock(mutex);
         auto found = indexes.find(key);
@@ -722,7 +723,8 @@ std::shared_ptr<FieldNameIndex const> indexFor(CTaxData_Form const &form)
 bool applyInOrder(ScannedBody const &body, FieldNameIndex const &index, std::vector<CField *> const &fields)
 {
     std::vector<FieldNameIndex::Ordered> const &order = index.order();
-    static thread_local std::vector<std::pair<size_t, size_t>> matched;
+    static thread_local std::vector<std::pair<size_t, size_t>> matchedRoom;
+    std::vector<std::pair<size_t, size_t>> &matched = matchedRoom;
     matched.clear();
     size_t k = 0;
     for (size_t e = 0; e < body.entries.size(); ++e) {
@@ -747,7 +749,11 @@ bool applyInOrder(ScannedBody const &body, FieldNameIndex const &index, std::vec
 void applyScannedBody(ScannedBody const &body, CTaxData_Form &form)
 {
     const std::shared_ptr<FieldNameIndex const> index = indexFor(form);
-    std::vector<CField *> const fields = bodyFields(form);
+    // The form's own list serves where no worksheet record adds fields to it.
+    std::vector<CField *> withRecords;
+    if (!form.m_listSubRecords.empty())
+        withRecords = bodyFields(form);
+    std::vector<CField *> const &fields = form.m_listSubRecords.empty() ? form.m_vecFields : withRecords;
     if (index->readsInOrder() && applyInOrder(body, *index, fields))
         return;
     const size_t count = fields.size();
@@ -847,7 +853,11 @@ bool readFormBodyText(char const *text, int size, CTaxData_Form &form)
     char const *zero = static_cast<char const *>(std::memchr(text, '\0', static_cast<size_t>(size)));
     const int length = zero ? static_cast<int>(zero - text) : size;
     if (length > 0 && isWellFormedUtf8(text, length)) {
-        ScannedBody body;
+        // Room reused body after body.
+        static thread_local ScannedBody scanned;
+        ScannedBody &body = scanned;
+        body.entries.clear();
+        body.decoded.clear();
         if (scanFormBody(text, static_cast<size_t>(length), body)) {
             applyScannedBody(body, form);
             return true;

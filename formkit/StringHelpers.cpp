@@ -289,13 +289,26 @@ bool readAllWithin(QIODevice &device, qint64 maxBytes, QByteArray &out)
             return false;
         out.reserve(static_cast<int>(std::max<qint64>(left, 0)));
     }
-    // In steps, so that a device that never ends is read no further than the limit.
+    // In steps, so that a device that never ends is read no further than the limit; each step
+    // goes straight into the room made for the content where there is some left.
     constexpr qint64 kStep = 1 << 20;
     while (true) {
-        const QByteArray step = device.read(std::min(kStep, maxBytes + 1 - out.size()));
-        if (step.isEmpty())
-            return true;
-        out += step;
+        const qint64 want = std::min(kStep, maxBytes + 1 - out.size());
+        const qint64 spare = out.capacity() - out.size();
+        if (spare > 0) {
+            const int before = out.size();
+            const qint64 room = std::min(want, spare);
+            out.resize(before + static_cast<int>(room));
+            const qint64 got = device.read(out.data() + before, room);
+            out.resize(before + static_cast<int>(std::max<qint64>(got, 0)));
+            if (got <= 0)
+                return true;
+        } else {
+            const QByteArray step = device.read(want);
+            if (step.isEmpty())
+                return true;
+            out += step;
+        }
         if (out.size() > maxBytes) {
             out.clear();
             return false;
