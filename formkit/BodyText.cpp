@@ -44,21 +44,21 @@ bool isTie(double value, int decimals)
 // written from its integer digits, when the digit after the last one kept is clearly not a tie:
 // the product of the magnitude and the power of ten is then within 2^-13 of the exact one, and
 // rounds as the exact one does. False, with nothing appended, for every other value.
-bool appendFixedShort(std::string &out, double value, int decimals)
+// The same written backwards from `end` (room for 32 bytes before it): the start of the text, or
+// null with nothing written.
+char *formatFixedShort(char *end, double value, int decimals)
 {
     static constexpr double kScales[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
     if (decimals > 6)
-        return false;
+        return nullptr;
     const double scaled = std::fabs(value) * kScales[decimals];
     if (!(scaled < 1099511627776.0))
-        return false;
+        return nullptr;
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;
     if (fraction > 0.499 && fraction < 0.501)
-        return false;
+        return nullptr;
     std::uint64_t digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-    char buffer[32];
-    char *const end = buffer + sizeof buffer;
     char *p = end;
     for (int i = 0; i < decimals; ++i) {
         *--p = static_cast<char>('0' + digits % 10);
@@ -72,7 +72,17 @@ bool appendFixedShort(std::string &out, double value, int decimals)
     } while (digits != 0);
     if (value < 0)
         *--p = '-';
-    out.append(p, end);
+    return p;
+}
+
+bool appendFixedShort(std::string &out, double value, int decimals)
+{
+    char buffer[32];
+    char *const end = buffer + sizeof buffer;
+    char const *start = formatFixedShort(end, value, decimals);
+    if (!start)
+        return false;
+    out.append(start, static_cast<size_t>(end - start));
     return true;
 }
 
@@ -143,6 +153,31 @@ void appendEscaped(std::string &out, QString const &text)
         }
     }
     out.append(plain, gathered);
+}
+
+size_t writeFixedShort(char *out, double value, int decimals)
+{
+    if (!std::isfinite(value) || decimals > 40)
+        return 0;
+    if (decimals < 0)
+        decimals = 0;
+    if (value == 0) {
+        // As appendFixed writes zero; at more decimals, nothing here.
+        static constexpr char kZeros[] = "0.000000";
+        if (decimals > 6)
+            return 0;
+        const size_t length = decimals == 0 ? 1 : static_cast<size_t>(decimals) + 2;
+        std::memcpy(out, kZeros, length);
+        return length;
+    }
+    char buffer[32];
+    char *const end = buffer + sizeof buffer;
+    char const *start = formatFixedShort(end, value, decimals);
+    if (!start)
+        return 0;
+    const size_t length = static_cast<size_t>(end - start);
+    std::memcpy(out, start, length);
+    return length;
 }
 
 bool appendFixed(std::string &out, double value, int decimals)

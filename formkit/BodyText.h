@@ -24,6 +24,12 @@ FORMKIT_EXPORT void appendEscaped(std::string &out, QString const &text);
 // for a value that is not finite.
 FORMKIT_EXPORT bool appendFixed(std::string &out, double value, int decimals);
 
+// Writes the value as appendFixed does where that is short (a zero or an amount of up to six
+// decimals below 2^40 that is clearly no tie) into `out`, which has room for kShortFixedRoom
+// bytes, and returns its length; returns 0, with nothing written, for any other value.
+constexpr size_t kShortFixedRoom = 32;
+FORMKIT_EXPORT size_t writeFixedShort(char *out, double value, int decimals);
+
 // Appends a decimal integer as QString::number(int) writes it.
 FORMKIT_EXPORT void appendInt(std::string &out, long long value);
 

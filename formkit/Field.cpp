@@ -93,42 +93,49 @@ void CField::appendXmlElementStart(std::string &body) const
     appendXmlElementStart(body, "\"", 1);
 }
 
-void CField::appendXmlElementStart(std::string &body, char const *close, size_t closeLength) const
+size_t CField::writeXmlElementStart(char *out, char const *close, size_t closeLength) const
 {
-    // A name of plain ASCII (every name the program gives) goes in with the bytes around it in
-    // one step; any other through the Latin-1 conversion.
-    constexpr size_t kRoom = 256;
+    // A name of plain ASCII (every name the program gives) goes in with the bytes around it as
+    // they are.
     char const *name = m_name.data();
     const size_t length = m_name.size();
-    if (length + 6 + closeLength <= kRoom) {
-        // Eight bytes at a time, the last eight (read again in part) ending the name.
-        std::uint64_t bits = 0;
-        if (length >= 8) {
-            size_t i = 0;
-            for (; i + 8 <= length; i += 8) {
-                std::uint64_t word;
-                std::memcpy(&word, name + i, sizeof word);
-                bits |= word;
-            }
-            std::uint64_t last;
-            std::memcpy(&last, name + length - 8, sizeof last);
-            bits |= last;
-        } else {
-            for (size_t i = 0; i < length; ++i)
-                bits |= static_cast<unsigned char>(name[i]);
+    if (length + 6 + closeLength > kElementStartRoom)
+        return 0;
+    // Eight bytes at a time, the last eight (read again in part) ending the name.
+    std::uint64_t bits = 0;
+    if (length >= 8) {
+        size_t i = 0;
+        for (; i + 8 <= length; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, name + i, sizeof word);
+            bits |= word;
         }
-        const bool ascii = (bits & 0x8080808080808080ull) == 0;
-        if (ascii) {
-            char start[kRoom];
-            std::memcpy(start, "<f n=\"", 6);
-            std::memcpy(start + 6, name, length);
-            std::memcpy(start + 6 + length, close, closeLength);
-            body.append(start, 6 + length + closeLength);
-            return;
-        }
+        std::uint64_t last;
+        std::memcpy(&last, name + length - 8, sizeof last);
+        bits |= last;
+    } else {
+        for (size_t i = 0; i < length; ++i)
+            bits |= static_cast<unsigned char>(name[i]);
     }
+    if ((bits & 0x8080808080808080ull) != 0)
+        return 0;
+    std::memcpy(out, "<f n=\"", 6);
+    std::memcpy(out + 6, name, length);
+    std::memcpy(out + 6 + length, close, closeLength);
+    return 6 + length + closeLength;
+}
+
+void CField::appendXmlElementStart(std::string &body, char const *close, size_t closeLength) const
+{
+    char start[kElementStartRoom];
+    const size_t length = writeXmlElementStart(start, close, closeLength);
+    if (length > 0) {
+        body.append(start, length);
+        return;
+    }
+    // Any other name through the Latin-1 conversion.
     body.append("<f n=\"", 6);
-    BodyText::appendLatin1(body, name, length, false);
+    BodyText::appendLatin1(body, m_name.data(), m_name.size(), false);
     body.append(close, closeLength);
 }
 
@@ -136,9 +143,28 @@ int CField::appendXmlElement(std::string &body)
 {
     if (!canFieldSavedInXML())
         return -1;
-    appendXmlElementStart(body, "\">", 2);
+    // The element in one step where its start and its value can be written here: the start, the
+    // value and the end tag go into the body together.
+    char element[kElementStartRoom + BodyText::kShortFixedRoom + 4];
+    const size_t start = writeXmlElementStart(element, "\">", 2);
+    if (start > 0) {
+        const size_t value = writeShortXmlValue(element + start);
+        if (value > 0) {
+            std::memcpy(element + start + value, "</f>", 4);
+            body.append(element, start + value + 4);
+            return 0;
+        }
+        body.append(element, start);
+    } else {
+        appendXmlElementStart(body, "\">", 2);
+    }
     appendXmlValue(body);
     body.append("</f>", 4);
+    return 0;
+}
+
+size_t CField::writeShortXmlValue(char * /*out*/)
+{
     return 0;
 }
 

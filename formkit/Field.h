@@ -127,6 +127,10 @@ public:
     // Appends the value's text form as a form body stores it: the UTF-8 bytes of toString's text,
     // written straight into the body by the kinds that can.
     virtual void appendXmlValue(std::string &body);
+    // Writes the value's text form, as appendXmlValue appends it, into `out` (room for
+    // BodyText::kShortFixedRoom bytes) where the kind can do so without Qt, and returns its
+    // length; 0 where it cannot, and appendXmlValue is used. The base never can.
+    virtual size_t writeShortXmlValue(char *out);
     // Sets the value from its text form (already unescaped); returns 0.
     virtual int readFromString(CString const &text) = 0;
     // The same from UTF-8 bytes: the kinds read the common forms of their values directly and
@@ -184,6 +188,10 @@ protected:
     void appendXmlElementStart(std::string &body) const;
     // The same, closed by the given bytes instead of the `"` alone.
     void appendXmlElementStart(std::string &body, char const *close, size_t closeLength) const;
+    // Writes `<f n="name` and the closing bytes into `out` (room for kElementStartRoom bytes)
+    // where the name is plain ASCII and they fit, and returns their length; 0 otherwise.
+    static constexpr size_t kElementStartRoom = 256;
+    size_t writeXmlElementStart(char *out, char const *close, size_t closeLength) const;
     CField &operator=(CField const &) = default;
 
 private:

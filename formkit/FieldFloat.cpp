@@ -153,6 +153,11 @@ void CFloatField::appendXmlValue(std::string &body)
         CField::appendXmlValue(body);
 }
 
+size_t CFloatField::writeShortXmlValue(char *out)
+{
+    return BodyText::writeFixedShort(out, m_value, m_decimals);
+}
+
 void CFloatField::readFromUtf8(char const *text, size_t length)
 {
     double value = 0.0;

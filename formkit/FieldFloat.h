@@ -67,6 +67,7 @@ public:
     // Fixed-point with the decimals to save, a point, no grouping.
     int toString(CString &text) override;
     void appendXmlValue(std::string &body) override;
+    size_t writeShortXmlValue(char *out) override;
     void readFromUtf8(char const *text, size_t length) override;
 
     FieldValue<double> m_value;

@@ -262,19 +262,23 @@ void CTaxData_Form::takeInFields()
 {
     if (m_fieldsTakenIn == m_vecFields.size())
         return;
-    m_textFields.clear();
     forgetAmountsToCorrect();
     m_markedFields.clear();
+    // The texts gathered in room reused form after form, then given to the form in one piece.
+    static thread_local std::vector<CStringField *> textsRoom;
+    std::vector<CStringField *> &texts = textsRoom;
+    texts.clear();
     for (CField *field : m_vecFields) {
         if (!field)
             continue;
         ENUMTYPE_FIELD const type = field->getFieldType();
         field->setListedIn(this, type == FIELD_TYPE_FLOAT);
         if (type == FIELD_TYPE_STRING)
-            m_textFields.push_back(static_cast<CStringField *>(field));
+            texts.push_back(static_cast<CStringField *>(field));
         if (field->m_setByRecalc)
             m_markedFields.push_back(field);
     }
+    m_textFields.assign(texts.begin(), texts.end());
     m_fieldsTakenIn = m_vecFields.size();
     // What changed before the fields were told is unknown: count it all as changed.
     m_lastFieldChange = FieldChanges::count();

@@ -467,6 +467,13 @@ private slots:
                 if (QString::fromStdString(direct) != qt)
                     QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3, Qt %4")
                                          .arg(value, 0, 'g', 17).arg(decimals).arg(QString::fromStdString(direct), qt)));
+                // The short form, where it is given, is the same bytes.
+                char shortForm[BodyText::kShortFixedRoom];
+                const size_t shortLength = BodyText::writeFixedShort(shortForm, value, decimals);
+                if (shortLength > 0 && std::string(shortForm, shortLength) != direct)
+                    QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals, short form: %3")
+                                         .arg(value, 0, 'g', 17).arg(decimals)
+                                         .arg(QString::fromLatin1(shortForm, int(shortLength)))));
                 double read = 0;
                 if (BodyText::readPlainNumber(direct.data(), direct.size(), read)) {
                     QCOMPARE(read, AmountFromText(qt));
@@ -490,6 +497,36 @@ private slots:
             QVERIFY2(!BodyText::readPlainInt(text, std::strlen(text), number), text);
         QVERIFY(BodyText::readPlainInt("-123456789", 10, number));
         QCOMPARE(number, -123456789);
+    }
+
+    // An amount's element is its name's bytes as UTF-8 and its text form, whatever the name (short,
+    // plain, Latin-1, longer than an element's start is given room for) and the value.
+    void amountElements_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<double>("value");
+        const QByteArray longName = "fld_" + QByteArray(300, 'x');
+        QTest::newRow("short name, zero") << QByteArray("fld_a") << 0.0;
+        QTest::newRow("eight bytes, amount") << QByteArray("fld_abcd") << 1234.56;
+        QTest::newRow("plain name, negative") << QByteArray("fld_line_9_amount") << -0.5;
+        QTest::newRow("plain name, beyond short") << QByteArray("fld_line_9_amount") << 1e15 + 0.25;
+        QTest::newRow("plain name, tie") << QByteArray("fld_line_9_amount") << 0.125;
+        QTest::newRow("Latin-1 name") << QByteArray("fld_caf\xe9_total") << 12.5;
+        QTest::newRow("long name") << longName << 7.0;
+    }
+    void amountElements()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(double, value);
+        CFloatField amount{0.0, 0};
+        amount.m_name = name.toStdString();
+        amount.m_value = value;
+        std::string body("<m>");
+        QCOMPARE(amount.appendXmlElement(body), 0);
+        CString text;
+        amount.toString(text);
+        const QByteArray expected = "<m><f n=\"" + QString::fromLatin1(name).toUtf8() + "\">" + text.m_str.toUtf8() + "</f>";
+        QCOMPARE(QByteArray::fromStdString(body), expected);
     }
 
     // A stored date and time reads as the locale's parser reads it, written forms and others.
