@@ -94,7 +94,7 @@ void drop(QWidget *input)
 } // namespace SharedInputLook
 
 UnderlineLabel::UnderlineLabel(QWidget *parent)
-    : QLabel(parent)
+    : PageLabel(parent)
 {
     SharedInputLook::apply(this, "underline", kUnderlineLabelStyle);
 }
@@ -103,7 +103,7 @@ bool UnderlineLabel::event(QEvent *e)
 {
     if (e->type() == QEvent::Polish)
         SharedInputLook::settle(this);
-    return QLabel::event(e);
+    return PageLabel::event(e);
 }
 
 StyledCheckBox::StyledCheckBox(QWidget *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageLabel.h"
 #include "formkit_global.h"
 
 #include <QCheckBox>
@@ -7,7 +8,6 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDateTimeEdit>
-#include <QLabel>
 
 // The look of the styled inputs of a page, shared. Qt parses a widget's own style sheet for that
 // widget alone, so thousands of inputs each setting the same text parse it thousands of times. An
@@ -32,7 +32,7 @@ FORMKIT_EXPORT void drop(QWidget *input);
 } // namespace SharedInputLook
 
 // A label with a dotted line under its text.
-class FORMKIT_EXPORT UnderlineLabel : public QLabel
+class FORMKIT_EXPORT UnderlineLabel : public PageLabel
 {
     Q_OBJECT
 

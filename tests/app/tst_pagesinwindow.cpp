@@ -3,6 +3,7 @@
 // screen) with the form tree at the width it opens with, each tab shown in turn.
 // - A line that the recalculation sets is read-only from the page's first show.
 // - The page's amount column shows without sideways scrolling.
+// - Each label of the page is as large as QLabel would make it.
 // - A page looks the same whichever way it takes its style: made inside its holder under the page
 //   style, as the window makes it, or made elsewhere, styled, and then moved into a holder (as a
 //   page a form made all at once goes in); the two pictures of a few pages agree pixel for pixel.
@@ -18,6 +19,7 @@
 
 #include "BaseTaxPage.h"
 #include "Fields.h"
+#include "PageLabel.h"
 #include "ScrollTaxForm.h"
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
@@ -100,6 +102,29 @@ QString amountPastTheEdge(ScrollTaxForm &holder)
         .arg(rightmost)
         .arg(viewport->width())
         .arg(holder.widget()->minimumSizeHint().width());
+}
+
+// The labels of the page whose sizes differ from those QLabel gives them.
+void collectMismeasuredLabels(BaseTaxPage &page, QStringList &faults)
+{
+    for (PageLabel *label : page.findChildren<PageLabel *>()) {
+        QSize const size = label->sizeHint();
+        QSize const minimum = label->minimumSizeHint();
+        QSize const qlabelSize = label->QLabel::sizeHint();
+        QSize const qlabelMinimum = label->QLabel::minimumSizeHint();
+        if (size != qlabelSize || minimum != qlabelMinimum) {
+            faults << QStringLiteral("%1 %2 \"%3\" measures %4x%5 (at least %6x%7), QLabel %8x%9 (%10x%11)")
+                          .arg(page.objectName(), label->objectName(), label->text())
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(minimum.width())
+                          .arg(minimum.height())
+                          .arg(qlabelSize.width())
+                          .arg(qlabelSize.height())
+                          .arg(qlabelMinimum.width())
+                          .arg(qlabelMinimum.height());
+        }
+    }
 }
 
 // Shows the main window at 1366 by 768 pixels (a laptop's screen) and opens in it a new return of
@@ -224,6 +249,7 @@ void TestPagesInWindow::everyPageAsFirstShown()
         QList<BaseTaxPage *> const pages = window->pages();
         QCOMPARE(pages.size(), tabs->count());
         collectOpenLines(*pages[tab], open);
+        collectMismeasuredLabels(*pages[tab], faults);
         auto *holder = qobject_cast<ScrollTaxForm *>(tabs->widget(tab));
         QVERIFY(holder);
         QString const pastTheEdge = amountPastTheEdge(*holder);

@@ -417,14 +417,14 @@ private slots:
         QTest::addColumn<int>("members");
         QTest::addColumn<QStringList>("kinds");
         QTest::newRow("page 1") << 0 << QVector<int>{116, 6, 53, 1} << 176
-                                << QStringList{"CT2ComboBox=2",   "DoubleLineEdit=23", "QFrame=2",
-                                               "QLabel=51",       "QRadioButton=3",    "StringLineEdit=28",
+                                << QStringList{"CT2ComboBox=2",   "DoubleLineEdit=23", "PageLabel=51",
+                                               "QFrame=2",        "QRadioButton=3",    "StringLineEdit=28",
                                                "StyledCheckBox=2", "StyledDateEdit=2", "UnderlineLabel=3"};
         QTest::newRow("page 2") << 1 << QVector<int>{116, 2, 20, 0} << 138
-                                << QStringList{"DoubleLineEdit=44", "QFrame=2", "QLabel=37", "StyledCheckBox=2",
+                                << QStringList{"DoubleLineEdit=44", "PageLabel=37", "QFrame=2", "StyledCheckBox=2",
                                                "UnderlineLabel=31"};
         QTest::newRow("page 3") << 2 << QVector<int>{387, 3, 31, 0} << 421
-                                << QStringList{"DoubleLineEdit=215", "QFrame=2", "QLabel=141", "StringLineEdit=16",
+                                << QStringList{"DoubleLineEdit=215", "PageLabel=141", "QFrame=2", "StringLineEdit=16",
                                                "StyledCheckBox=13"};
     }
 

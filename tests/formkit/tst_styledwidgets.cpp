@@ -3,6 +3,7 @@
 #include "CustomEvents.h"
 #include "DateUtils.h"
 #include "InputRefusal.h"
+#include "PageLabel.h"
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
 
@@ -117,6 +118,8 @@ private slots:
     void blankDateCalendarOpensOnTheTaxYear();
     void checkBoxStyles();
     void events();
+    void pageLabelSizedAsQLabel_data();
+    void pageLabelSizedAsQLabel();
 };
 
 void TestStyledWidgets::amountText_data()
@@ -711,6 +714,100 @@ void TestStyledWidgets::events()
     MyEvent any(1832, 7);
     QCOMPARE(int(any.type()), 1832);
     QCOMPARE(any.value(), 7);
+}
+
+void TestStyledWidgets::pageLabelSizedAsQLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("indent");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<bool>("framed");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("minimumWidth");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<bool>("selectable");
+    // Whether the label measures itself; otherwise QLabel does.
+    QTest::addColumn<bool>("oneLine");
+
+    int const left = Qt::AlignLeft | Qt::AlignVCenter;
+    int const right = Qt::AlignRight | Qt::AlignVCenter;
+    QString const none;
+    QTest::newRow("plain") << "Net income" << left << -1 << 0 << false << none << 0 << false << false << true;
+    QTest::newRow("same text, larger and bold")
+        << "Net income" << left << -1 << 0 << false << "QLabel { font-size: 14pt; font-weight: bold; }" << 0
+        << false << false << true;
+    QTest::newRow("right, indented, margin") << "1,234.00" << right << 7 << 2 << false << none << 0 << false
+                                             << false << true;
+    QTest::newRow("indent at the top adds height")
+        << "Line 5" << int(Qt::AlignLeft | Qt::AlignTop) << 5 << 0 << false << none << 0 << false << false << true;
+    QTest::newRow("framed, indent from the frame")
+        << "Trust account" << left << -1 << 1 << true << none << 0 << false << false << true;
+    QTest::newRow("tab and trailing blanks") << "Total\t(line 5)  " << left << -1 << 0 << false << none << 0
+                                             << false << false << true;
+    QTest::newRow("padding and border") << "Box 21" << left << -1 << 0 << false
+                                        << "QLabel { padding: 3px 6px; border: 2px solid black; }" << 0 << false
+                                        << false << true;
+    QTest::newRow("narrower than its minimum") << "=" << left << -1 << 0 << false << none << 40 << false << false
+                                               << true;
+    QTest::newRow("right to left") << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd") << left << 3 << 0 << false
+                                   << none << 0 << false << false << true;
+    QTest::newRow("mnemonic") << "&Name" << left << -1 << 0 << false << none << 0 << false << false << false;
+    QTest::newRow("rich text") << "<b>Total</b> of lines" << left << -1 << 0 << false << none << 0 << false
+                               << false << false;
+    QTest::newRow("word wrap") << "Enter the amount from line 6 on line 59 of the return." << left << -1 << 0
+                               << false << none << 0 << true << false << false;
+    QTest::newRow("selectable") << "Account 1234" << left << -1 << 0 << false << none << 0 << false << true
+                                << false;
+    QTest::newRow("empty") << QString() << left << -1 << 0 << false << none << 0 << false << false << false;
+}
+
+void TestStyledWidgets::pageLabelSizedAsQLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(int, indent);
+    QFETCH(int, margin);
+    QFETCH(bool, framed);
+    QFETCH(QString, sheet);
+    QFETCH(int, minimumWidth);
+    QFETCH(bool, wrap);
+    QFETCH(bool, selectable);
+    QFETCH(bool, oneLine);
+
+    // Under the style the window gives a page.
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("QWidget { font-size: 11pt; margin-top: 1px; margin-bottom: 1px; }"));
+    auto *layout = new QVBoxLayout(&page);
+    auto *label = new PageLabel(&page);
+    auto *twin = new QLabel(&page);
+    for (QLabel *each : {static_cast<QLabel *>(label), twin}) {
+        each->setText(text);
+        each->setAlignment(Qt::Alignment(alignment));
+        each->setIndent(indent);
+        each->setMargin(margin);
+        if (framed)
+            each->setFrameShape(QFrame::Box);
+        each->setStyleSheet(sheet);
+        each->setMinimumWidth(minimumWidth);
+        each->setWordWrap(wrap);
+        if (selectable)
+            each->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(each);
+    }
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    QCOMPARE(label->oneLineSize().isValid(), oneLine);
+    QCOMPARE(label->sizeHint(), twin->sizeHint());
+    QCOMPARE(label->minimumSizeHint(), twin->minimumSizeHint());
+    QCOMPARE(label->size(), twin->size());
+
+    // Its text changed, it is measured again.
+    label->setText(text + QStringLiteral(" and more"));
+    twin->setText(text + QStringLiteral(" and more"));
+    QCOMPARE(label->sizeHint(), twin->sizeHint());
+    QCOMPARE(label->minimumSizeHint(), twin->minimumSizeHint());
 }
 
 QTEST_MAIN(TestStyledWidgets)
