@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -545,11 +546,15 @@ void Form_Return::showFormPages(CTaxData_Form *object)
 
     // A tab per page, each with its holder; a page is made when its tab is first shown, and a
     // page already made goes in at once.
+    // Each holder is made in the tab widget's page stack, where addTab puts it: made elsewhere, it
+    // would be moved there and, holding style sheets of its own, styled at once with every widget
+    // in it, long before it is shown.
+    QWidget *const stack = tabPageStack();
     ui->tabPages->setUpdatesEnabled(false);
     {
         QSignalBlocker quiet(ui->tabPages);
         for (UIPageMaker const &maker : qAsConst(m_pageMakers)) {
-            ui->tabPages->addTab(new ScrollTaxForm(QStringLiteral("#ffffff"), ui->tabPages, nullptr), maker.title);
+            ui->tabPages->addTab(new ScrollTaxForm(QStringLiteral("#ffffff"), stack, nullptr), maker.title);
             m_pages << nullptr;
         }
     }
@@ -562,6 +567,15 @@ void Form_Return::showFormPages(CTaxData_Form *object)
     if (!failure.isEmpty())
         shellPrompts().warning(this, tr("Not every page of %1 could be shown: %2")
                                          .arg(displayNameOf(*object), failure));
+}
+
+QWidget *Form_Return::tabPageStack() const
+{
+    // The stack that holds the tab widget's pages; the tab widget itself if it has none by that
+    // name, whose pages addTab then moves into its stack.
+    auto *stack = ui->tabPages->findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"),
+                                                            Qt::FindDirectChildrenOnly);
+    return stack ? static_cast<QWidget *>(stack) : ui->tabPages;
 }
 
 void Form_Return::makePage(int index)

@@ -208,6 +208,8 @@ private:
     void clearTabs();
     // Makes the page of the tab, unless made, and fills it from the document.
     void makePage(int index);
+    // The widget the page holders are made in (see showFormPages).
+    QWidget *tabPageStack() const;
     // The pages made so far.
     QList<BaseTaxPage *> madePages() const;
     void updateResultText();
