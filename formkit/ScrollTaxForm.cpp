@@ -12,11 +12,12 @@ ScrollTaxForm::ScrollTaxForm(const QString &color, QWidget *parent, QWidget *con
     : QScrollArea(parent)
     , m_content(nullptr)
 {
+    // The style sheet goes on before the content: set after, it would restyle every widget of the
+    // page again. It also goes on before the scroll bars' own: set after, it would style them at
+    // once, long before they are shown.
+    setBKColor(color);
     verticalScrollBar()->setStyleSheet(kScrollBarStyle);
     horizontalScrollBar()->setStyleSheet(kScrollBarStyle);
-    // The style sheet goes on before the content: set after, it would restyle every widget of the
-    // page again.
-    setBKColor(color);
     setWidgetResizable(true);
     if (content)
         setContent(content);
