@@ -32,7 +32,15 @@ public:
 
     // The layout object is deleted through a function made where it was created, so a header that
     // only declares Ui::X can name and derive from the page.
-    std::unique_ptr<Ui, void (*)(Ui *)> ui;
+    using Layout = std::unique_ptr<Ui, void (*)(Ui *)>;
+    Layout ui;
+
+    // The layout alone, set up on a plain widget, and its texts set again on the widget it was set
+    // up on: for checks of a layout itself. Where the page's header declares its instantiation
+    // (extern template, above), they are built with the page, and such a check needs no layout
+    // header of its own.
+    static Layout setUpLayout(QWidget *widget);
+    static void translateLayout(Ui *layout, QWidget *widget);
 
 private:
     static void deleteLayout(Ui *layout) { delete layout; }
@@ -54,4 +62,18 @@ DesignedTaxPage<Ui>::DesignedTaxPage(char const *title, CTaxData_Form *form, QWi
     , ui(new Ui, &deleteLayout)
 {
     ui->setupUi(this);
+}
+
+template <class Ui>
+typename DesignedTaxPage<Ui>::Layout DesignedTaxPage<Ui>::setUpLayout(QWidget *widget)
+{
+    Layout layout(new Ui, &deleteLayout);
+    layout->setupUi(widget);
+    return layout;
+}
+
+template <class Ui>
+void DesignedTaxPage<Ui>::translateLayout(Ui *layout, QWidget *widget)
+{
+    layout->retranslateUi(widget);
 }

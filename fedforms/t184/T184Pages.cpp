@@ -12,6 +12,11 @@
 #include "ui_TaxForm_T184_tab3.h"
 #include "ui_TaxForm_T184_tab4.h"
 
+template class DesignedTaxPage<Ui::TaxForm_T184_tab1>;
+template class DesignedTaxPage<Ui::TaxForm_T184_tab2>;
+template class DesignedTaxPage<Ui::TaxForm_T184_tab3>;
+template class DesignedTaxPage<Ui::TaxForm_T184_tab4>;
+
 bool TaxData_T184::listPageMakers(QList<UIPageMaker> &makers)
 {
     makers << pageMaker<TaxForm_T184_tab1>(1, this)

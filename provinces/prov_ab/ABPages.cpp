@@ -6,6 +6,8 @@
 
 #include "ui_TaxForm_AB_Tax_tab1.h"
 
+template class DesignedTaxPage<Ui::TaxForm_AB_Tax_tab1>;
+
 bool TaxData_AB_Tax::listPageMakers(QList<UIPageMaker> &makers)
 {
     makers << pageMaker<TaxForm_AB_Tax_tab1>(1, this);

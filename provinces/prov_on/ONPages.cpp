@@ -8,6 +8,9 @@
 #include "ui_TaxForm_ON_Tax_tab1.h"
 #include "ui_TaxForm_ON_Tax_tab2.h"
 
+template class DesignedTaxPage<Ui::TaxForm_ON_Tax_tab1>;
+template class DesignedTaxPage<Ui::TaxForm_ON_Tax_tab2>;
+
 bool TaxData_ON_Tax::listPageMakers(QList<UIPageMaker> &makers)
 {
     makers << pageMaker<TaxForm_ON_Tax_tab1>(1, this)

@@ -6,6 +6,8 @@
 
 #include "ui_TaxForm_PE_Tax_tab1.h"
 
+template class DesignedTaxPage<Ui::TaxForm_PE_Tax_tab1>;
+
 bool TaxData_PE_Tax::listPageMakers(QList<UIPageMaker> &makers)
 {
     makers << pageMaker<TaxForm_PE_Tax_tab1>(1, this);

@@ -6,6 +6,8 @@ namespace Ui {
 class TaxForm_YT_Tax_tab1;
 }
 
+extern template class DesignedTaxPage<Ui::TaxForm_YT_Tax_tab1>;
+
 // Form T3YT, the one page: line 1, Part A with its five-column bracket chart and the flat rate,
 // Step 2 (the donations and gifts tax credit), Step 3 to line 28, the line 26 chart of the
 // political contribution tax credit and the line 19 chart of the minimum tax carryover. The outer

@@ -13,7 +13,7 @@
 #include "t183/TaxData_T183Trust.h"
 #include "t3ret/TaxData_T3Ret.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 

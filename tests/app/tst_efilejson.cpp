@@ -30,7 +30,7 @@
 #include "t776/TaxData_T776New.h"
 #include "t3ret/TaxData_T3Ret.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;

@@ -17,7 +17,7 @@
 #include "WSBaseData.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 
 #include "../support/FactoryForms.h"
 #include "../support/FormChecks.h"

@@ -28,7 +28,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include "../support/FactoryForms.h"
 #include "../support/TrustReturnData.h"

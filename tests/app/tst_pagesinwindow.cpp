@@ -29,7 +29,7 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 #include <memory>

@@ -16,7 +16,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "../support/TrustReturnData.h"
 

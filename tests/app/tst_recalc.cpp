@@ -43,7 +43,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

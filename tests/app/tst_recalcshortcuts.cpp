@@ -8,7 +8,7 @@
 #include "FieldChanges.h"
 #include "WSBaseData.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <functional>

@@ -27,7 +27,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

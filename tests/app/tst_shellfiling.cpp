@@ -43,7 +43,7 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>

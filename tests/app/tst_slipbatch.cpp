@@ -10,7 +10,7 @@
 #include "slips/issued/TaxData_Slip_Issuing_FilingInfo.h"
 #include "slips/issued/TaxData_Slip_T3_Issuing.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 class TestStandinServices : public QObject
 {

@@ -9,7 +9,7 @@
 #include "t183/TaxData_T183Trust.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TestT183ESignature : public QObject
 {

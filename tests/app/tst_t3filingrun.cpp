@@ -14,7 +14,7 @@
 #include <QDirIterator>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;

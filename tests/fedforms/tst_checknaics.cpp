@@ -1,7 +1,7 @@
 #include "t3ret/CheckNAICS.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 #include <string>

@@ -4,7 +4,7 @@
 #include "../support/PageChecks.h"
 
 #include <QCheckBox>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

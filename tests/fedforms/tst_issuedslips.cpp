@@ -13,7 +13,7 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;

@@ -1,6 +1,6 @@
 #include "provincial/CProvincialTaxManager.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

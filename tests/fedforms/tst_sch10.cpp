@@ -3,7 +3,7 @@
 #include "../support/FormChecks.h"
 #include "../support/PageChecks.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "NetfileLineMap.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;

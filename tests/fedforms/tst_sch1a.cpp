@@ -6,7 +6,7 @@
 #include "NetfileLineMap.h"
 #include "StyledWidgets.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

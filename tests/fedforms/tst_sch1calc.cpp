@@ -3,7 +3,7 @@
 
 #include "NetfileLineMap.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <set>

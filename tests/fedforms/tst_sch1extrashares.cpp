@@ -7,8 +7,9 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

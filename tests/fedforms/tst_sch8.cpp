@@ -6,7 +6,7 @@
 #include "NetfileLineMap.h"
 #include "TaxDataBase01.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

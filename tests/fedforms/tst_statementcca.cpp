@@ -4,7 +4,7 @@
 
 #include "FormBodyXml.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

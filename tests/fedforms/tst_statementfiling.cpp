@@ -3,7 +3,7 @@
 #include "statements/StatementFiling.h"
 #include "statements/StatementYear.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 #include <limits>

@@ -8,7 +8,7 @@
 
 #include <QBuffer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CField *)
 

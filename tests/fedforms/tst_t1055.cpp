@@ -4,7 +4,7 @@
 
 #include "NetfileLineMap.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;

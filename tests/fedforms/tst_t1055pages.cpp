@@ -10,7 +10,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)

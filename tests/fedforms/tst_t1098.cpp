@@ -9,7 +9,7 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "../support/TestFiles.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;

@@ -6,7 +6,7 @@
 #include "../support/FormChecks.h"
 #include "../support/MessageTexts.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

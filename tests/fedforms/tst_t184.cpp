@@ -5,15 +5,10 @@
 #include "t184/TaxForm_T184_tab3.h"
 #include "t184/TaxForm_T184_tab4.h"
 
-#include "ui_TaxForm_T184_tab1.h"
-#include "ui_TaxForm_T184_tab2.h"
-#include "ui_TaxForm_T184_tab3.h"
-#include "ui_TaxForm_T184_tab4.h"
-
 #include "../support/FormChecks.h"
 #include "../support/PageChecks.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 
@@ -59,7 +54,7 @@ template <class Page>
 void retranslatesAlike(Page &&page)
 {
     const QStringList texts = labelTexts(page);
-    page.ui->retranslateUi(&page);
+    page.translateLayout(page.ui.get(), &page);
     QCOMPARE(labelTexts(page), texts);
     QCOMPARE(page.windowTitle(), page.objectName());
 }

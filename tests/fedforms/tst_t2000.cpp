@@ -4,7 +4,7 @@
 
 #include "NetfileLineMap.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

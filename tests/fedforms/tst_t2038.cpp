@@ -7,7 +7,7 @@
 #include "../support/FormChecks.h"
 #include "../support/PageChecks.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)

@@ -2,7 +2,7 @@
 
 #include "../support/FormChecks.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

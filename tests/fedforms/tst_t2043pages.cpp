@@ -8,7 +8,7 @@
 #include "../support/PageChecks.h"
 
 #include <QHBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "FormBodyXml.h"
 #include "NetfileLineMap.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;

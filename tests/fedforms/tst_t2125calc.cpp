@@ -2,7 +2,7 @@
 // share, partners, business use of home, form T1139, and what the shared blocks bring in.
 #include "t2125/TaxData_T2125_New.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

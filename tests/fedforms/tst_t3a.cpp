@@ -6,7 +6,7 @@
 #include "sch1/TaxData_Sch1.h"
 #include "t3ret/TaxData_T3Ret.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

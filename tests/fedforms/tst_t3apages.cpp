@@ -10,7 +10,7 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

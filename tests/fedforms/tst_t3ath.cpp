@@ -7,7 +7,8 @@
 #include "../support/JsonChecks.h"
 #include "../support/ReturnKindChecks.h"
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;

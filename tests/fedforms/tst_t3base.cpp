@@ -3,7 +3,7 @@
 
 #include "t183/TaxData_T183Trust.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 namespace {

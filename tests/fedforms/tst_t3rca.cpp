@@ -6,7 +6,7 @@
 #include "../support/JsonChecks.h"
 #include "../support/ReturnKindChecks.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 #include <functional>

@@ -13,7 +13,7 @@
 #include <QLayout>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

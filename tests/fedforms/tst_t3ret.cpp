@@ -3,7 +3,7 @@
 #include "../support/FormChecks.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "t3ret/TaxData_T3Ret.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "../support/JsonChecks.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "JsonWriters.h"
 #include "NetfileLineMap.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 #include <memory>

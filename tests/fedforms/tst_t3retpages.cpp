@@ -24,7 +24,7 @@
 #include <QSpacerItem>
 #include <QSignalSpy>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <climits>
 #include <memory>

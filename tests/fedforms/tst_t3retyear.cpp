@@ -2,7 +2,7 @@
 
 #include "t183/TaxData_T183Trust.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "../support/JsonChecks.h"
 #include "../support/ReturnKindChecks.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 using nlohmann::ordered_json;

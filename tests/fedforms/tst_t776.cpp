@@ -6,7 +6,7 @@
 
 #include "NetfileLineMap.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 using ojson = nlohmann::ordered_json;

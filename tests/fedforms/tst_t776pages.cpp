@@ -13,7 +13,7 @@
 #include <QGridLayout>
 #include <QMap>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)

@@ -2,7 +2,7 @@
 
 #include "../support/PageChecks.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestTaxNote : public QObject
 {

@@ -3,7 +3,7 @@
 
 #include "../support/MessageTexts.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

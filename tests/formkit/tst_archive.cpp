@@ -4,7 +4,8 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QtEndian>
+#include <QTest>
 
 #include <cstring>
 

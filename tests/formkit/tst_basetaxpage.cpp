@@ -22,7 +22,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWizard>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CField *)
 

@@ -1,6 +1,7 @@
 #include "CodeTables.h"
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <cstring>
 #include <set>

@@ -1,6 +1,6 @@
 #include "CString.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCString : public QObject
 {

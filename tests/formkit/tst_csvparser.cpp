@@ -1,6 +1,6 @@
 #include "CsvParser.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

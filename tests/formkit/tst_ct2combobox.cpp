@@ -1,7 +1,7 @@
 #include "CT2ComboBox.h"
 #include "CodeTables.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestCT2ComboBox : public QObject
 {

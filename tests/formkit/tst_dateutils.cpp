@@ -1,7 +1,7 @@
 #include "DateUtils.h"
 #include "FieldDate.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestDateUtils : public QObject
 {

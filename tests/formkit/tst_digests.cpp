@@ -1,7 +1,7 @@
 #include "Digests.h"
 
 #include <QCryptographicHash>
-#include <QtTest>
+#include <QTest>
 
 #include <vector>
 

@@ -4,7 +4,8 @@
 #include "TaxDataForm.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
+#include <QtEndian>
 
 #include <cmath>
 #include <cstring>

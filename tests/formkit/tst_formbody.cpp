@@ -10,7 +10,7 @@
 #include "XmlHelpers.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 #include <charconv>
 #include <cmath>

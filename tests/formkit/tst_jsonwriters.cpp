@@ -1,7 +1,7 @@
 #include "Fields.h"
 #include "JsonWriters.h"
 
-#include <QtTest>
+#include <QTest>
 #include <nlohmann/json.hpp>
 
 #include <cmath>

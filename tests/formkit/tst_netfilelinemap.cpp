@@ -1,6 +1,6 @@
 #include "NetfileLineMap.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "GifiSchedules.h"
 #include "PostCodeInfo.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <QFile>
 #include <QMap>

@@ -10,7 +10,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "StringHelpers.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

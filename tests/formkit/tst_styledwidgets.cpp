@@ -12,9 +12,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

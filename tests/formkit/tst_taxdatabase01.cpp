@@ -3,7 +3,7 @@
 #include "TaxDataBase01.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

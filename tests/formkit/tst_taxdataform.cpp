@@ -2,7 +2,7 @@
 #include "TaxDataForm.h"
 #include "WSBaseData.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "TaxStairs.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Validators.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <map>

@@ -4,7 +4,7 @@
 #include "WSBaseData.h"
 
 #include <QBuffer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "XmlHelpers.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

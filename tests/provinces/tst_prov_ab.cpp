@@ -7,7 +7,7 @@
 #include "../support/PageChecks.h"
 #include "../support/ProvincialChecks.h"
 
-#include "ui_TaxForm_AB_Tax_tab1.h"
+#include "TaxForm_AB_Tax_tab1.h"
 
 #include "NetfileLineMap.h"
 #include "sch11/TaxData_Sch11.h"
@@ -19,7 +19,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("Line 2 minus line 3 (cannot be negative) ")));
         QVERIFY(texts.contains(QStringLiteral("Enter the amount from line 25 on line 82 of the return.")));
 
-        checkLayoutOnNamedPage<Ui::TaxForm_AB_Tax_tab1>(QStringLiteral("TaxForm_AB_Tax_tab1"), texts);
+        checkLayoutOnNamedPage<TaxForm_AB_Tax_tab1>(QStringLiteral("TaxForm_AB_Tax_tab1"), texts);
     }
 
     void typedRecoveryTaxIsKept()

@@ -7,7 +7,7 @@
 #include "../support/PageChecks.h"
 #include "../support/ProvincialChecks.h"
 
-#include "ui_TaxForm_BC_Tax_tab1.h"
+#include "TaxForm_BC_Tax_tab1.h"
 
 #include "NetfileLineMap.h"
 #include "sch11/TaxData_Sch11.h"
@@ -16,7 +16,7 @@
 #include "sch8/TaxData_Sch8.h"
 #include "t3ret/TaxData_T3Ret.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(texts.count(QStringLiteral("26")), 2);
         QVERIFY(texts.contains(QStringLiteral("Enter the amount from line 32 on line 82 of the return.")));
 
-        checkLayoutOnNamedPage<Ui::TaxForm_BC_Tax_tab1>(QStringLiteral("TaxForm_BC_Tax_tab1"), texts);
+        checkLayoutOnNamedPage<TaxForm_BC_Tax_tab1>(QStringLiteral("TaxForm_BC_Tax_tab1"), texts);
     }
 
     // On the return's form: the typed recovery tax and logging credit stay, what the

@@ -7,7 +7,7 @@
 #include "../support/PageChecks.h"
 #include "../support/ProvincialChecks.h"
 
-#include "ui_TaxForm_MB_Tax_tab1.h"
+#include "TaxForm_MB_Tax_tab1.h"
 
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
@@ -17,7 +17,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
@@ -283,7 +283,7 @@ private slots:
         BoundPages<TaxData_MB_Tax> mb;
         QCOMPARE(mb.pages[0]->size(), QSize(735, 630));
         QCOMPARE(mb.pages[0]->findChildren<UnderlineLabel *>().size(), 25);
-        checkLayoutOnNamedPage<Ui::TaxForm_MB_Tax_tab1>(QStringLiteral("TaxForm_MB_Tax_tab1"),
+        checkLayoutOnNamedPage<TaxForm_MB_Tax_tab1>(QStringLiteral("TaxForm_MB_Tax_tab1"),
                                                         labelTexts(*mb.pages[0]));
     }
 

@@ -7,10 +7,10 @@
 #include "../support/FormChecks.h"
 #include "../support/PageChecks.h"
 
-#include "ui_TaxForm_NB_Tax_tab1.h"
+#include "TaxForm_NB_Tax_tab1.h"
 
 #include <QGridLayout>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
@@ -206,7 +206,7 @@ private slots:
                                  "Enter the amount from line 27 on line 82 of the return."})
             QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
 
-        checkLayoutOnNamedPage<Ui::TaxForm_NB_Tax_tab1>(QStringLiteral("TaxForm_NB_Tax_tab1"), texts);
+        checkLayoutOnNamedPage<TaxForm_NB_Tax_tab1>(QStringLiteral("TaxForm_NB_Tax_tab1"), texts);
     }
 
     // On the return's form: after a recalculation every line it writes shows its amount

@@ -8,9 +8,9 @@
 #include "../support/PageChecks.h"
 #include "../support/ProvincialChecks.h"
 
-#include "ui_TaxForm_NL_Tax_tab1.h"
+#include "TaxForm_NL_Tax_tab1.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
@@ -130,7 +130,7 @@ private slots:
 
     void page()
     {
-        checkAtlanticPage<TaxData_NL_Tax, Ui::TaxForm_NL_Tax_tab1>(
+        checkAtlanticPage<TaxData_NL_Tax, TaxForm_NL_Tax_tab1>(
             QStringLiteral("52 read-only; editable fld_13012 fld_13011 fld_13013 fld_13002 fld_13060; "
                            "disabled fld_SubTotalCredit_1"),
             {"13012", "13014=", "13011", "13013+", "13018+", "13015+", "13016+", "13002+", "13005=", "13060-",

@@ -7,9 +7,9 @@
 #include "../support/FormChecks.h"
 #include "../support/PageChecks.h"
 
-#include "ui_TaxForm_NS_Tax_tab1.h"
+#include "TaxForm_NS_Tax_tab1.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
@@ -211,7 +211,7 @@ private slots:
                                  "Enter the amount from line 28 on line 82 of the return."})
             QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
 
-        checkLayoutOnNamedPage<Ui::TaxForm_NS_Tax_tab1>(QStringLiteral("TaxForm_NS_Tax_tab1"), texts);
+        checkLayoutOnNamedPage<TaxForm_NS_Tax_tab1>(QStringLiteral("TaxForm_NS_Tax_tab1"), texts);
     }
 
     // On the return's form: after a recalculation every line it writes shows its amount

@@ -8,9 +8,9 @@
 #include "../support/PageChecks.h"
 #include "../support/ProvincialChecks.h"
 
-#include "ui_TaxForm_NT_Tax_tab1.h"
+#include "TaxForm_NT_Tax_tab1.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
@@ -108,7 +108,7 @@ private slots:
 
     void page()
     {
-        checkAtlanticPage<TaxData_NT_Tax, Ui::TaxForm_NT_Tax_tab1>(
+        checkAtlanticPage<TaxData_NT_Tax, TaxForm_NT_Tax_tab1>(
             QStringLiteral("36 read-only; editable fld_14712 fld_14701 fld_14704 fld_14702 fld_14730; "
                            "disabled fld_SubTotalCredit_1"),
             {"14712", "14714=", "14701", "14704+", "14718+", "14715+", "14716+", "14702+", "14705=", "14730-"},

@@ -8,9 +8,9 @@
 #include "../support/PageChecks.h"
 #include "../support/ProvincialChecks.h"
 
-#include "ui_TaxForm_NU_Tax_tab1.h"
+#include "TaxForm_NU_Tax_tab1.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
@@ -106,7 +106,7 @@ private slots:
 
     void page()
     {
-        checkAtlanticPage<TaxData_NU_Tax, Ui::TaxForm_NU_Tax_tab1>(
+        checkAtlanticPage<TaxData_NU_Tax, TaxForm_NU_Tax_tab1>(
             QStringLiteral("36 read-only; editable fld_13712 fld_13701 fld_13704 fld_13702 fld_13730; "
                            "disabled fld_SubTotalCredit_1"),
             {"13712", "13714=", "13701", "13704+", "13718+", "13715+", "13716+", "13702+", "13705=", "13730-"},

@@ -7,8 +7,8 @@
 #include "../support/PageChecks.h"
 #include "../support/ProvincialChecks.h"
 
-#include "ui_TaxForm_ON_Tax_tab1.h"
-#include "ui_TaxForm_ON_Tax_tab2.h"
+#include "TaxForm_ON_Tax_tab1.h"
+#include "TaxForm_ON_Tax_tab2.h"
 
 #include "NetfileLineMap.h"
 #include "sch11/TaxData_Sch11.h"
@@ -19,7 +19,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <set>
 
@@ -56,6 +56,22 @@ struct OntarioReturn {
 
     void calculate(int rounds = 1) { runProvincialPasses(manager, fed, rounds); }
 };
+
+// The layout set up on a plain widget that has a name: the name is kept, the title is the layout's
+// class, and translating again changes no label text.
+template <class Page>
+void checkLayoutAlone(QString const &className)
+{
+    QWidget page;
+    page.setObjectName(QStringLiteral("given"));
+    const auto layout = Page::setUpLayout(&page);
+    QCOMPARE(page.objectName(), QStringLiteral("given"));
+    QCOMPARE(page.windowTitle(), className);
+    QCOMPARE(page.size(), QSize(735, 630));
+    const QStringList texts = labelTexts(page);
+    Page::translateLayout(layout.get(), &page);
+    QCOMPARE(labelTexts(page), texts);
+}
 
 } // namespace
 
@@ -373,19 +389,8 @@ private slots:
     // translating again changes no text.
     void layoutsKeepANameAndTranslateAgain()
     {
-        auto check = [](auto &&ui, QString const &className) {
-            QWidget page;
-            page.setObjectName(QStringLiteral("given"));
-            ui.setupUi(&page);
-            QCOMPARE(page.objectName(), QStringLiteral("given"));
-            QCOMPARE(page.windowTitle(), className);
-            QCOMPARE(page.size(), QSize(735, 630));
-            const QStringList texts = labelTexts(page);
-            ui.retranslateUi(&page);
-            QCOMPARE(labelTexts(page), texts);
-        };
-        check(Ui::TaxForm_ON_Tax_tab1(), QStringLiteral("TaxForm_ON_Tax_tab1"));
-        check(Ui::TaxForm_ON_Tax_tab2(), QStringLiteral("TaxForm_ON_Tax_tab2"));
+        checkLayoutAlone<TaxForm_ON_Tax_tab1>(QStringLiteral("TaxForm_ON_Tax_tab1"));
+        checkLayoutAlone<TaxForm_ON_Tax_tab2>(QStringLiteral("TaxForm_ON_Tax_tab2"));
     }
 
     // Typing on the pages of the return's Ontario form: the recovery tax is kept and raises line

@@ -8,9 +8,9 @@
 #include "../support/PageChecks.h"
 #include "../support/ProvincialChecks.h"
 
-#include "ui_TaxForm_PE_Tax_tab1.h"
+#include "TaxForm_PE_Tax_tab1.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
@@ -126,7 +126,7 @@ private slots:
 
     void page()
     {
-        checkAtlanticPage<TaxData_PE_Tax, Ui::TaxForm_PE_Tax_tab1>(
+        checkAtlanticPage<TaxData_PE_Tax, TaxForm_PE_Tax_tab1>(
             QStringLiteral("39 read-only; editable fld_13112 fld_13101 fld_13104 fld_13102 fld_13130 fld_13160; "
                            "disabled fld_SubTotalCredit_1"),
             {"13112", "13114=", "13101", "13104+", "13118+", "13115+", "13116+", "13102+", "13105=", "13130-",

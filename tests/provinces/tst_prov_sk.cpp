@@ -7,7 +7,7 @@
 #include "../support/PageChecks.h"
 #include "../support/ProvincialChecks.h"
 
-#include "ui_TaxForm_SK_Tax_tab1.h"
+#include "TaxForm_SK_Tax_tab1.h"
 
 #include "sch11/TaxData_Sch11.h"
 #include "sch11a/TaxData_Sch11A.h"
@@ -16,7 +16,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(CTaxData_Form *)
 Q_DECLARE_METATYPE(CField *)
@@ -269,7 +269,7 @@ private slots:
         BoundPages<TaxData_SK_Tax> sk;
         QCOMPARE(sk.pages[0]->size(), QSize(735, 630));
         QCOMPARE(sk.pages[0]->findChildren<UnderlineLabel *>().size(), 27);
-        checkLayoutOnNamedPage<Ui::TaxForm_SK_Tax_tab1>(QStringLiteral("TaxForm_SK_Tax_tab1"),
+        checkLayoutOnNamedPage<TaxForm_SK_Tax_tab1>(QStringLiteral("TaxForm_SK_Tax_tab1"),
                                                         labelTexts(*sk.pages[0]));
     }
 

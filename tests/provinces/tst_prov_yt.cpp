@@ -8,10 +8,6 @@
 #include "TaxForm_YT_Tax_tab1.h"
 #include "YTTaxManager.h"
 
-#include "ui_TaxForm_YT_Sch14_tab1.h"
-#include "ui_TaxForm_YT_Sch14_tab2.h"
-#include "ui_TaxForm_YT_Tax_tab1.h"
-
 #include "../support/FormChecks.h"
 #include "../support/PageChecks.h"
 #include "../support/ProvincialChecks.h"
@@ -21,7 +17,7 @@
 
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
@@ -70,13 +66,12 @@ void fillSchedule14(TaxData_YT_Sch14 &schedule)
 
 // The layout set up on a bare page: a page already named keeps its name, its title is the layout's
 // class, a second translation leaves its texts as they were, and no two items share a grid cell.
-template <class Layout>
+template <class Page>
 void checkLayoutBasics(QString const &layoutClass, QStringList const &texts)
 {
-    checkLayoutOnNamedPage<Layout>(layoutClass, texts);
+    checkLayoutOnNamedPage<Page>(layoutClass, texts);
     QWidget page;
-    Layout layout;
-    layout.setupUi(&page);
+    const auto layout = Page::setUpLayout(&page);
     QCOMPARE(page.objectName(), layoutClass);
     QCOMPARE(page.size(), QSize(735, 630));
     QVERIFY(!page.autoFillBackground());
@@ -603,7 +598,7 @@ private slots:
                                  "Enter the amount from line 28 on line 82 of the return.",
                                  "Enter the amount from line G on line 14816."})
             QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
-        checkLayoutBasics<Ui::TaxForm_YT_Tax_tab1>(QStringLiteral("TaxForm_YT_Tax_tab1"), texts);
+        checkLayoutBasics<TaxForm_YT_Tax_tab1>(QStringLiteral("TaxForm_YT_Tax_tab1"), texts);
     }
 
     // Shown a second time, the page binds nothing again: an edit asks for one recalculation.
@@ -661,8 +656,8 @@ private slots:
         QVERIFY(first.contains(
             QStringLiteral("Whitehorse at the end of tax year, may qualify for a 20% remote supplement.")));
         QCOMPARE(badgeTexts(*schedule.pages[0]), QStringList{"63790"});
-        checkLayoutBasics<Ui::TaxForm_YT_Sch14_tab1>(QStringLiteral("TaxForm_YT_Sch14_tab1"), first);
-        checkLayoutBasics<Ui::TaxForm_YT_Sch14_tab2>(QStringLiteral("TaxForm_YT_Sch14_tab2"), second);
+        checkLayoutBasics<TaxForm_YT_Sch14_tab1>(QStringLiteral("TaxForm_YT_Sch14_tab1"), first);
+        checkLayoutBasics<TaxForm_YT_Sch14_tab2>(QStringLiteral("TaxForm_YT_Sch14_tab2"), second);
     }
 
     // Line 63790: "1-Yes" is 0 and "2-No" 1 whatever the texts say; a new schedule shows neither

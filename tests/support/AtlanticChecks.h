@@ -162,7 +162,7 @@ inline void checkMinimumTaxLines(CFloatField TaxData_Sch12::*additionalTax, doub
 // its bracket chart (checkChartFollowsBrackets with the rate decimals), the closing text naming
 // line 82, and `labelCount` label texts that a second retranslateUi leaves as they were; a page
 // that has a name keeps it.
-template <class Form, class Layout>
+template <class Form, class Page>
 inline void checkAtlanticPage(QString const &boxStates, QStringList const &badges, int rateDecimals, int labelCount)
 {
     BoundPages<Form> bound;
@@ -198,7 +198,7 @@ inline void checkAtlanticPage(QString const &boxStates, QStringList const &badge
     QVERIFY(texts.contains(QStringLiteral("Line 2 minus line 3 (cannot be negative) ")));
     QCOMPARE(texts.last(), QStringLiteral("Enter the amount from line 25 on line 82 of the return."));
 
-    checkLayoutOnNamedPage<Layout>(page.objectName(), texts);
+    checkLayoutOnNamedPage<Page>(page.objectName(), texts);
 }
 
 // The rates the page prints beside Step 1's flat line ("X 11.5%") and on lines 10, 11 and 17 to 19

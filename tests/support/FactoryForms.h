@@ -12,7 +12,7 @@
 
 #include "TaxDataForm.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QMap>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 // The form's body as the current archive version writes it.
 inline QByteArray writeFormBody(CTaxData_Form &form)

@@ -22,7 +22,7 @@
 #include <QStringList>
 #include <QSignalSpy>
 #include <QVector>
-#include <QtTest>
+#include <QTest>
 
 // A form of the class with its pages, each bound and filled as the return window does on showing
 // them.

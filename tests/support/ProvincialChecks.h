@@ -21,7 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QVector>
-#include <QtTest>
+#include <QTest>
 
 #include <list>
 #include <memory>
@@ -271,17 +271,16 @@ inline void checkProvincialFormFields(QString const &tableFile, int levels)
 
 // The layout set up on a page that already has a name keeps the name, titles the page with the
 // layout's class, and shows the labels `texts` again however often it is translated.
-template <class Ui>
+template <class Page>
 inline void checkLayoutOnNamedPage(QString const &layoutClass, QStringList const &texts)
 {
     QWidget page;
     page.setObjectName(QStringLiteral("given"));
-    Ui ui;
-    ui.setupUi(&page);
+    const auto layout = Page::setUpLayout(&page);
     QCOMPARE(page.objectName(), QStringLiteral("given"));
     QCOMPARE(page.windowTitle(), layoutClass);
     for (int twice = 0; twice < 2; ++twice) {
-        ui.retranslateUi(&page);
+        Page::translateLayout(layout.get(), &page);
         QCOMPARE(labelTexts(page), texts);
     }
 }

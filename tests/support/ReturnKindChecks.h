@@ -11,7 +11,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include <nlohmann/json.hpp>
 

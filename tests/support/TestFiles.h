@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 // The file's bytes; empty when it cannot be read.
 inline QByteArray readText(QString const &path)
