@@ -511,15 +511,23 @@ void Form_Return::clearTabs()
             maker.made->deleteLater();
     }
     // Removing a tab moves the current one, which would make the page of a tab never shown from
-    // the makers being cleared: the tabs go quietly, and the lists after them.
+    // the makers being cleared: the tabs go quietly, and the lists after them. The current tab
+    // goes last: removed while others remain, it would first show one of them, holder and all.
     {
         QSignalBlocker quiet(ui->tabPages);
-        while (ui->tabPages->count() > 0) {
-            QWidget *holder = ui->tabPages->widget(0);
-            ui->tabPages->removeTab(0);
+        auto const removeTabAt = [this](int index) {
+            QWidget *holder = ui->tabPages->widget(index);
+            ui->tabPages->removeTab(index);
             holder->setEnabled(false);
             holder->deleteLater();
+        };
+        int const current = ui->tabPages->currentIndex();
+        for (int i = ui->tabPages->count() - 1; i >= 0; --i) {
+            if (i != current)
+                removeTabAt(i);
         }
+        while (ui->tabPages->count() > 0)
+            removeTabAt(0);
     }
     m_pageMakers.clear();
     m_pages.clear();
