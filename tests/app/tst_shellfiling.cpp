@@ -4,6 +4,7 @@
 // the electronic signature of form T183 (events 1831 and 1832) and the T3 slip batch. No password
 // or token may reach any file the program writes.
 
+#include "../support/RefusingPort.h"
 #include "../support/TestFiles.h"
 #include "FileableReturn.h"
 #include "ScriptedPrompts.h"
@@ -41,7 +42,6 @@
 #include <QLibrary>
 #include <QDirIterator>
 #include <QFile>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <nlohmann/json.hpp>
@@ -70,17 +70,6 @@ Fn pluginFunction(QString const &folder, char const *name)
 {
     QLibrary library(QDir(folder).filePath(pluginFile()));
     return reinterpret_cast<Fn>(library.resolve(name));
-}
-
-// A local port nobody listens on: connections to it are refused.
-quint16 refusingPort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        return 0;
-    quint16 const port = server.serverPort();
-    server.close();
-    return port;
 }
 
 } // namespace
@@ -131,6 +120,9 @@ private:
     QString lastHistoryDetail(QString const &event) const;
 
     StandinServices m_services;
+    // The certification-test host of the settings: a port that refuses connections, held for the
+    // whole run.
+    RefusingPort m_refusing;
     QTemporaryDir m_dir;
     std::unique_ptr<TabWndApp> m_app;
     ScriptedPrompts m_prompts;
@@ -144,6 +136,7 @@ void TestShellFiling::initTestCase()
     buildCalculatesMandatoryForms();
     QVERIFY(m_dir.isValid());
     QVERIFY(m_services.start());
+    QVERIFY(m_refusing.isHeld());
     m_services.setFilingCredentials(QStringLiteral("K4321"), QString::fromLatin1(kTransmitterPassword),
                                     QStringLiteral("P9876"), QString::fromLatin1(kPreparerPassword));
     m_services.setServiceToken(kServiceToken);
@@ -184,7 +177,7 @@ void TestShellFiling::init()
     CT2AppConfig &config = m_app->config();
     QString const base = m_services.baseUrl();
     config.m_craHostProd = CString(base);
-    config.m_craHostTest = CString(QStringLiteral("http://127.0.0.1:%1").arg(refusingPort()));
+    config.m_craHostTest = CString(m_refusing.url());
     config.m_useTestHost = false;
     config.m_eFileTransmitterNo = CString("K4321");
     config.m_eFilePreparerNo = CString("P9876");
@@ -962,6 +955,9 @@ void TestShellFiling::cancelEndsTheWaitAndRecordsNothingAsAccepted()
     QTimer watcher;
     watcher.setInterval(20);
     connect(&watcher, &QTimer::timeout, this, [&] {
+        // Cancel once the service holds the request: while the wait is for its answer.
+        if (m_services.requestCount(QStringLiteral("filing")) == 0)
+            return;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             auto *wait = qobject_cast<DlgOnlineWait *>(widget);
             if (!wait || !wait->isVisible() || sinceCancel.isValid())

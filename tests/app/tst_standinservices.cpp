@@ -1,5 +1,6 @@
 // The stand-in services themselves: later tests trust them to tell a sound request from a broken
 // one, and to hand out a PDF that a viewer can open.
+#include "QWebClient.h"
 #include "StandinServices.h"
 
 #include <QEventLoop>
@@ -112,12 +113,25 @@ private slots:
         QVERIFY(reply.contains("\"AUTH\""));
     }
 
+    // Posted with the program's own client, which sends a request once (Qt's stock client sends a
+    // POST again when the connection ends unanswered). The client stops waiting a while after the
+    // stand-in has taken the request, whatever the load of the machine.
     void silentFilingNeverAnswers()
     {
         m_services.setFilingMode(StandinServices::Mode::Silent);
-        QCOMPARE(post(QStringLiteral("/ebci/eftr/api/2026/efile/t3"), "application/json",
-                      filingBody("[]"), nullptr, 300),
+        QByteArray const url = (m_services.baseUrl() + QStringLiteral("/ebci/eftr/api/2026/efile/t3")).toLatin1();
+        QWebClient client(url.constData(), false);
+        client.setTimeout(60000);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, &client, &QWebClient::cancel);
+        connect(&m_services, &StandinServices::requestReceived, &giveUp, [&giveUp] { giveUp.start(300); });
+        std::string reply;
+        QCOMPARE(client.postSoapXML(filingBody("[]"), QStringLiteral("application/json"), nullptr, nullptr, reply),
                  0);
+        QVERIFY(client.wasCancelled());
+        QCOMPARE(client.httpStatus(), 0);
+        QVERIFY(reply.empty());
         QCOMPARE(m_services.requestCount(QStringLiteral("filing")), 1);
     }
 
