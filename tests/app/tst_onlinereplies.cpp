@@ -2,6 +2,7 @@
 // most of them with the body of a success: none of them counts as done, and nothing is recorded
 // as filed, printed, requested, signed, reported or sent.
 #include "../support/LocalHttpServer.h"
+#include "../support/RefusingPort.h"
 #include "FileableReturn.h"
 #include "filing/T3FilingRun.h"
 #include "services/PrintServiceClient.h"
@@ -149,7 +150,9 @@ private slots:
                 socket->disconnectFromHost();
             }
         });
-        quint16 const port = Kind(kind) == Kind::Refused ? LocalHttpServer::unusedPort()
+        RefusingPort const refusing;
+        QVERIFY(refusing.isHeld());
+        quint16 const port = Kind(kind) == Kind::Refused ? refusing.port()
                              : Kind(kind) == Kind::Tls   ? plainText.serverPort()
                                                          : server.port();
         QString const base = QStringLiteral("%1://127.0.0.1:%2")

@@ -7,6 +7,7 @@
 #include "services/WexrowClient.h"
 
 #include "../support/LocalHttpServer.h"
+#include "../support/RefusingPort.h"
 
 #include <QNetworkInterface>
 #include <QTcpServer>
@@ -181,13 +182,10 @@ private slots:
 
     void refusedConnectionFails()
     {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        quint16 const port = closed.serverPort();
-        closed.close();
-        auto const result = CT3FilingTransmitter::transmit(
-            CT3FilingTransmitter::filingUrl(QStringLiteral("http://127.0.0.1:%1").arg(port), 1), filingBody(),
-            2000);
+        RefusingPort const refusing;
+        QVERIFY(refusing.isHeld());
+        auto const result =
+            CT3FilingTransmitter::transmit(CT3FilingTransmitter::filingUrl(refusing.url(), 1), filingBody(), 2000);
         QVERIFY(!result.accepted);
         QCOMPARE(result.httpStatus, 0);
         QVERIFY(!result.message.isEmpty());

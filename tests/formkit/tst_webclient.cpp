@@ -1,6 +1,7 @@
 #include "QWebClient.h"
 
 #include "../support/LocalHttpServer.h"
+#include "../support/RefusingPort.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -322,8 +323,9 @@ private slots:
         LocalHttpServer server;
         QVERIFY(server.isListening());
         server.setReply(500, "{\"error\":\"database down\"}", "application/json");
-        QByteArray const url = refused ? "http://127.0.0.1:" + QByteArray::number(LocalHttpServer::unusedPort()) + "/"
-                                       : server.url("/api");
+        RefusingPort const refusing;
+        QVERIFY(refusing.isHeld());
+        QByteArray const url = refused ? (refusing.url() + QLatin1Char('/')).toLatin1() : server.url("/api");
 
         QWebClient client(url.constData(), false);
         client.addQueryItem("a", "1");

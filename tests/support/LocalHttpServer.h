@@ -124,16 +124,6 @@ public:
     QList<Request> const &requests() const { return m_requests; }
     int connectionCount() const { return m_connections; }
 
-    // A port on 127.0.0.1 on which nothing listens (a refused connection).
-    static quint16 unusedPort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        quint16 const port = probe.serverPort();
-        probe.close();
-        return port;
-    }
-
     static QByteArray reasonPhrase(int status)
     {
         switch (status) {
