@@ -54,16 +54,23 @@ int CReturnFileReader::read(IndividualTaxData &document, CString &message)
 {
     const QString shownPath = QDir::toNativeSeparators(m_path);
     // The file is read whole, at once, and parsed in memory: the many small reads of the parse
-    // then cost no calls to the system. A file larger than any return the program writes is
-    // refused by its size before it is read.
+    // then cost no calls to the system. Only a regular file is read (a pipe would keep the read
+    // waiting, a device would be read up to the limit); a file larger than any return the program
+    // writes is refused by its size before it is read.
     QByteArray content;
     {
-        QFile source(m_path);
+        QFile source;
+        QString reason;
         bool within = true;
-        if (source.open(QIODevice::ReadOnly))
+        bool readable = ReturnFile::openRegularFile(source, m_path, reason);
+        if (readable) {
             within = readAllWithin(source, ReturnFile::kMaxFileBytes, content);
-        if (!source.isOpen() || source.error() != QFileDevice::NoError)
-            return refuse(message, QObject::tr("The return file %1 cannot be opened: %2").arg(shownPath, source.errorString()),
+            readable = source.error() == QFileDevice::NoError;
+            if (!readable)
+                reason = source.errorString();
+        }
+        if (!readable)
+            return refuse(message, QObject::tr("The return file %1 cannot be opened: %2").arg(shownPath, reason),
                           ReturnFile::kCannotOpen);
         if (!within) {
             auto const shown = [](qint64 bytes) {

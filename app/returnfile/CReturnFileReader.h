@@ -14,18 +14,20 @@ class IndividualTaxData;
 class MyDataStream;
 
 // Reads a return file into an empty document. It refuses, with a message and without writing
-// anything, a file that cannot be opened, one that is no return file at all, one of a newer
-// archive version or of another tax year, and one that is truncated or damaged, including a body
-// that cannot be decoded and a file whose trailer's digest differs: a return is never opened
-// partly, blank or with changed amounts from such a file.
+// anything, a file that cannot be opened, one that is no regular file (a folder, a pipe, a device:
+// refused by its kind, unread), one that is no return file at all, one of a newer archive version
+// or of another tax year, and one that is truncated or damaged, including a body that cannot be
+// decoded and a file whose trailer's digest differs: a return is never opened partly, blank or
+// with changed amounts from such a file.
 class CReturnFileReader
 {
 public:
     // taxYear: the year the file must hold (2025 for a return file, 2024 for last year's).
     CReturnFileReader(QString const &path, int taxYear);
 
-    // Fills the empty document. Returns 0; 107 when the file cannot be opened; 99 for any other
-    // refusal. On a refusal the document may hold part of the file and must be discarded.
+    // Fills the empty document. Returns 0; 107 when the file cannot be opened or is no regular
+    // file; 99 for any other refusal. On a refusal the document may hold part of the file and must
+    // be discarded.
     int read(IndividualTaxData &document, CString &message);
 
     // The most objects of each list a return can hold (ReturnFile::kMaxForms ...); a file that

@@ -195,17 +195,30 @@ void CReturnFileWriter::removeLeftoverCopies() const
             candidates << candidate;
     }
     for (const QString &candidate : candidates) {
-        // Only a file that begins like a return file of this program's year is one of its copies.
-        QFile copy(folder.filePath(candidate));
-        if (!copy.open(QIODevice::ReadOnly))
-            continue;
-        MyDataStream ar(&copy);
-        qint32 version = 0;
-        qint32 year = 0;
-        ar >> version >> year;
-        copy.close();
-        if (ar.status() == QDataStream::Ok && version >= ReturnFile::kFirstArchiveVersion
-            && version <= ReturnFile::kArchiveVersion && year == ReturnFile::kTaxYear)
-            QFile::remove(copy.fileName());
+        const QString copy = folder.filePath(candidate);
+        if (isUnfinishedSave(copy))
+            QFile::remove(copy);
     }
+}
+
+bool CReturnFileWriter::isUnfinishedSave(QString const &path)
+{
+    // Only a regular file is looked into; none larger than any return the program writes is one
+    // of its saves.
+    QFile copy;
+    QString reason;
+    if (!ReturnFile::openRegularFile(copy, path, reason) || copy.size() > ReturnFile::kMaxFileBytes)
+        return false;
+    // It begins like a return file of this program's year...
+    MyDataStream ar(&copy);
+    qint32 version = 0;
+    qint32 year = 0;
+    ar >> version >> year;
+    if (ar.status() != QDataStream::Ok || version < ReturnFile::kFirstArchiveVersion
+        || version > ReturnFile::kArchiveVersion || year != ReturnFile::kTaxYear)
+        return false;
+    // ... and does not end with the trailer every save writes last. A file that could not be read
+    // to its end is kept.
+    const ReturnFile::Trailer trailer = ReturnFile::checkTrailer(copy);
+    return copy.error() == QFileDevice::NoError && trailer != ReturnFile::Trailer::Intact;
 }

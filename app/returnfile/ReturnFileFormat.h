@@ -4,6 +4,9 @@
 #include <QString>
 #include <QtGlobal>
 
+class QFile;
+class QIODevice;
+
 // The return file (*.d25), written and read through MyDataStream (little-endian, 32-bit ints):
 //
 //   int32 archive version (66048 written)
@@ -76,6 +79,16 @@ enum class Trailer {
 };
 // Checks the end of a whole file held in memory, digested where it lies.
 Trailer checkTrailer(QByteArray const &content);
+// The same for an open file, read in steps from its start; its position is left anywhere. A file
+// that cannot be read to its end is Damaged, with the file's error set when the system failed.
+Trailer checkTrailer(QIODevice &file);
+
+// Opens the file at path for reading when it is a regular file, a link to one included. A folder,
+// a pipe, a device or a socket is refused at once, without waiting for a pipe's writer or reading
+// a device. False, with the reason as the user reads it ("it is a pipe, not a regular file", or
+// the system's text), when the file is refused or cannot be opened. The open file may not know
+// its name (fileName() empty).
+bool openRegularFile(QFile &file, QString const &path, QString &reason);
 
 // Error codes of the reader and writer.
 constexpr int kOk = 0;

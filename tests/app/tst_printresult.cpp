@@ -13,6 +13,60 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Lets go, after a minute, of a reader that waits on a pipe for a writer: it opens the pipe for
+// writing and closes it again, so that the reader sees an empty pipe. A batch that waits on a
+// pipe then fails its test instead of hanging.
+class PipeRelease
+{
+public:
+    explicit PipeRelease(QByteArray const &pipe)
+        : m_thread([this, pipe] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_finished.wait_for(lock, std::chrono::minutes(1), [this] { return m_done; }))
+                return;
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                m_released = true;
+                ::close(fd);
+            }
+        })
+    {
+    }
+    ~PipeRelease() { finish(); }
+
+    // Whether the pipe had to be let go of.
+    bool finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_finished.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_released;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    bool m_done = false;
+    bool m_released = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
 class TestPrintResult : public QObject
 {
     Q_OBJECT
@@ -148,6 +202,31 @@ private slots:
 
         QCOMPARE(RunPrintResult(work.path(), work.filePath("list.txt"), work.filePath("taxresult.txt"), &m_loader), 0);
         QCOMPARE(lines(work.filePath("taxresult.txt")), QStringList{"other.d25: " + line});
+    }
+
+    // A name in the list that is no regular file, a pipe or a link to a device, gets its error line
+    // at once, without waiting on the pipe or reading the device, and the run goes on.
+    void filesThatAreNoRegularFilesGetAnErrorLine()
+    {
+        QTemporaryDir work;
+        saveReturn(work.filePath("after.d25"), 10.0);
+        const QString pipe = work.filePath("pipe.d25");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString device = work.filePath("zero.d25");
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), device));
+        writeList(work.filePath("list.txt"), "pipe.d25\nzero.d25\nafter.d25\n");
+        const QString result = work.filePath("taxresult.txt");
+
+        PipeRelease release(QFile::encodeName(pipe));
+        const int code = RunPrintResult(work.path(), work.filePath("list.txt"), result, &m_loader);
+        QVERIFY2(!release.finish(), "the batch waited on the pipe");
+        QCOMPARE(code, 1);
+        const QString cannotOpen = QStringLiteral("error 107 The return file %1 cannot be opened: %2");
+        QCOMPARE(lines(result),
+                 (QStringList{"pipe.d25: " + cannotOpen.arg(pipe, "it is a pipe, not a regular file"),
+                              "zero.d25: " + cannotOpen.arg(device, "it is a device, not a regular file"),
+                              "after.d25: total income (10.00), net income (10.00), total payable (3.30), "
+                              "due/refund=(3.30)"}));
     }
 
     void batchUsesTheProgramsPlugins()

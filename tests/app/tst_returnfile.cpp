@@ -1056,9 +1056,9 @@ private slots:
         QCOMPARE(CReturnFileWriter::isLeftoverCopyName(name, QStringLiteral("Trust.d25")), leftover);
     }
 
-    // A save killed between linking its temporary copy and renaming it leaves "<name>.XXXXXX";
-    // the next save of that return removes it, and nothing that only looks like one. A return's
-    // name is taken as it is, never as a pattern.
+    // A save killed while it writes its temporary copy "<name>.XXXXXX" leaves part of a return
+    // file; the next save of that return removes it, and nothing that only looks like one. A
+    // return's name is taken as it is, never as a pattern.
     void leftoverCopiesGoWithTheNextSave_data()
     {
         QTest::addColumn<QString>("name");
@@ -1072,17 +1072,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, lookalike);
         const QString file = saveSample(name);
-        const QByteArray saved = readText(file);
+        const QByteArray unfinished = readText(file).left(300);
         const QString leftover = path(name + ".kTbQwZ");
         const QString backup = path(name + ".backup");
         const QString foreign = path(name + ".mNoPqR");
         const QString otherReturns = path("Aspen.d25.kTbQwZ");
         const QString lookalikeCopy = path(lookalike + ".kTbQwZ");
-        writeAll(lookalikeCopy, saved);
-        writeAll(leftover, saved);
-        writeAll(backup, saved);
+        writeAll(lookalikeCopy, unfinished);
+        writeAll(leftover, unfinished);
+        writeAll(backup, unfinished);
         writeAll(foreign, "notes about the Willow trust\n");
-        writeAll(otherReturns, saved);
+        writeAll(otherReturns, unfinished);
 
         IndividualTaxData document(&m_loader);
         CString message;
@@ -1091,6 +1091,79 @@ private slots:
         QVERIFY(!QFile::exists(leftover));
         for (const QString &kept : {backup, foreign, otherReturns, lookalikeCopy})
             QVERIFY2(QFile::exists(kept), qPrintable(kept));
+    }
+
+    // A copy of a return is a complete return file, its trailer matching: it stays through every
+    // save of the return, byte for byte, whatever its name. A save's unfinished copy under a name
+    // of the same shape still goes, whether it is cut in its middle or in its trailer.
+    void completeCopiesAreKept_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        for (char const *suffix : {"MyCopy", "BackUp", "OldOne", "aprilB", "kTbQwZ"})
+            QTest::newRow(suffix) << suffix;
+    }
+    void completeCopiesAreKept()
+    {
+        QFETCH(QString, suffix);
+        const QString maple = saveSample("Maple.d25");
+        const QByteArray earlier = readText(maple);
+        const QString copy = maple + '.' + suffix;
+        writeAll(copy, earlier);
+        const QString birch = saveSample("Birch.d25");
+        const QString cedar = saveSample("Cedar.d25");
+        const QString cutInTheMiddle = birch + '.' + suffix;
+        const QString cutInTheTrailer = cedar + '.' + suffix;
+        writeAll(cutInTheMiddle, readText(birch).left(readText(birch).size() / 2));
+        writeAll(cutInTheTrailer, readText(cedar).chopped(1));
+
+        for (int save = 0; save < 2; ++save) {
+            IndividualTaxData document(&m_loader);
+            CString message;
+            QCOMPARE(document.LoadReturnFile(maple, message), 0);
+            document.GetT3Ret()->fld_other_1.m_value = 2000.0 + save;
+            QCOMPARE(document.SaveReturnFile(maple, message), 0);
+        }
+        QVERIFY(readText(maple) != earlier);
+        QCOMPARE(readText(copy), earlier);
+        for (const QString &file : {birch, cedar}) {
+            IndividualTaxData document(&m_loader);
+            CString message;
+            QCOMPARE(document.LoadReturnFile(file, message), 0);
+            QCOMPARE(document.SaveReturnFile(file, message), 0);
+        }
+        QVERIFY(!QFile::exists(cutInTheMiddle));
+        QVERIFY(!QFile::exists(cutInTheTrailer));
+    }
+
+    // Only a regular file is read as a return, a link to one included: a folder or a device (here
+    // behind a link) is refused at once, by its kind, and named.
+    void onlyRegularFilesAreOpened_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to a return") << "" << 0 << "";
+        QTest::newRow("link to a device") << "/dev/zero" << 107 << "it is a device, not a regular file";
+        QTest::newRow("link to a folder") << "." << 107 << "it is a folder, not a regular file";
+    }
+    void onlyRegularFilesAreOpened()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+        if (!target.isEmpty() && !QFileInfo::exists(target))
+            QSKIP("no such file on this system");
+        const QString link = path("linked.d25");
+        QFile::remove(link);
+        QVERIFY(QFile::link(target.isEmpty() ? saveSample("linked-to.d25") : target, link));
+
+        IndividualTaxData document(&m_loader);
+        CString message;
+        QCOMPARE(document.LoadReturnFile(link, message), code);
+        if (code == 0)
+            QCOMPARE(document.GetT3Ret()->fld_other_1.m_value, 1500.25);
+        else
+            QCOMPARE(message.m_str, QStringLiteral("The return file %1 cannot be opened: %2").arg(link, reason));
     }
 };
 
