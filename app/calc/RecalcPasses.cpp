@@ -820,6 +820,10 @@ void IndividualTaxData::calculateProvincialTaxPass(TaxData_T3Ret &t3)
     FillFedDataCluster(cluster);
     // Every provincial manager adds its tax.
     setByRecalc(t3.fld_prov_tax).m_value = 0.0;
+    // The Yukon rebates (lines 923 and 924) are the Yukon manager's, which writes them in every
+    // return; 0 where no Yukon plug-in is loaded, so that nothing typed there is credited or filed.
+    setByRecalc(t3.fld_yk_carbon) = 0.0;
+    setByRecalc(t3.fld_yk_MineCarbon) = 0.0;
     calculateProvincialForeignTaxCredits(*this, cluster);
     m_provTaxMgr->Calculate_ProvTax(cluster);
 }

@@ -98,8 +98,9 @@ private:
 // The manager of one province's tax form. It makes and frees the form for the document and
 // remembers the document's own form (made with `keep`), the only one it calculates; its three
 // pass operations run the province's steps only while it remembers a form and the trust resides
-// in the province. A remembered form of another province is marked as not used, files nothing,
-// stays as last calculated, and is named before a filing.
+// in the province (but for pass 5's everyReturnTaxPass, which runs in every return). A remembered
+// form of another province is marked as not used, files nothing, stays as last calculated, and is
+// named before a filing.
 template <class Form>
 class CProvincialFormManager : public CProvincialTaxManager
 {
@@ -143,6 +144,8 @@ public:
 
     int Calculate_ProvTax(StruT3FedDataCluster &fed) final
     {
+        if (fed.pT3Ret)
+            everyReturnTaxPass(*fed.pT3Ret);
         if (Form *form = formToCalculate(fed))
             provTaxPass(*form, fed);
         return 0;
@@ -187,6 +190,10 @@ protected:
     virtual void fedTaxPass(Form &form, StruT3FedDataCluster &fed) = 0;
     virtual void provB4FFTPass(Form &form, StruT3FedDataCluster &fed) = 0;
     virtual void provTaxPass(Form &form, StruT3FedDataCluster &fed) = 0;
+    // Pass 5's step for the lines of the return the province owns in every return, whatever the
+    // trust's province and whether a tax form is remembered (Yukon's rebate lines); it runs before
+    // provTaxPass. Nothing by default.
+    virtual void everyReturnTaxPass(TaxData_T3Ret & /*t3ret*/) {}
 
 private:
     Form *formToCalculate(StruT3FedDataCluster const &fed)

@@ -41,19 +41,23 @@ void YTTaxManager::provB4FFTPass(TaxData_YT_Tax &form, StruT3FedDataCluster &fed
     fed.dProvTaxB4FFT = form.fld_14805.m_value + form.fld_14818.m_value + form.fld_14815.m_value;
 }
 
-void YTTaxManager::provTaxPass(TaxData_YT_Tax &form, StruT3FedDataCluster &fed)
+void YTTaxManager::everyReturnTaxPass(TaxData_T3Ret &t3ret)
 {
     // Schedule 14's rebates, lines 923 (general) and 924 (mining) of the return.
     double general = 0.0;
     double mining = 0.0;
-    if (TaxData_YT_Sch14 *schedule = m_schedule14.get()) {
+    TaxData_YT_Sch14 *schedule = m_schedule14.get();
+    if (schedule && trustResidesIn(&t3ret, TaxData_YT_Sch14::kProvince)) {
         schedule->Calculate();
         general = schedule->fld_F63855.m_value;
         mining = schedule->fld_F63856.m_value;
     }
-    setByRecalc(fed.pT3Ret->fld_yk_carbon) = general;
-    setByRecalc(fed.pT3Ret->fld_yk_MineCarbon) = mining;
+    setByRecalc(t3ret.fld_yk_carbon) = general;
+    setByRecalc(t3ret.fld_yk_MineCarbon) = mining;
+}
 
+void YTTaxManager::provTaxPass(TaxData_YT_Tax &form, StruT3FedDataCluster &fed)
+{
     // The territorial foreign tax credit of every foreign tax credit form (one per country).
     setByRecalc(form.fld_14810).m_value = fed.dProvForeignTaxCredit;
     form.Calculate();

@@ -11,13 +11,17 @@
 // Pass 3 copies taxable income and the donations; pass 4 copies the dividends, Schedule 11's
 // carryover and Schedule 12's additional tax, computes lines 1 to 23 and leaves the tax before the
 // foreign tax credit in the cluster (line 23 with the dividend tax credits of lines 17 and 18
-// added back); pass 5 calculates the remembered Schedule 14 and writes its two rebates into the
-// return's lines 923 and 924 (0 each without a schedule), takes the territorial foreign tax credit
-// of every foreign tax credit form, computes line 28 and adds it to the return's provincial tax.
+// added back); pass 5 takes the territorial foreign tax credit of every foreign tax credit form,
+// computes line 28 and adds it to the return's provincial tax.
+//
+// The return's lines 923 and 924 are the Yukon rebates in every return: in pass 5, whatever the
+// trust's province and whether the tax form is there, they take the remembered Schedule 14's two
+// rebates, calculated, when the trust resides in Yukon, and 0 otherwise (no schedule, another
+// province), so that nothing typed there or left from Yukon is credited or filed.
 //
 // Schedule 14 is made, remembered and freed by the rules of the tax form. Like the tax form, it is
-// calculated only while the trust resides in Yukon: for a trust of another province the return's
-// two rebate lines are left as they are, and a remembered schedule is named before a filing.
+// calculated only while the trust resides in Yukon; a remembered schedule of a trust of another
+// province is named before a filing.
 class YTTaxManager : public CProvincialFormManager<TaxData_YT_Tax>
 {
 public:
@@ -35,6 +39,7 @@ protected:
     void fedTaxPass(TaxData_YT_Tax &form, StruT3FedDataCluster &fed) override;
     void provB4FFTPass(TaxData_YT_Tax &form, StruT3FedDataCluster &fed) override;
     void provTaxPass(TaxData_YT_Tax &form, StruT3FedDataCluster &fed) override;
+    void everyReturnTaxPass(TaxData_T3Ret &t3ret) override;
 
 private:
     ProvincialFormSlot<TaxData_YT_Sch14> m_schedule14;

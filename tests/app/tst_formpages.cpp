@@ -370,7 +370,8 @@ private slots:
              {"fld_taxable_capgain", "fld_total_div", "fld_noneligible_div", "fld_foreign_inv", "fld_other_inv",
               "fld_total_busi", "fld_net_busi", "fld_total_farm", "fld_net_farm", "fld_total_rental",
               "fld_net_rental", "fld_deemed_disp", "fld_other_3", "fld_charges", "fld_line471", "fld_fed_tax",
-              "fld_prov_tax", "fld_80", "fld_net_deducted", "fld_totalOtherDeductions_1"}) {
+              "fld_prov_tax", "fld_80", "fld_net_deducted", "fld_totalOtherDeductions_1", "fld_yk_carbon",
+              "fld_yk_MineCarbon"}) {
             QVERIFY2(edits.count(name), name);
             QVERIFY2(edits[name]->isReadOnly(), name);
         }

@@ -11,6 +11,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include "BaseTaxPage.h"
+#include "CT2ComboBox.h"
 #include "Fields.h"
 #include "StringLineEdit.h"
 
@@ -24,11 +25,12 @@
 
 #include <list>
 #include <memory>
+#include <utility>
 
 namespace {
 
-// The codes of the filing's "returnLines".
-QStringList filedCodes(IndividualTaxData &document)
+// The filing's "returnLines", each as "code=value".
+QStringList filedLines(IndividualTaxData &document)
 {
     EfileCredentials credentials;
     credentials.transmitterNumber = CString("K4321");
@@ -36,9 +38,19 @@ QStringList filedCodes(IndividualTaxData &document)
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     if (document.BuildT3EfileJson(1, root, credentials) != 0)
         return {};
-    QStringList codes;
+    QStringList lines;
     for (auto const &line : root["returnLines"])
-        codes << QString::fromStdString(line["fieldCode"].get<std::string>());
+        lines << QString::fromStdString(line["fieldCode"].get<std::string>() + '='
+                                        + line["fieldValue"].get<std::string>());
+    return lines;
+}
+
+// The codes of the filing's "returnLines".
+QStringList filedCodes(IndividualTaxData &document)
+{
+    QStringList codes;
+    for (QString const &line : filedLines(document))
+        codes << line.section('=', 0, 0);
     return codes;
 }
 
@@ -117,6 +129,80 @@ private slots:
             if (field->getFieldType() == FIELD_TYPE_FLOAT)
                 QVERIFY2(static_cast<CFloatField *>(field)->m_value == 0.0, field->m_name.c_str());
         }
+    }
+
+    // Lines 923 and 924 are Schedule 14's rebates in the return of a trust resident in Yukon, and
+    // 0.00 in any other, typed or left from Yukon: read-only on the return's page from its first
+    // show, and filed only when not 0.
+    void yukonRebatesBelongToAYukonTrust_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<bool>("schedule");
+        QTest::addColumn<QString>("movedTo");
+        QTest::addColumn<QString>("general");
+        QTest::addColumn<QString>("mining");
+        QTest::newRow("Alberta, typed, no Yukon form") << int(PROV_AB) << false << QString() << "0.00" << "0.00";
+        QTest::newRow("Alberta, Schedule 14") << int(PROV_AB) << true << QString() << "0.00" << "0.00";
+        QTest::newRow("Yukon, Schedule 14") << int(PROV_YT) << true << QString() << "222.00" << "443.11";
+        QTest::newRow("Yukon, moved to Alberta on the identification page")
+            << int(PROV_YT) << true << "Alberta" << "0.00" << "0.00";
+    }
+    void yukonRebatesBelongToAYukonTrust()
+    {
+        QFETCH(int, province);
+        QFETCH(bool, schedule);
+        QFETCH(QString, movedTo);
+        QFETCH(QString, general);
+        QFETCH(QString, mining);
+        IndividualTaxData document(m_loader.get());
+        QCOMPARE(document.InitNewReturn(calendarYearTrust(QStringLiteral("Klondike Trust"), province)), 0);
+        TaxData_T3Ret &t3 = *document.GetT3Ret();
+        t3.fld_pension_inc.m_value = 60000.0;
+        if (schedule) {
+            // Mining rows of 12,000 and 150 at the adjustment factor 1, and 10,000 of general
+            // assets from partnerships: a mining rebate of 443.11, a general one of 222.00.
+            CTaxData_Form *sch14 = document.AddForm(FORM_YT_SCH14);
+            QVERIFY(sch14);
+            for (auto const &line : std::initializer_list<std::pair<char const *, double>>{
+                     {"fld_ming_c2_1", 100.0}, {"fld_ming_c3_1", 1.0}, {"fld_ming_ucc_1", 10000.0},
+                     {"fld_ming_cca_1", 2000.0}, {"fld_ming_c2_2", 30.0}, {"fld_ming_c3_2", 0.5},
+                     {"fld_ming_ucc_2", 1000.0}, {"fld_mining_adjfactor", 1.0}, {"fld_asset_ptnr", 10000.0}})
+                setAmount(sch14, line.first, line.second);
+        }
+        t3.fld_yk_carbon.m_value = 50.0;
+        t3.fld_yk_MineCarbon.m_value = 25.0;
+        document.CalculateAll();
+
+        // The return's pages made after the recalculation, as the return window makes them.
+        QList<BaseTaxPage *> pages;
+        t3.getUIPages(pages, nullptr);
+        for (BaseTaxPage *page : pages)
+            page->syncData();
+        if (!movedTo.isEmpty()) {
+            QCOMPARE(t3.fld_yk_carbon.m_value, 222.0);
+            auto *residence = pages[0]->findChild<CT2ComboBox *>(QStringLiteral("fld_trust_iprov"));
+            QVERIFY(residence);
+            residence->setCurrentIndex(residence->findText(movedTo));
+            QCOMPARE(t3.fld_trust_iprov.m_value, int(PROV_AB));
+            document.CalculateAll();
+            for (BaseTaxPage *page : pages)
+                page->GetDataFromDoc();
+        }
+        QCOMPARE(QString::number(t3.fld_yk_carbon.m_value, 'f', 2), general);
+        QCOMPARE(QString::number(t3.fld_yk_MineCarbon.m_value, 'f', 2), mining);
+        for (char const *name : {"fld_yk_carbon", "fld_yk_MineCarbon"}) {
+            DoubleLineEdit *box = pages[4]->findChild<DoubleLineEdit *>(QLatin1String(name));
+            QVERIFY2(box && box->isReadOnly(), name);
+            QCOMPARE(box->text(), QString::number(amount(&t3, name), 'f', 2));
+        }
+        qDeleteAll(pages);
+
+        // The rebates are the return's only other credits, and the filing's lines are what they hold.
+        QCOMPARE(t3.fld_other_credit.m_value, t3.fld_yk_carbon.m_value + t3.fld_yk_MineCarbon.m_value);
+        const QStringList lines = filedLines(document);
+        QCOMPARE(lines.contains(QStringLiteral("923=") + general), general != QLatin1String("0.00"));
+        QCOMPARE(lines.contains(QStringLiteral("924=") + mining), mining != QLatin1String("0.00"));
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^92[34]=0"))).isEmpty(), qPrintable(lines.join(' ')));
     }
 
     // Each province's return holds its tax form from the start; the recalculation fills it from the

@@ -162,7 +162,8 @@ private slots:
               &t3.fld_total_rental, &t3.fld_net_rental, &t3.fld_total_farm, &t3.fld_net_farm, &t3.fld_total_busi,
               &t3.fld_net_busi, &t3.fld_total_div, &t3.fld_noneligible_div, &t3.fld_foreign_inv, &t3.fld_other_inv,
               &t3.fld_charges, &t3.fld_gross_div, &t3.fld_line471, &t3.fld_ref_qc_abatement, &t3.fld_prov_tax,
-              &t3.fld_fuel_charge, &t3.fld_capgain_refund, &t3.fld_80, &t3.fld_881})
+              &t3.fld_fuel_charge, &t3.fld_capgain_refund, &t3.fld_80, &t3.fld_881, &t3.fld_yk_carbon,
+              &t3.fld_yk_MineCarbon})
             owned->m_value = 77.0;
         t3.fld_other_spec_3.m_value = "stale";
         t3.fld_fed_tax.m_value = 77.0;
@@ -174,7 +175,8 @@ private slots:
               &t3.fld_total_rental, &t3.fld_net_rental, &t3.fld_total_farm, &t3.fld_net_farm, &t3.fld_total_busi,
               &t3.fld_net_busi, &t3.fld_total_div, &t3.fld_noneligible_div, &t3.fld_foreign_inv, &t3.fld_other_inv,
               &t3.fld_charges, &t3.fld_gross_div, &t3.fld_line471, &t3.fld_ref_qc_abatement, &t3.fld_prov_tax,
-              &t3.fld_fuel_charge, &t3.fld_capgain_refund, &t3.fld_80, &t3.fld_881})
+              &t3.fld_fuel_charge, &t3.fld_capgain_refund, &t3.fld_80, &t3.fld_881, &t3.fld_yk_carbon,
+              &t3.fld_yk_MineCarbon})
             QVERIFY2(owned->m_value == 0.0, owned->m_name.c_str());
         QVERIFY(t3.fld_other_spec_3.m_value.IsEmpty());
         // Tax deducted is only ever raised to the slips' total.

@@ -127,8 +127,8 @@ private slots:
 
     void managerActsOnlyForYukon() { checkManagerActsOnlyForItsProvince<YTTaxManager, TaxData_YT_Tax>(PROV_ON); }
 
-    // A Schedule 14 of a trust of another province is not calculated, leaves the return's rebate
-    // lines as typed, and is named before the filing.
+    // A Schedule 14 of a trust of another province is not calculated, gives the return no rebate
+    // (what was typed on lines 923 and 924 goes), and is named before the filing.
     void schedule14OfAnotherProvinceIsNotUsed()
     {
         YukonReturn yt(false, 100000.0);
@@ -136,10 +136,10 @@ private slots:
         yt.t3.fld_trust_iprov.m_value = PROV_ON;
         yt.t3.fld_yk_carbon.m_value = 50.0;
         yt.calculate(2);
-        QCOMPARE(yt.t3.fld_yk_carbon.m_value, 50.0);
-        QVERIFY(!yt.t3.fld_yk_carbon.m_setByRecalc);
+        QCOMPARE(yt.t3.fld_yk_carbon.m_value, 0.0);
+        QVERIFY(yt.t3.fld_yk_carbon.m_setByRecalc);
         QCOMPARE(yt.t3.fld_yk_MineCarbon.m_value, 0.0);
-        QVERIFY(!yt.t3.fld_yk_MineCarbon.m_setByRecalc);
+        QVERIFY(yt.t3.fld_yk_MineCarbon.m_setByRecalc);
         QCOMPARE(yt.schedule->fld_F63855.m_value, 0.0);
 
         std::list<CString> messages;
@@ -543,6 +543,52 @@ private slots:
         }
         const QString lines = formNetfileLines(yt.t3);
         QVERIFY2(lines.contains(QStringLiteral("923=222.00 924=443.11")), qPrintable(lines));
+    }
+
+    // Lines 923 and 924 hold Schedule 14's rebates for a trust resident in Yukon with a remembered
+    // schedule, with or without the tax form, and 0 in every other return, whatever was typed there
+    // or left from Yukon; a 0 line is not filed.
+    void rebateLinesAreTheYukonTrustsAlone_data()
+    {
+        QTest::addColumn<int>("province");
+        QTest::addColumn<bool>("taxForm");
+        QTest::addColumn<bool>("schedule");
+        QTest::addColumn<int>("movedTo");
+        QTest::addColumn<double>("general");
+        QTest::addColumn<double>("mining");
+        QTest::newRow("Alberta, no Yukon form") << int(PROV_AB) << false << false << 0 << 0.0 << 0.0;
+        QTest::newRow("Alberta, Schedule 14 alone") << int(PROV_AB) << false << true << 0 << 0.0 << 0.0;
+        QTest::newRow("Yukon, Schedule 14 alone") << int(PROV_YT) << false << true << 0 << 222.0 << 443.11;
+        QTest::newRow("Yukon, moved to Alberta") << int(PROV_YT) << true << true << int(PROV_AB) << 0.0 << 0.0;
+    }
+    void rebateLinesAreTheYukonTrustsAlone()
+    {
+        QFETCH(int, province);
+        QFETCH(bool, taxForm);
+        QFETCH(bool, schedule);
+        QFETCH(int, movedTo);
+        QFETCH(double, general);
+        QFETCH(double, mining);
+        YukonReturn yt(false, 100000.0);
+        yt.t3.fld_trust_iprov.m_value = province;
+        if (!taxForm)
+            QCOMPARE(yt.manager.FreeFormData(FORM_YT_TAX, yt.form.release(), true), 1);
+        if (schedule)
+            fillSchedule14(yt.addSchedule14());
+        yt.t3.fld_yk_carbon.m_value = 50.0;
+        yt.t3.fld_yk_MineCarbon.m_value = 25.0;
+        yt.calculate(2);
+        if (movedTo) {
+            QCOMPARE(yt.t3.fld_yk_carbon.m_value, 222.0);
+            yt.t3.fld_trust_iprov.m_value = movedTo;
+            yt.calculate(2);
+        }
+        QCOMPARE(yt.t3.fld_yk_carbon.m_value, general);
+        QCOMPARE(yt.t3.fld_yk_MineCarbon.m_value, mining);
+        QVERIFY(yt.t3.fld_yk_carbon.m_setByRecalc && yt.t3.fld_yk_MineCarbon.m_setByRecalc);
+        const QString lines = formNetfileLines(yt.t3);
+        QCOMPARE(lines.contains(QStringLiteral("923=")), general != 0.0);
+        QCOMPARE(lines.contains(QStringLiteral("924=")), mining != 0.0);
     }
 
     // The tax page as its layout leaves it: one tab, the boxes' states, every field bound once and
