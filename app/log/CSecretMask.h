@@ -7,7 +7,8 @@
 // The passwords and tokens the program knows, and the masking that keeps them out of every text
 // it writes (the program log, the filing log, the store's history, a filing status in a return).
 // A secret is masked as it stands and in the forms in which a service may quote a request back:
-// escaped inside a JSON string and percent-encoded.
+// escaped inside a JSON string, percent-encoded (with upper- or lower-case hex digits, `/` encoded
+// or not, a blank as %20 or `+`), and percent-encoded after escaping for JSON.
 class CSecretMask
 {
 public:

@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -13,6 +16,55 @@ QStringList linesOf(QString const &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A password with every character that an encoding writes otherwise: `"`, `\`, `/`, a blank, a
+// letter outside ASCII, `+` and `%`.
+QString const kOddSecret = QStringLiteral("Ef\"il\\e/ D\u00e9+5%x");
+
+// One way of writing a text back.
+struct Way {
+    QString name;
+    std::function<QString(QString const &)> write;
+};
+
+// Inside a JSON string: letters outside ASCII as they are (0) or as \uXXXX with lower-case (1) or
+// upper-case (2) hex digits; `/` as it is or as `\/`.
+QString inJsonString(QString const &text, int letters, bool slashEscaped)
+{
+    QString written;
+    for (QChar const c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            written += QLatin1Char('\\') + QString(c);
+        else if (c == QLatin1Char('/') && slashEscaped)
+            written += QLatin1String("\\/");
+        else if (c.unicode() > 0x7f && letters > 0) {
+            QString const hex = QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            written += QLatin1String("\\u") + (letters == 2 ? hex.toUpper() : hex);
+        } else
+            written += c;
+    }
+    return written;
+}
+
+// Percent-encoded UTF-8: the unreserved characters as they are, `/` too when kept, a blank as
+// `+` in form encoding, every other byte as %XX in upper or lower case.
+QString percentEncoded(QString const &text, bool lowerHex, bool plusForBlank, bool slashKept)
+{
+    QString written;
+    for (char const byte : text.toUtf8()) {
+        QChar const c = QLatin1Char(byte);
+        if ((c.unicode() < 0x80 && c.isLetterOrNumber()) || QStringLiteral("-._~").contains(c)
+            || (c == QLatin1Char('/') && slashKept))
+            written += c;
+        else if (c == QLatin1Char(' ') && plusForBlank)
+            written += QLatin1Char('+');
+        else {
+            QString const hex = QStringLiteral("%%1").arg(uint(uchar(byte)), 2, 16, QLatin1Char('0'));
+            written += lowerHex ? hex : hex.toUpper();
+        }
+    }
+    return written;
 }
 
 } // namespace
@@ -27,6 +79,8 @@ private slots:
     void secretsAreMasked();
     void quotedSecretsAreMasked_data();
     void quotedSecretsAreMasked();
+    void secretQuotedInEveryFormIsMasked_data();
+    void secretQuotedInEveryFormIsMasked();
     void logIsTheOwnersOnly();
     void unwritableLogIsReported();
 };
@@ -121,6 +175,61 @@ void TestProgramLog::quotedSecretsAreMasked()
     QVERIFY2(!masked.contains(QStringLiteral("s3cr")) && !masked.contains(QStringLiteral("sswort"))
                  && !masked.contains(QStringLiteral("%26c")),
              qPrintable(masked));
+}
+
+// The ways a service may quote a request back, composed: the request's JSON (or none), then
+// percent-encoding (or none), with every variant of each.
+void TestProgramLog::secretQuotedInEveryFormIsMasked_data()
+{
+    QTest::addColumn<QString>("quoted");
+    QList<Way> json{{QStringLiteral("as it stands"), [](QString const &text) { return text; }}};
+    for (int letters : {0, 1, 2}) {
+        for (bool slashEscaped : {false, true}) {
+            QString const name = QStringLiteral("JSON%1%2")
+                                     .arg(letters == 0 ? QString() : letters == 1 ? QStringLiteral(", \\u00e9")
+                                                                                  : QStringLiteral(", \\u00E9"))
+                                     .arg(slashEscaped ? QStringLiteral(", \\/") : QString());
+            json.append({name, [=](QString const &text) { return inJsonString(text, letters, slashEscaped); }});
+        }
+    }
+    QList<Way> percent{{QString(), [](QString const &text) { return text; }}};
+    for (bool lowerHex : {false, true}) {
+        for (bool plusForBlank : {false, true}) {
+            for (bool slashKept : {false, true}) {
+                QString const name = QStringLiteral(", percent-encoded%1%2%3")
+                                         .arg(lowerHex ? QStringLiteral(", %c3") : QString())
+                                         .arg(plusForBlank ? QStringLiteral(", + for a blank") : QString())
+                                         .arg(slashKept ? QStringLiteral(", / kept") : QString());
+                percent.append({name, [=](QString const &text) {
+                                    return percentEncoded(text, lowerHex, plusForBlank, slashKept);
+                                }});
+            }
+        }
+    }
+    QSet<QString> seen;
+    for (Way const &first : json) {
+        for (Way const &then : percent) {
+            QString const quoted = then.write(first.write(kOddSecret));
+            if (seen.contains(quoted))
+                continue;
+            seen.insert(quoted);
+            QTest::newRow(qPrintable(first.name + then.name)) << quoted;
+        }
+    }
+    // The form a service was seen to write: the JSON of the request, percent-encoded.
+    QVERIFY(seen.contains(QStringLiteral("Ef%5C%22il%5C%5Ce%2F%20D%5Cu00e9%2B5%25x")));
+}
+
+void TestProgramLog::secretQuotedInEveryFormIsMasked()
+{
+    QFETCH(QString, quoted);
+    CSecretMask mask;
+    mask.add(kOddSecret);
+    QString const line = QStringLiteral("passwordId%22%3A%22") + quoted + QStringLiteral("%22 is not valid");
+    QString const expected = QStringLiteral("passwordId%22%3A%22") + QLatin1String(CSecretMask::Mask)
+                             + QStringLiteral("%22 is not valid");
+    QCOMPARE(mask.masked(line), expected);
+    QCOMPARE(mask.masked(line.toUtf8()), expected.toUtf8());
 }
 
 void TestProgramLog::logIsTheOwnersOnly()

@@ -102,6 +102,8 @@ private slots:
     void filingAnAcceptedReturnAgainAsksFirst();
     void rejectedFilingAfterAnAcceptedOneKeepsIt();
     void tokenQuotedBackIsMaskedInTheMessageShown();
+    void passwordQuotedBackEncodedIsMaskedEverywhere_data();
+    void passwordQuotedBackEncodedIsMaskedEverywhere();
     void cancelEndsTheWaitAndRecordsNothingAsAccepted();
     void returnWithoutItsTaxFormsIsNotFiledAndPrintingAsks();
     void printResultStaysOpenWhenNoViewerOpens();
@@ -166,6 +168,8 @@ void TestShellFiling::init()
         reset();
 
     m_services.clearRequests();
+    m_services.setFilingCredentials(QStringLiteral("K4321"), QString::fromLatin1(kTransmitterPassword),
+                                    QStringLiteral("P9876"), QString::fromLatin1(kPreparerPassword));
     m_services.setFilingMode(StandinServices::Mode::Answer);
     m_services.setFilingErrors({});
     m_services.setPrintMode(StandinServices::Mode::Answer);
@@ -932,6 +936,47 @@ void TestShellFiling::tokenQuotedBackIsMaskedInTheMessageShown()
     QVERIFY(!readText(path(QStringLiteral("run/Tavrel2025.log"))).contains(wrong));
     for (auto const &row : m_app->store().history())
         QVERIFY(!row.detail.contains(QLatin1String(wrong)));
+}
+
+void TestShellFiling::passwordQuotedBackEncodedIsMaskedEverywhere_data()
+{
+    QTest::addColumn<QString>("quoted");
+    // The request's JSON quoted back percent-encoded, and form-encoded with lower-case hex digits.
+    QTest::newRow("JSON, percent-encoded") << "Ef%5C%22il%5C%5Ce%2F%20D%C3%A9%2B5%25x";
+    QTest::newRow("JSON, form-encoded") << "Ef%5c%22il%5c%5ce%2f+D%c3%a9%2b5%25x";
+}
+
+// A password with characters that JSON escapes and percent-encoding encodes, quoted back by the
+// filing service in the encoded JSON of the request: the mask stands in its place in the filing
+// dialog, the return's status, the history and both logs.
+void TestShellFiling::passwordQuotedBackEncodedIsMaskedEverywhere()
+{
+    QFETCH(QString, quoted);
+    QString const password = QStringLiteral("Ef\"il\\e/ D\u00e9+5%x");
+    m_app->secrets().setSecret(CT2Secrets::EFilerPassword, password);
+    m_services.setFilingCredentials(QStringLiteral("K4321"), password, QStringLiteral("P9876"),
+                                    QString::fromLatin1(kPreparerPassword));
+    m_services.setFilingMode(StandinServices::Mode::Refuse);
+    m_services.setFilingErrors({{QStringLiteral("T3-0999"),
+                                 QStringLiteral("The request passwordId%22%3A%22") + quoted
+                                     + QStringLiteral("%22 is not valid.")}});
+    MainWindow main;
+    Form_Return *window = openFileable(main, QStringLiteral("quoted-password.d25"));
+    QVERIFY(window);
+    scriptFilingDialog();
+    window->onT3InternetFiling();
+
+    QCOMPARE(m_dialogStatuses.size(), 2);
+    QString const masked = QStringLiteral("passwordId%22%3A%22********%22 is not valid.");
+    QStringList const written{m_dialogStatuses.last(),
+                              window->document()->GetMainForm()->fld_ws_ConfirmCode.m_value.m_str,
+                              lastHistoryDetail(QStringLiteral("filing")),
+                              QString::fromUtf8(readText(filingLog())),
+                              QString::fromUtf8(readText(path(QStringLiteral("run/Tavrel2025.log"))))};
+    for (QString const &text : written) {
+        QVERIFY2(!text.contains(quoted) && !text.contains(password), qPrintable(text));
+        QVERIFY2(text.contains(masked), qPrintable(text));
+    }
 }
 
 // A silent service: the progress dialog names the step, its Cancel ends the wait at once (the
