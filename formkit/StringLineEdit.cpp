@@ -128,13 +128,17 @@ void StringLineEdit::focusOutEvent(QFocusEvent *e)
     emit focussed(false, this);
 }
 
-// Events go to the plain widget handling, past the line edit's own shortcut-override
-// handling: the program's shortcuts stay active while an edit of a page has the focus.
+// The shortcut override goes to the plain widget handling, past the line edit's own, which
+// claims the keys it edits with (Ctrl+Z, Ctrl+A, Delete...): the program's shortcuts stay active
+// while an edit of a page has the focus. Every other event is the line edit's own (its
+// triple-click timer, cursor blinking, side widgets).
 bool StringLineEdit::event(QEvent *e)
 {
     if (e->type() == QEvent::Polish)
         SharedInputLook::settle(this);
-    return QWidget::event(e);
+    if (e->type() == QEvent::ShortcutOverride)
+        return QWidget::event(e);
+    return QLineEdit::event(e);
 }
 
 int DoubleLineEdit::s_defDecimals = 2;
@@ -255,13 +259,6 @@ bool DoubleLineEdit::acceptTypedAmount()
     setModified(false);
     tellInputRefused(this, message);
     return false;
-}
-
-bool DoubleLineEdit::event(QEvent *e)
-{
-    if (e->type() == QEvent::Polish)
-        SharedInputLook::settle(this);
-    return QWidget::event(e);
 }
 
 void DoubleLineEdit::focusInEvent(QFocusEvent *e)

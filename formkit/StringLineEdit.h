@@ -100,7 +100,6 @@ public:
     int &m_nDecimals = m_decimals;
 
 protected:
-    bool event(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;

@@ -7,6 +7,7 @@
 #include "StringLineEdit.h"
 #include "StyledWidgets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,36 @@ struct DateWindow : InputWindow<StyledDateEdit> {
     }
 };
 
+// A box of the kind named ("QLineEdit", "StringLineEdit" or "DoubleLineEdit") as the only input
+// of a window, shown and active, holding text.
+struct BoxWindow {
+    QMainWindow window;
+    QLineEdit *box = nullptr;
+
+    explicit BoxWindow(QString const &kind)
+    {
+        if (kind == QLatin1String("DoubleLineEdit"))
+            box = new DoubleLineEdit(&window);
+        else if (kind == QLatin1String("StringLineEdit"))
+            box = new StringLineEdit(&window);
+        else
+            box = new QLineEdit(&window);
+        box->setText(qobject_cast<DoubleLineEdit *>(box) ? QStringLiteral("12500.00")
+                                                         : QStringLiteral("Maple Leaf Family Trust"));
+        window.setCentralWidget(box);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    BoxWindow(BoxWindow const &) = delete;
+    bool focusBox()
+    {
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        box->setFocus(Qt::OtherFocusReason);
+        return QTest::qWaitFor([this] { return box->hasFocus(); });
+    }
+};
+
 } // namespace
 
 class TestStyledWidgets : public QObject
@@ -104,6 +136,10 @@ private slots:
     void typedAmounts_data();
     void typedAmounts();
     void typingIntoFilledAmountReplacesIt();
+    void clickAfterADoubleClickPlacesTheCaret_data();
+    void clickAfterADoubleClickPlacesTheCaret();
+    void windowShortcutsWorkFromAFocusedBox_data();
+    void windowShortcutsWorkFromAFocusedBox();
     void emptyTextEditCursorResetQueued();
     void rightClickSelectsOnlyRealValues_data();
     void rightClickSelectsOnlyRealValues();
@@ -356,6 +392,73 @@ void TestStyledWidgets::typingIntoFilledAmountReplacesIt()
     // A second click, into the focused edit, places the caret as usual.
     QTest::mouseClick(w.first, Qt::LeftButton, Qt::NoModifier, QPoint(w.first->width() - 4, middle.y()));
     QVERIFY(!w.first->hasSelectedText());
+}
+
+void TestStyledWidgets::clickAfterADoubleClickPlacesTheCaret_data()
+{
+    QTest::addColumn<QString>("kind");
+    // The plain line edit shows what a click does.
+    QTest::newRow("QLineEdit") << "QLineEdit";
+    QTest::newRow("StringLineEdit") << "StringLineEdit";
+    QTest::newRow("DoubleLineEdit") << "DoubleLineEdit";
+}
+
+void TestStyledWidgets::clickAfterADoubleClickPlacesTheCaret()
+{
+    // A double-click selects a word; a third click in the double-click time selects the whole
+    // entry. A click after that time places the caret, and the next key adds to the entry.
+    QFETCH(QString, kind);
+    BoxWindow w(kind);
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QPoint const spot(w.box->width() / 3, w.box->height() / 2);
+    QTest::mouseClick(w.box, Qt::LeftButton, Qt::NoModifier, spot);
+    QVERIFY(w.box->hasFocus());
+    QTest::mouseDClick(w.box, Qt::LeftButton, Qt::NoModifier, spot);
+    QTest::mouseRelease(w.box, Qt::LeftButton, Qt::NoModifier, spot);
+    QVERIFY(w.box->hasSelectedText());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+
+    QString const before = w.box->text();
+    QTest::mouseClick(w.box, Qt::LeftButton, Qt::NoModifier, spot);
+    QVERIFY2(!w.box->hasSelectedText(), qPrintable(w.box->selectedText()));
+    QTest::keyClick(w.box, Qt::Key_5);
+    QCOMPARE(w.box->text().size(), before.size() + 1);
+    // A later click at the same spot again only places the caret.
+    QTest::mouseClick(w.box, Qt::LeftButton, Qt::NoModifier, spot);
+    QVERIFY(!w.box->hasSelectedText());
+}
+
+void TestStyledWidgets::windowShortcutsWorkFromAFocusedBox_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("StringLineEdit") << "StringLineEdit";
+    QTest::newRow("DoubleLineEdit") << "DoubleLineEdit";
+}
+
+void TestStyledWidgets::windowShortcutsWorkFromAFocusedBox()
+{
+    // The window's shortcuts, among them keys a plain line edit keeps for itself (Ctrl+Z, Ctrl+A,
+    // Delete), reach the window while a box has the focus, and leave the entry as it was.
+    QFETCH(QString, kind);
+    BoxWindow w(kind);
+    QList<QKeySequence> const keys{QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::Key_F9),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_A),
+                                   QKeySequence(Qt::Key_Delete)};
+    std::vector<std::unique_ptr<QSignalSpy>> triggered;
+    for (QKeySequence const &key : keys) {
+        auto *action = new QAction(key.toString(), &w.window);
+        action->setShortcut(key);
+        w.window.addAction(action);
+        triggered.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
+    }
+    QVERIFY(w.focusBox());
+    QString const before = w.box->text();
+    for (int i = 0; i < keys.size(); ++i) {
+        QTest::keySequence(w.box, keys.at(i));
+        QVERIFY2(triggered.at(size_t(i))->count() == 1, qPrintable(keys.at(i).toString()));
+    }
+    QCOMPARE(w.box->text(), before);
+    QVERIFY(w.box->hasFocus());
 }
 
 void TestStyledWidgets::emptyTextEditCursorResetQueued()
