@@ -299,6 +299,12 @@ private slots:
         pages.refresh();
         QCOMPARE(status->checkedButton(), nullptr);
         QCOMPARE(labelText(page, "label30"), QStringLiteral("Step 10 - Certification"));
+        // The certification is one sentence around the trustee's name, its end said once.
+        QCOMPARE(labelText(page, "label33"), QStringLiteral("fully discloses all of my income."));
+        QStringList texts;
+        for (QLabel const *label : page->findChildren<QLabel *>())
+            texts << label->text();
+        QCOMPARE(texts.join(QLatin1Char(' ')).count(QStringLiteral("discloses")), 1);
 
         auto *manual = page->findChild<StyledCheckBox *>("fld_ws_bSetStatus");
         QCOMPARE(manual->focusPolicy(), Qt::StrongFocus);
