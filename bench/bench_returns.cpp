@@ -16,6 +16,7 @@
 #include "shell/Form_Return.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellPrompts.h"
+#include "startup/StartupStatics.h"
 #include "startup/TabWndApp.h"
 
 #include "MyDataStream.h"
@@ -422,9 +423,8 @@ BENCHMARK(PrintResult)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The archive settings the program makes at start-up.
-    CStringField::setLargeSizeSerializeOption(65942, 512);
-    CFloatField::p_for_corvel = false;
+    // The settings the program makes at start-up, so that returns are read and written as it does.
+    applyStartupStatics();
     // The return window is measured offscreen unless a display is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

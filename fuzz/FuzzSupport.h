@@ -1,8 +1,10 @@
 #pragma once
 
-// What every harness shares: the entry point libFuzzer (or the replay main) calls, a Qt core
-// application for the library code that wants one, and a private folder for the files a harness
-// must write before the program's own code can read them.
+// What every harness shares: the entry point libFuzzer (or the replay main) calls, the program's
+// start-up settings, a Qt core application for the library code that wants one, and a private
+// folder for the files a harness must write before the program's own code can read them.
+
+#include "startup/StartupStatics.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -19,12 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const *data, size_t size);
 
 namespace FuzzSupport {
 
-// Made once per process, on first use.
+// Made once per process, on first use: every harness asks for it before it reads anything.
 struct Environment
 {
     Environment()
         : app(argc, argv)
     {
+        // The program's start-up settings, so that the harness reads and writes every field in
+        // the layout of the program's files.
+        applyStartupStatics();
         if (!folder.isValid()) {
             std::fprintf(stderr, "fuzz: no temporary folder\n");
             std::abort();

@@ -1,6 +1,7 @@
-// Writes the seed inputs of the harnesses with the program's own writers: return files of every
-// kind this build makes (and one as last year's file), the body of every form, slip and note in
-// them, the settings file as the preferences write it, and the answers the services give.
+// Writes the seed inputs of the harnesses with the program's own writers, under the program's
+// start-up settings: return files of every kind this build makes (and one as last year's file),
+// the body of every form, slip and note in them, the settings file as the preferences write it,
+// and the answers the services give.
 //
 //     tavrel_fuzz_seeds <folder>     fills <folder>/<harness>/
 
@@ -10,10 +11,12 @@
 #include "core/IndividualTaxData.h"
 #include "plugins/CProvPluginLoader.h"
 #include "returnfile/ReturnFileFormat.h"
+#include "startup/StartupStatics.h"
 
 #include "FormBodyXml.h"
 #include "TaxDataForm.h"
 #include "notes/TaxData_TaxNote.h"
+#include "slips/received/TaxData_Slip_TextPlain.h"
 #include "t3ret/TaxData_T3Ret.h"
 
 #include <QCoreApplication>
@@ -62,6 +65,10 @@ bool fillReturn(IndividualTaxData &document, int kind)
         entry.note->box_name.m_value = CString("Rent\nsecond line");
         entry.note->box_1.m_value = 12.5;
     }
+    // A text in the long form of a large text field.
+    for (CTaxData_Form *slip : document.Slips())
+        if (auto *text = qobject_cast<TaxData_Slip_TextPlain *>(slip))
+            text->fld_content.m_value = CString(QString::fromUtf8("Lettre du fiduciaire\nsecond line"));
     document.CalculateAll();
     return true;
 }
@@ -177,6 +184,8 @@ void writeReplySeeds(QDir const &root)
 
 int main(int argc, char **argv)
 {
+    // The files are written as the program writes them, so that it opens every return seed.
+    applyStartupStatics();
     QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: tavrel_fuzz_seeds <folder>\n");

@@ -1,3 +1,4 @@
+#include "../support/ProgramStart.h"
 #include "core/IndividualTaxData.h"
 #include "core/NewReturnData.h"
 #include "plugins/CProvPluginLoader.h"
@@ -225,5 +226,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDocumentPlugins)
+TAVREL_TEST_GUILESS_MAIN(TestDocumentPlugins)
 #include "tst_documentplugins.moc"

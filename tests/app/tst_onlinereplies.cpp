@@ -2,6 +2,7 @@
 // most of them with the body of a success: none of them counts as done, and nothing is recorded
 // as filed, printed, requested, signed, reported or sent.
 #include "../support/LocalHttpServer.h"
+#include "../support/ProgramStart.h"
 #include "../support/RefusingPort.h"
 #include "FileableReturn.h"
 #include "filing/T3FilingRun.h"
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOnlineReplies)
+TAVREL_TEST_MAIN(TestOnlineReplies)
 #include "tst_onlinereplies.moc"

@@ -5,6 +5,7 @@
 
 #include "t3ret/TaxData_T3Ret.h"
 
+#include "../support/ProgramStart.h"
 #include "../support/ReturnKindChecks.h"
 
 #include <QDir>
@@ -247,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPrintResult)
+TAVREL_TEST_GUILESS_MAIN(TestPrintResult)
 #include "tst_printresult.moc"

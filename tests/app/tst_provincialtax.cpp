@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/ProgramStart.h"
 #include "../support/TrustReturnData.h"
 
 #include <nlohmann/json.hpp>
@@ -519,5 +520,5 @@ private:
     std::unique_ptr<CProvPluginLoader> m_loader;
 };
 
-QTEST_MAIN(TestProvincialTax)
+TAVREL_TEST_MAIN(TestProvincialTax)
 #include "tst_provincialtax.moc"

@@ -1,3 +1,4 @@
+#include "../support/ProgramStart.h"
 #include "../support/TrustReturnData.h"
 #include "core/IndividualTaxData.h"
 #include "core/TaxObjVisitors.h"
@@ -603,5 +604,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReturnDocument)
+TAVREL_TEST_GUILESS_MAIN(TestReturnDocument)
 #include "tst_returndocument.moc"

@@ -1,3 +1,4 @@
+#include "../support/ProgramStart.h"
 #include "../support/ReturnKindChecks.h"
 #include "../support/TestFiles.h"
 #include "../support/TrustReturnData.h"
@@ -1167,5 +1168,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReturnFile)
+TAVREL_TEST_GUILESS_MAIN(TestReturnFile)
 #include "tst_returnfile.moc"

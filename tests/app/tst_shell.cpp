@@ -2,6 +2,7 @@
 // window's tree and tabs, recalculation after an edit, save and open, the modified marker,
 // validation, refusal of a damaged file, and the questions before anything typed is lost.
 
+#include "../support/ProgramStart.h"
 #include "../support/TrustReturnData.h"
 #include "ScriptedPrompts.h"
 #include "returnfile/ReturnFileFormat.h"
@@ -1472,5 +1473,5 @@ void TestShell::fullListsRefuseOneMore()
              QStringList{QStringLiteral("The return already holds 2,000 notes, the most a return file can hold.")});
 }
 
-QTEST_MAIN(TestShell)
+TAVREL_TEST_MAIN(TestShell)
 #include "tst_shell.moc"

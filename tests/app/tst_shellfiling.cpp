@@ -4,6 +4,7 @@
 // the electronic signature of form T183 (events 1831 and 1832) and the T3 slip batch. No password
 // or token may reach any file the program writes.
 
+#include "../support/ProgramStart.h"
 #include "../support/RefusingPort.h"
 #include "../support/TestFiles.h"
 #include "FileableReturn.h"
@@ -1138,5 +1139,5 @@ void TestShellFiling::failedSettingsAndKeyringWritesAreReported()
     QVERIFY(!m_prompts.shown[1].contains(QLatin1String(kServiceToken)));
 }
 
-QTEST_MAIN(TestShellFiling)
+TAVREL_TEST_MAIN(TestShellFiling)
 #include "tst_shellfiling.moc"

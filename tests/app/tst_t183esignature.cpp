@@ -1,6 +1,7 @@
 // The electronic signature of form T183 against the local print and Signara stand-ins: the T183
 // is printed, then sent for the trustee's signature at the confirmed e-mail address; the request
 // stores "sr_id" in the return, the status check stores the signing time.
+#include "../support/ProgramStart.h"
 #include "FileableReturn.h"
 #include "StandinServices.h"
 #include "core/IndividualTaxData.h"
@@ -144,5 +145,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestT183ESignature)
+TAVREL_TEST_MAIN(TestT183ESignature)
 #include "tst_t183esignature.moc"

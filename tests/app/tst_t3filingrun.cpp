@@ -9,6 +9,7 @@
 #include "t3ret/TaxData_T3Ret.h"
 
 #include "../support/JsonChecks.h"
+#include "../support/ProgramStart.h"
 #include "../support/ReturnKindChecks.h"
 
 #include <QDirIterator>
@@ -364,5 +365,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestT3FilingRun)
+TAVREL_TEST_MAIN(TestT3FilingRun)
 #include "tst_t3filingrun.moc"

@@ -12,6 +12,7 @@
 
 #include "../../bench/BenchReturns.h"
 #include "../support/FactoryForms.h"
+#include "../support/ProgramStart.h"
 #include "../support/TrustReturnData.h"
 #include "ScriptedPrompts.h"
 #include "shell/Form_Return.h"
@@ -732,5 +733,5 @@ void TestWindowWalk::walk()
     }
 }
 
-QTEST_MAIN(TestWindowWalk)
+TAVREL_TEST_MAIN(TestWindowWalk)
 #include "tst_windowwalk.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+// A test program that reads or writes whole return files starts as the program does: with the
+// program's start-up settings (applyStartupStatics, app/startup/StartupStatics.cpp) made first,
+// before the application object and the test class, so that it reads and writes every field in
+// the layout of the program's files (text fields of 512 characters or more in the long form,
+// amounts in cents). These mains take the place of Qt Test's:
+//
+//     #include "../support/ProgramStart.h"
+//     ...
+//     TAVREL_TEST_MAIN(TestShell)              // instead of QTEST_MAIN(TestShell)
+//     TAVREL_TEST_GUILESS_MAIN(TestReturnFile) // instead of QTEST_GUILESS_MAIN(TestReturnFile)
+//
+// A test that checks another layout (the short form of a long text field, whole amounts) sets it
+// for itself and puts the program's setting back afterwards.
+
+#include "startup/StartupStatics.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+// QTEST_MAIN with the program's start-up settings.
+#define TAVREL_TEST_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        applyStartupStatics(); \
+        QTEST_MAIN_IMPL(TestObject) \
+    }
+
+// QTEST_GUILESS_MAIN with the program's start-up settings.
+#define TAVREL_TEST_GUILESS_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        applyStartupStatics(); \
+        QCoreApplication app(argc, argv); \
+        TestObject tc; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&tc, argc, argv); \
+    }
