@@ -12,7 +12,7 @@
 //     TAVREL_TEST_GUILESS_MAIN(TestReturnFile) // instead of QTEST_GUILESS_MAIN(TestReturnFile)
 //
 // A test that checks another layout (the short form of a long text field, whole amounts) sets it
-// for itself and puts the program's setting back afterwards.
+// for itself, as the form tests do.
 
 #include "startup/StartupStatics.h"
 
