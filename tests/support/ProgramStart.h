@@ -27,12 +27,15 @@
         QTEST_MAIN_IMPL(TestObject) \
     }
 
-// QTEST_GUILESS_MAIN with the program's start-up settings.
+// QTEST_GUILESS_MAIN with the program's start-up settings (Qt has no body of its own to reuse
+// for it: the same steps as Qt's).
 #define TAVREL_TEST_GUILESS_MAIN(TestObject) \
     int main(int argc, char *argv[]) \
     { \
         applyStartupStatics(); \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>(); \
         QCoreApplication app(argc, argv); \
+        app.setAttribute(Qt::AA_Use96Dpi, true); \
         TestObject tc; \
         QTEST_SET_MAIN_SOURCE_PATH \
         return QTest::qExec(&tc, argc, argv); \
